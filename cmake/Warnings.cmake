@@ -1,0 +1,6 @@
+# Every first-party target calls sonvik_warnings(); warnings are errors.
+function(sonvik_warnings target)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+endfunction()

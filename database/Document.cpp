@@ -1,0 +1,79 @@
+#include "database/Document.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "database/ByteOrder.h"
+
+namespace sonvik {
+namespace {
+
+// Reads up to `length` bytes; what the stream does not supply stays zero.
+bool ReadUpTo(std::istream& in, uint8_t* target, size_t length) {
+    in.read(reinterpret_cast<char*>(target), static_cast<std::streamsize>(length));
+    return !in.bad();
+}
+
+Status ReadFailed() {
+    return Status::Error(StatusCode::kIoError, "The file could not be read.");
+}
+
+}  // namespace
+
+DocumentCore::DocumentCore() : db_(MakeChannelDatabase()) {}
+DocumentCore::~DocumentCore() = default;
+
+Status DocumentCore::LoadDataFile(std::istream& in) {
+    std::vector<uint8_t> buffer(kWorkBufferSize, 0);
+    if (!ReadUpTo(in, buffer.data(), kHeaderSize)) return ReadFailed();
+
+    // Refuse on the header alone before reading the body.
+    const Status header =
+        CheckImage(std::span<const uint8_t>(buffer.data(), static_cast<size_t>(kHeaderSize)));
+    if (header.code() == StatusCode::kInvalidModel || header.code() == StatusCode::kTooLarge) {
+        return header;
+    }
+    const uint32_t bodyLength = GetLE32(buffer.data() + kHeaderBodyLengthAt);
+    if (in && !ReadUpTo(in, buffer.data() + kHeaderSize, bodyLength)) return ReadFailed();
+    return LoadImage(buffer);
+}
+
+Status DocumentCore::BuildFileImage(std::vector<uint8_t>& image) {
+    image.assign(kWorkBufferSize, 0);
+    BuildResult result = BuildImage(image);
+    if (!result.status.ok()) {
+        image.clear();
+        return result.status;
+    }
+    image.resize(result.length);
+    return Status::Ok();
+}
+
+Status DocumentCore::SaveDataFile(std::ostream& out) {
+    std::vector<uint8_t> image;
+    if (Status status = BuildFileImage(image); !status.ok()) return status;
+    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.flush();
+    if (!out) return Status::Error(StatusCode::kIoError, "The file could not be written.");
+    return Status::Ok();
+}
+
+Status DocumentCore::LoadImage(std::span<const uint8_t> image) {
+    Status status = sonvik::LoadImage(*db_, image, codePage_);
+    if (status.ok() && refreshPages_) refreshPages_();
+    return status;
+}
+
+void DocumentCore::ImageToDatabase(ModelCode code) {
+    sonvik::ImageToDatabase(*db_, code, codePage_);
+    if (IsKnownModelCode(code) && refreshPages_) refreshPages_();
+}
+
+void DocumentCore::DatabaseToImage(ModelCode code) { sonvik::DatabaseToImage(*db_, code, codePage_); }
+
+BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) {
+    return sonvik::BuildImage(*db_, buffer, codePage_);
+}
+
+}  // namespace sonvik

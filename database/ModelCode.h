@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace sonvik {
+
+using ModelCode = uint32_t;
+
+inline constexpr ModelCode kModel5 = 0x5;
+inline constexpr ModelCode kModel300005 = 0x300005;
+inline constexpr ModelCode kModel400005 = 0x400005;
+inline constexpr ModelCode kModel600005 = 0x600005;
+inline constexpr ModelCode kModel600009 = 0x600009;
+inline constexpr ModelCode kModel209 = 0x209;
+inline constexpr ModelCode kModel8209 = 0x8209;
+
+inline constexpr std::array<ModelCode, 7> kKnownModelCodes = {
+    kModel5, kModel209, kModel8209, kModel300005, kModel400005, kModel600005, kModel600009};
+
+constexpr bool IsKnownModelCode(ModelCode code) {
+    for (ModelCode known : kKnownModelCodes) {
+        if (known == code) return true;
+    }
+    return false;
+}
+
+// Nineteen 32-bit values, 76 bytes, copied whole into the database when a
+// model is selected. Only the last four and the name length are read.
+struct CapacityDescriptor {
+    uint32_t modelFlags[9];
+    uint32_t fieldLimit;
+    uint32_t satelliteLimit;
+    uint32_t audioPidsPerProgram;
+    uint32_t programLimit;
+    uint32_t modelConstant;
+    uint32_t satelliteNameLength;
+    uint32_t maxPrograms;
+    uint32_t maxTransponders;
+    uint32_t maxSatellites;
+    uint32_t maxGroups;
+};
+static_assert(sizeof(CapacityDescriptor) == 76);
+
+}  // namespace sonvik

@@ -1,0 +1,82 @@
+#pragma once
+
+// The in-memory copy of one receiver model's database, and model selection.
+#include <cstdint>
+#include <vector>
+
+#include "database/ChannelDatabase.h"
+#include "database/ModelCode.h"
+
+namespace sonvik {
+
+struct ModelLayout;
+
+// A receiver image's tables at full capacity, as raw records of the model's
+// formats. Bytes the common model does not carry stay here between a load and
+// the next build.
+class ModelImage {
+public:
+    virtual ~ModelImage();
+    ModelImage(const ModelImage&) = delete;
+    ModelImage& operator=(const ModelImage&) = delete;
+
+    const ModelLayout& layout() const { return layout_; }
+
+    CapacityDescriptor capacity;
+    std::vector<uint8_t> satellites;    // maxSatellites records
+    std::vector<uint8_t> transponders;  // maxTransponders records of 16 bytes
+    std::vector<uint8_t> programs;      // maxPrograms records
+    std::vector<uint8_t> groups;        // maxGroups records
+    std::vector<uint8_t> settings;      // the settings block
+    uint32_t trailerWord = 0;
+
+protected:
+    explicit ModelImage(const ModelLayout& layout);
+
+private:
+    const ModelLayout& layout_;
+};
+
+class ModelImage5 final : public ModelImage {
+public:
+    ModelImage5();
+};
+class ModelImage300005 final : public ModelImage {
+public:
+    ModelImage300005();
+};
+class ModelImage400005 final : public ModelImage {
+public:
+    ModelImage400005();
+};
+class ModelImage600005 final : public ModelImage {
+public:
+    ModelImage600005();
+};
+class ModelImage600009 final : public ModelImage {
+public:
+    ModelImage600009();
+};
+class ModelImage209 final : public ModelImage {
+public:
+    ModelImage209();
+};
+class ModelImage8209 final : public ModelImage {
+public:
+    ModelImage8209();
+};
+
+// For one of the seven codes: a fresh image replaces any other, and its
+// descriptor is copied into db.capacity. Any other code: false, nothing changes.
+bool SelectModel(ChannelDatabase& db, ModelCode code);
+bool CreateModelImage(ChannelDatabase& db, ModelCode code);
+void ReleaseModelImages(ChannelDatabase& db);
+
+// The descriptor of a known model, or nullptr.
+const CapacityDescriptor* CapacityOf(ModelCode code);
+// "model 0x300005" and the like; "unknown model" for other codes.
+const char* ModelName(ModelCode code);
+// Bytes BuildImage writes for the model, header included; 0 when unknown.
+uint32_t ImageLengthOf(ModelCode code);
+
+}  // namespace sonvik

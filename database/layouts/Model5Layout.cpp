@@ -1,0 +1,27 @@
+// Model 5: the reference layout every other model is described against.
+#include "database/layouts/ModelLayout.h"
+
+namespace sonvik {
+
+const ModelLayout kLayout5 = {
+    .code = kModel5,
+    .name = "model 5",
+    .capacity = {.modelFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0}, .fieldLimit = 0xFFFF,
+                 .satelliteLimit = 400, .audioPidsPerProgram = 10, .programLimit = 3900,
+                 .modelConstant = 100, .satelliteNameLength = 16, .maxPrograms = 3900,
+                 .maxTransponders = 4000, .maxSatellites = 400, .maxGroups = 30},
+    .imageLength = 0xE0040,
+    .groupIndexSlots = 3900,
+    .satellite = kSatellite32,
+    .program = kProgram84,
+    .settings = kSettings268,
+    .groupsAt = 0x00040,
+    .programsAt = 0x50040,
+    .transpondersAt = 0xA0040,
+    .satellitesAt = 0xB0040,
+    .settingsAt = 0xC0040,
+    .trailerAt = 0xD0040,
+    .satellitesFollowSettings = false,
+};
+
+}  // namespace sonvik
