@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
@@ -149,11 +150,31 @@ Status ResolveTextOptions(const Args& args, TextOptions& text) {
     return sonvik::text::CheckEncoding(text.encoding);
 }
 
+std::string FieldToUtf8(const uint8_t* field, size_t length, const TextOptions& text) {
+    std::string utf8;
+    // The encoding was checked when the options were read, so this cannot fail.
+    sonvik::text::DecodeToUtf8(sonvik::text::FieldText(field, length), text.encoding, utf8);
+    return utf8;
+}
+
+Status Utf8ToField(std::string_view utf8, size_t fieldLength, const TextOptions& text,
+                   std::vector<uint8_t>& bytes) {
+    if (Status status = sonvik::text::EncodeFromUtf8(utf8, text.encoding, bytes); !status.ok()) {
+        return status;
+    }
+    bytes.resize(sonvik::text::FieldPrefix(bytes, fieldLength, text.codePage));
+    return Status::Ok();
+}
+
 Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return SystemError(path, "open", errno);
-    image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A longer body is refused on its header, so a work buffer's worth is all
+    // there is to read.
+    image.assign(sonvik::kWorkBufferSize, 0);
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
     if (in.bad()) return SystemError(path, "read", errno);
+    image.resize(static_cast<size_t>(in.gcount()));
     if (image.size() >= sonvik::kHeaderSize) {
         const uint64_t length = uint64_t{sonvik::kHeaderSize} +
                                 sonvik::GetLE32(image.data() + sonvik::kHeaderBodyLengthAt);
@@ -162,11 +183,14 @@ Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image) {
     return Status::Ok();
 }
 
-Status LoadFile(const std::string& path, sonvik::DocumentCore& document) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SystemError(path, "open", errno);
+Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
+                std::vector<uint8_t>* image) {
+    std::vector<uint8_t> bytes;
+    if (Status status = ReadImageFile(path, bytes); !status.ok()) return status;
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     Status status = document.LoadDataFile(in);
     if (!status.ok()) return Status::Error(status.code(), path + ": " + status.message());
+    if (image) *image = std::move(bytes);
     return status;
 }
 

@@ -71,12 +71,23 @@ struct TextOptions {
 };
 sonvik::Status ResolveTextOptions(const Args& args, TextOptions& text);
 
-// The image as the editor's Open sees it: header and bodyLength bytes (what
-// the file holds of them; trailing bytes dropped).
+// A fixed-length text field of the database (up to its first NUL) as UTF-8
+// in the --encoding; what the encoding cannot decode shows as U+FFFD.
+std::string FieldToUtf8(const uint8_t* field, size_t length, const TextOptions& text);
+
+// UTF-8 from the command line as the bytes of a name field: encoded in the
+// --encoding and cut to `fieldLength` at a character boundary of the code page.
+sonvik::Status Utf8ToField(std::string_view utf8, size_t fieldLength, const TextOptions& text,
+                           std::vector<uint8_t>& bytes);
+
+// The image as the editor's Open sees it: the header and as much of the
+// bodyLength bytes as the file holds; whatever follows them is dropped.
 sonvik::Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image);
 
 // Opens `path` exactly as the editor's Open does (DocumentCore::LoadDataFile).
-sonvik::Status LoadFile(const std::string& path, sonvik::DocumentCore& document);
+// `image`, when given, receives what ReadImageFile reads, from the same read.
+sonvik::Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
+                        std::vector<uint8_t>* image = nullptr);
 
 // Replaces `path` with `bytes` through a temporary file in the same folder
 // (write, fsync, rename): on failure `path` is untouched and no temporary

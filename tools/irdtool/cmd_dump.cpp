@@ -3,7 +3,6 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "text/TextCodec.h"
 #include "tools/irdtool/IrdTool.h"
 
 namespace irdtool {
@@ -37,16 +36,13 @@ Json Array(const T (&values)[N]) {
 // Text fields: the bytes up to the first NUL, decoded from the --encoding.
 class TextField {
 public:
-    explicit TextField(std::string encoding) : encoding_(std::move(encoding)) {}
+    explicit TextField(const TextOptions& options) : options_(options) {}
     std::string operator()(const uint8_t* field, size_t length) const {
-        std::string utf8;
-        // The encoding was checked when the options were read.
-        sonvik::text::DecodeToUtf8(sonvik::text::FieldText(field, length), encoding_, utf8);
-        return utf8;
+        return FieldToUtf8(field, length, options_);
     }
 
 private:
-    std::string encoding_;
+    const TextOptions& options_;
 };
 
 Json Capacity(const sonvik::CapacityDescriptor& c) {
@@ -185,7 +181,7 @@ int RunDump(const Command& self, std::span<const std::string> argv) {
 
     const sonvik::ChannelDatabase& db = document.database();
     const sonvik::ReceiverSettings& s = db.settings;
-    const TextField text(options.encoding);
+    const TextField text(options);
     Json dump = {
         {"modelCode", db.activeModel},
         {"header", Hex(db.header.data(), db.header.size())},

@@ -26,11 +26,8 @@ int RunInfo(const Command& self, std::span<const std::string> argv) {
     const std::string& path = args.positional[0];
     sonvik::DocumentCore document;
     document.setCodePage(text.codePage);
-    if (sonvik::Status status = LoadFile(path, document); !status.ok()) {
-        return Fail(status.message());
-    }
     std::vector<uint8_t> image;
-    if (sonvik::Status status = ReadImageFile(path, image); !status.ok()) {
+    if (sonvik::Status status = LoadFile(path, document, &image); !status.ok()) {
         return Fail(status.message());
     }
 
