@@ -173,8 +173,8 @@ std::string Full(const ChannelDatabase& db, int count, const char* what, uint32_
            sonvik::ModelName(db.activeModel) + " holds at most " + std::to_string(limit);
 }
 
-// The name in the receiver's code page, cut to `field` bytes at a character
-// boundary.
+// The name, given in --encoding, as bytes of the receiver's code page cut to
+// `field` bytes at a character boundary.
 Status EncodeName(const std::string& name, const TextOptions& text, size_t field,
                   std::vector<uint8_t>& bytes) {
     std::string utf8;
@@ -183,16 +183,13 @@ Status EncodeName(const std::string& name, const TextOptions& text, size_t field
         !status.ok()) {
         return status;
     }
+    // The decoder marks what it could not read instead of failing.
     if (utf8.find("\xEF\xBF\xBD") != std::string::npos) {
         return Status::Error(StatusCode::kInvalidArgument,
                              "'" + name + "' is not " + text.encoding + " text");
     }
-    if (Status status = sonvik::text::EncodeFromUtf8(utf8, text.codePage.name(), bytes);
-        !status.ok()) {
-        return status;
-    }
-    bytes.resize(sonvik::text::FieldPrefix(bytes, field, text.codePage));
-    return Status::Ok();
+    const TextOptions stored{text.codePage, text.codePage.name()};
+    return Utf8ToField(utf8, field, stored, bytes);
 }
 
 // Applies one edit; the message says why it was refused.
