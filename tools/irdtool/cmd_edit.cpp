@@ -1,8 +1,11 @@
 // irdtool edit: batch edits on a file with the editor's own operations, then
 // a save as the editor's Save does.
+#include <array>
 #include <charconv>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
@@ -31,8 +34,9 @@ enum class Op {
 struct OpSpec {
     Op op;
     std::string_view option;
-    // What follows the option; a word in capitals stands for a number except NAME.
-    std::initializer_list<std::string_view> operands;
+    // What follows the option (empty words unused); each stands for a number
+    // except NAME.
+    std::array<std::string_view, 4> operands;
 };
 
 constexpr std::string_view kName = "NAME";
@@ -122,6 +126,7 @@ int ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& 
         if (const OpSpec* spec = FindOp(word)) {
             Edit edit{spec, {}, {}, word};
             for (std::string_view operand : spec->operands) {
+                if (operand.empty()) break;
                 if (i + 1 >= argv.size()) {
                     return UsageError(self, word + " needs " + std::string(operand));
                 }
