@@ -252,7 +252,7 @@ TEST_F(IrdtoolEditTest, NamesAreStoredInTheCodePageCutAtACharacterBoundary) {
 
     // Eleven Hangul syllables are 22 bytes in CP949; "A" and five are 11.
     const RunResult run = Run(Files() +
-                              " --encoding UTF-8 --codepage CP949"
+                              " --encoding CP949 --codepage CP949"
                               " --add-satellite 가나다라마바사아자차카 --add-group A가나다라마");
     ASSERT_EQ(run.exitCode, 0) << run.errors;
 

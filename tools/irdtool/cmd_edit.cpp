@@ -55,7 +55,8 @@ const OpSpec kOpSpecs[] = {
 
 constexpr const char* kOperationsHelp =
     "Operations, applied in the order given; indices are 0-based table indices as they\n"
-    "stand when the operation runs, names are read in --encoding and stored in --codepage:\n"
+    "stand when the operation runs; names are UTF-8 text, stored in --encoding (default: the\n"
+    "code page) and cut at a character boundary of --codepage:\n"
     "  --delete-satellite I       with its transponders and their programs\n"
     "  --delete-transponder I     with its programs\n"
     "  --delete-program I         and every group entry naming it\n"
@@ -178,23 +179,13 @@ std::string Full(const ChannelDatabase& db, int count, const char* what, uint32_
            sonvik::ModelName(db.activeModel) + " holds at most " + std::to_string(limit);
 }
 
-// The name, given in --encoding, as bytes of the receiver's code page cut to
-// `field` bytes at a character boundary.
+// The name as bytes of the receiver's code page cut to `field` bytes at a
+// character boundary.
 Status EncodeName(const std::string& name, const TextOptions& text, size_t field,
                   std::vector<uint8_t>& bytes) {
-    std::string utf8;
-    const auto* raw = reinterpret_cast<const uint8_t*>(name.data());
-    if (Status status = sonvik::text::DecodeToUtf8({raw, name.size()}, text.encoding, utf8);
-        !status.ok()) {
-        return status;
-    }
-    // The decoder marks what it could not read instead of failing.
-    if (utf8.find("\xEF\xBF\xBD") != std::string::npos) {
-        return Status::Error(StatusCode::kInvalidArgument,
-                             "'" + name + "' is not " + text.encoding + " text");
-    }
-    const TextOptions stored{text.codePage, text.codePage.name()};
-    return Utf8ToField(utf8, field, stored, bytes);
+    // Arguments arrive as UTF-8 text, as dump writes it; --encoding says how
+    // that text becomes stored bytes, --codepage where a character may be cut.
+    return Utf8ToField(name, field, text, bytes);
 }
 
 // Applies one edit; the message says why it was refused.
