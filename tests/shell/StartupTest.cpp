@@ -53,6 +53,10 @@ struct RefusedStart {
     const char* message;
 };
 
+void PrintTo(const RefusedStart& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class RefusedStartTest : public ShellTest, public ::testing::WithParamInterface<RefusedStart> {};
 
 TEST_P(RefusedStartTest, ShowsTheReasonAndEndsStartUp) {
