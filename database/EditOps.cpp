@@ -38,7 +38,8 @@ void CloseGap(std::array<Record, N>& table, int index, int count) {
 void StoreName(uint8_t* target, size_t field, std::span<const uint8_t> name) {
     size_t length = 0;
     while (length < name.size() && length < field && name[length] != 0) ++length;
-    std::memcpy(target, name.data(), length);
+    // An empty span may carry no pointer at all.
+    if (length > 0) std::memcpy(target, name.data(), length);
     std::memset(target + length, 0, field - length);
 }
 
