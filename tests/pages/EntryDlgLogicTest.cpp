@@ -3,6 +3,7 @@
 
 #include "tests/pages/PageFakes.h"
 #include "ui/pages/FieldExchange.h"
+#include "ui/widgets/IconvTextCodec.h"
 
 namespace sonvik::testing {
 namespace {
@@ -192,6 +193,27 @@ TEST_F(ProgramDialogTest, PidsTakeOverInOrderAndStopAtTheRejectedOne) {
               (std::vector<std::string>{"Please enter an integer between 0 and 65535."}));
     EXPECT_EQ(focus.focused, "Video PID");
     EXPECT_EQ(dialog.pmtPid, 7);
+}
+
+}  // namespace
+}  // namespace sonvik::testing
+
+namespace sonvik::testing {
+namespace {
+
+TEST(IconvTextCodec, ShowsCp949DegreeSignsAndCountsCodePageBytes) {
+    IconvTextCodec codec;
+    const uint8_t field[21] = {'1', '3', '.', '0', 0xA1, 0xC6, 'E'};
+    EXPECT_EQ(codec.ToDisplay(field, sizeof field), std::string("13.0") + kDegree + "E");
+    EXPECT_EQ(codec.FromDisplay(std::string("13.0") + kDegree + "E"),
+              (std::vector<uint8_t>{'1', '3', '.', '0', 0xA1, 0xC6, 'E'}));
+    EXPECT_EQ(codec.FromDisplay(kGa), (std::vector<uint8_t>{0xB0, 0xA1}));
+    // Unterminated 16-byte name: bounded by the field.
+    const uint8_t full[16] = {'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H',
+                              'I', 'J', 'K', 'L', 'M', 'N', 'O', 'P'};
+    EXPECT_EQ(codec.ToDisplay(full, sizeof full), "ABCDEFGHIJKLMNOP");
+    // A character the code page lacks becomes '?', the rest goes on.
+    EXPECT_EQ(codec.FromDisplay("a\xF0\x9F\x98\x80z"), (std::vector<uint8_t>{'a', '?', 'z'}));
 }
 
 }  // namespace
