@@ -226,7 +226,14 @@ inline constexpr char kGa[] = "\xEA\xB0\x80";  // two code-page bytes
 // A database built in the test: counts in both copies, a model selected.
 class DbBuilder {
 public:
-    explicit DbBuilder(ModelCode model = kModel5) : db(MakeChannelDatabase()) {
+    explicit DbBuilder(ModelCode model = kModel5)
+        : owned_(MakeChannelDatabase()), db(owned_.get()) {
+        Init(model);
+    }
+    // Fills a database owned elsewhere (a document's).
+    DbBuilder(ChannelDatabase& target, ModelCode model) : db(&target) { Init(model); }
+
+    void Init(ModelCode model) {
         db->databaseLoaded = 1;
         db->activeModel = model;
         db->capacity.maxSatellites = kMaxSatellites;
@@ -295,7 +302,11 @@ public:
         db->settings.groupCount = static_cast<uint8_t>(db->groupCount);
     }
 
-    std::unique_ptr<ChannelDatabase> db;
+private:
+    std::unique_ptr<ChannelDatabase> owned_;
+
+public:
+    ChannelDatabase* db = nullptr;
 };
 
 // Both pages over fakes, wired as the sheet wires them.
