@@ -3,7 +3,7 @@
 
 #include "tests/pages/PageFakes.h"
 #include "ui/pages/FieldExchange.h"
-#include "ui/widgets/IconvTextCodec.h"
+#include "ui/widgets/CodePageTextCodec.h"
 
 namespace sonvik::testing {
 namespace {
@@ -201,8 +201,8 @@ TEST_F(ProgramDialogTest, PidsTakeOverInOrderAndStopAtTheRejectedOne) {
 namespace sonvik::testing {
 namespace {
 
-TEST(IconvTextCodec, ShowsCp949DegreeSignsAndCountsCodePageBytes) {
-    IconvTextCodec codec;
+TEST(CodePageTextCodec, ShowsCp949DegreeSignsAndCountsCodePageBytes) {
+    CodePageTextCodec codec;
     const uint8_t field[21] = {'1', '3', '.', '0', 0xA1, 0xC6, 'E'};
     EXPECT_EQ(codec.ToDisplay(field, sizeof field), std::string("13.0") + kDegree + "E");
     EXPECT_EQ(codec.FromDisplay(std::string("13.0") + kDegree + "E"),

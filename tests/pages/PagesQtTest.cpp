@@ -20,7 +20,7 @@
 #include "ui/pages/CPage1.h"
 #include "ui/pages/CPage2.h"
 #include "ui/pages/PageCommands.h"
-#include "ui/widgets/IconvTextCodec.h"
+#include "ui/widgets/CodePageTextCodec.h"
 
 namespace sonvik::testing {
 namespace {
@@ -74,7 +74,7 @@ protected:
     FakeHost host;
     FakeMessages messages;
     FakeDialogs dialogs;
-    IconvTextCodec codec;
+    CodePageTextCodec codec;
     PageServices services;
     std::unique_ptr<CPage1> page1;
     std::unique_ptr<CPage2> page2;
@@ -254,7 +254,7 @@ TEST(EntryDialogsQt, ProgramDialogFollowsTheSatelliteBox) {
     b.Satellite("S1");
     b.Transponder(1, 11000);
     b.Transponder(0, 12000);
-    IconvTextCodec codec;
+    CodePageTextCodec codec;
     FakeMessages messages;
     CProgramInfoDlgLogic logic(*b.db, codec);
     CProgramInfoDlg dialog(logic, messages);

@@ -7,7 +7,7 @@
 
 #include "ui/dialogs/EntryDialogs.h"
 #include "ui/pages/PageServices.h"
-#include "ui/widgets/IconvTextCodec.h"
+#include "ui/widgets/CodePageTextCodec.h"
 #include "ui/widgets/QtControls.h"
 
 namespace sonvik {
@@ -44,7 +44,7 @@ public:
 private:
     QtMessageService messages_;
     QtDialogService dialogs_;
-    IconvTextCodec codec_;
+    CodePageTextCodec codec_;
     IPageHost& host_;
 };
 
