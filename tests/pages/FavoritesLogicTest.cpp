@@ -82,6 +82,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag,
                                            DragCase{4, -1, "ABCDE"}, DragCase{0, 1, "ABCDE"},
                                            DragCase{4, 0, "EABCD"}));
 
+struct KeyMoveCase {
+    int row;
+    int delta;
+    const char* expected;
+};
+class KeyMove : public FavoritesTest, public ::testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
+    rig->favoriteList.SelectRow(GetParam().row);
+    rig->page2.MoveSelectedFavorite(GetParam().delta);
+    std::string order;
+    for (int p : rig->page2.favoriteRows) order += static_cast<char>('A' + p);
+    EXPECT_EQ(order, GetParam().expected);
+    EXPECT_EQ(Entries(first), rig->page2.favoriteRows);
+    EXPECT_EQ(rig->favoriteList.Texts().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyMove,
+                         ::testing::Values(KeyMoveCase{2, -1, "ACBDE"}, KeyMoveCase{2, 1, "ABDCE"},
+                                           KeyMoveCase{3, 1, "ABCED"}, KeyMoveCase{0, -1, "ABCDE"},
+                                           KeyMoveCase{4, 1, "ABCDE"}));
+
 TEST_F(FavoritesTest, DropsThatChangeNothing) {
     Page2Logic& page = rig->page2;
     // Outside the favourite list.

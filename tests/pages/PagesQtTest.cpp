@@ -193,6 +193,15 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     EXPECT_EQ(host.modified, 1);
 }
 
+TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
+    auto* list = Child<QListWidget>(*page2, "favoriteList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 4));
+    QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(list->item(3)->text(), "[E]");
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(host.modified, 1);
+}
+
 TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
     auto* channels = Child<QListWidget>(*page2, "channelList");
     QTest::mouseClick(Child<QPushButton>(*page2, "copyButton"), Qt::LeftButton);

@@ -1,5 +1,6 @@
 #include "ui/pages/CPage2.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 
 #include "ui/pages/ListMenus.h"
@@ -107,6 +108,15 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event) {
     } else if (watched == favorites || watched == favorites->viewport()) {
         if (HandleListContextMenu(favorites, event, popMenu_)) return true;
         if (watched == favorites->viewport() && HandleFavoriteMouse(event)) return true;
+        // Ctrl+Up and Ctrl+Down reorder the group without a mouse.
+        if (watched == favorites && event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() == Qt::ControlModifier &&
+                (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+                logic_->MoveSelectedFavorite(key->key() == Qt::Key_Up ? -1 : 1);
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -157,4 +157,15 @@ void Page2Logic::MoveFavoriteEntry() {
     if (target != dragRow) s_.host->MarkModified();
 }
 
+void Page2Logic::MoveSelectedFavorite(int delta) {
+    const int row = c_.favoriteList->SelectedRow();
+    const int rows = static_cast<int>(favoriteRows.size());
+    if (row < 0 || row >= rows || (delta < 0 && row == 0) || (delta > 0 && row == rows - 1)) return;
+    dragRow = row;
+    // Up: before the row above. Down: before the row after the next, or to the end.
+    dropRow = delta < 0 ? row - 1 : (row + 2 < rows ? row + 2 : -1);
+    MoveFavoriteEntry();
+    dropRow = -1;
+}
+
 }  // namespace sonvik

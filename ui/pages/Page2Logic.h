@@ -93,6 +93,9 @@ public:
     bool TrackDrag(bool overFavoriteList, int rowUnderPointer);
     void Drop(bool overFavoriteList);
     void MoveFavoriteEntry();
+    // The keyboard's way to reorder: the selected row moves one place up
+    // (delta -1) or down (+1), exactly as a drag onto that place would.
+    void MoveSelectedFavorite(int delta);
 
     int firstFavoriteGroup = 3;
     int curGroup = 0;
