@@ -97,6 +97,9 @@ bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
 bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
                       int satellite, int transponder) {
     const bool append = transponder == -1;
+    if (append && db.transponderCount >= static_cast<int>(db.capacity.maxTransponders)) {
+        return false;
+    }
     TransponderRecord& t =
         db.transponders[static_cast<size_t>(append ? db.transponderCount : transponder)];
     if (append) t.setSatelliteIndex(static_cast<uint32_t>(satellite));

@@ -254,6 +254,16 @@ TEST_F(Page1Test, TransponderCommands) {
     EXPECT_EQ(rig->host.modified, 3);
 }
 
+TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedWithAStatusText) {
+    rig->page1.Refresh();
+    db().capacity.maxTransponders = 4;
+    rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic&) { return true; });
+    EXPECT_TRUE(rig->page1.PromptTransponder(true));
+    EXPECT_EQ(db().transponderCount, 4);
+    EXPECT_EQ(rig->host.status, FormatText(kStatusTransponderTableFull, {"4"}));
+    EXPECT_EQ(rig->host.modified, 0);
+}
+
 TEST_F(Page1Test, AddTransponderWithoutASatelliteIsRefusedWithAStatusText) {
     DbBuilder empty;
     empty.StandardLists();

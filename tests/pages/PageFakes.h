@@ -239,6 +239,7 @@ public:
         db->capacity.maxSatellites = kMaxSatellites;
         db->capacity.maxGroups = kMaxGroups;
         db->capacity.maxPrograms = kMaxPrograms;
+        db->capacity.maxTransponders = kMaxTransponders;
         db->capacity.satelliteNameLength = 16;
     }
 

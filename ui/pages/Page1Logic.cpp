@@ -185,6 +185,9 @@ bool Page1Logic::PromptTransponder(bool add) {
     if (StoreTransponder(db_, dialog.frequency, dialog.symbolRate, dialog.polarization,
                          curSatellite, transponder)) {
         s_.host->MarkModified();
+    } else {
+        s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
+                                          {std::to_string(db_.capacity.maxTransponders)}));
     }
     FillTransponderList(curSatellite);
     return true;

@@ -26,6 +26,9 @@ inline constexpr char kStatusGroupFull[] =
     "The favourite group is full (this model holds at most %1 entries per group).";
 inline constexpr char kStatusNoSatellite[] =
     "Add Transponder refused: there is no satellite; add a satellite first.";
+inline constexpr char kStatusTransponderTableFull[] =
+    "Add Transponder refused: the transponder table is full (this model holds at most %1 "
+    "transponders).";
 inline constexpr char kStatusNoGroupToRename[] = "Rename refused: there is no favourite group.";
 inline constexpr char kStatusStaleProgram[] =
     "UPDATE refused: the selected row no longer shows the program in the Info. group; "
