@@ -3,13 +3,20 @@
 namespace sonvik {
 
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {
-    int n = 1;
-    for (const std::string& arg : args) {
-        const std::string key = "%" + std::to_string(n++);
-        const size_t at = pattern.find(key);
-        if (at != std::string::npos) pattern.replace(at, key.size(), arg);
+    const std::vector<std::string> values(args);
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<size_t>(next - '1') < values.size()) {
+            out += values[static_cast<size_t>(next - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
     }
-    return pattern;
+    return out;
 }
 
 int GroupEntryLimit(const ChannelDatabase& db) {
