@@ -14,8 +14,8 @@ namespace sonvik {
 QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
                        std::initializer_list<std::pair<int, const char*>> items);
 
-// Installs `filter` on the view and its viewport and returns true when `event`
-// was a context-menu request it handled by showing `menu`.
+// For an event filter on the view and its viewport: true when `event` was a
+// context-menu request, handled by showing `menu`.
 bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu);
 
 }  // namespace sonvik

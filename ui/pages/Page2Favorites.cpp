@@ -12,6 +12,7 @@ bool Page2Logic::FavoriteGroupExists() const {
 }
 
 int Page2Logic::AppendToGroup(int slot, int program) {
+    if (slot < 0 || slot >= kMaxGroups) return kGroupFull;
     FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
     // The active model's group record bounds what may ever be written out.
     if (group.count >= GroupEntryLimit(db_)) return kGroupFull;
