@@ -282,6 +282,8 @@ TEST(EntryDialogsQt, ProgramDialogFollowsTheSatelliteBox) {
 }  // namespace sonvik::testing
 
 int main(int argc, char** argv) {
+    // Offscreen also when ctest lists the tests, which runs without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
