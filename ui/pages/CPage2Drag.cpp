@@ -74,12 +74,17 @@ bool CPage2::OverFavoriteList(const QPoint& globalPos) const {
 }
 
 void CPage2::TrackDrag(const QPoint& globalPos) {
-    if (dragImage_ != nullptr) dragImage_->move(globalPos + QPoint(kDragImageDx, kDragImageDy));
+    // The image is hidden while the highlight changes, so no stale picture stays behind.
+    if (dragImage_ != nullptr) {
+        dragImage_->hide();
+        dragImage_->move(globalPos + QPoint(kDragImageDx, kDragImageDy));
+    }
     const bool over = OverFavoriteList(globalPos);
     QListWidget* list = ui_->favoriteList;
     const int row = over ? list->indexAt(list->viewport()->mapFromGlobal(globalPos)).row() : -1;
     const bool allowed = logic_->TrackDrag(over, row);
     QApplication::changeOverrideCursor(allowed ? Qt::ArrowCursor : Qt::ForbiddenCursor);
+    if (dragImage_ != nullptr) dragImage_->show();
 }
 
 void CPage2::FinishDrag(const QPoint& globalPos) {
