@@ -10,7 +10,9 @@
     X(Info)                 \
     X(Dump)                 \
     X(Verify)               \
-    X(Rebuild)
+    X(Rebuild)              \
+    X(Send)                 \
+    X(Receive)
 
 namespace irdtool {
 #define IRDTOOL_DECLARE(Name) extern const Command k##Name##Command;
