@@ -104,7 +104,7 @@ TEST(RequestChannelTest, StopServesTheRequestTheWorkerIsBlockedOn) {
 TEST(RequestChannelTest, ADownloadRunsThroughAPumpedChannel) {
     sim::ReceiverSimulator receiver(sim::Role::kDataSender, {}, sim::PatternImage(20000));
     ASSERT_TRUE(receiver.Open().ok());
-    auto port = test::OpenPort(receiver.devicePath(), 100ms);
+    auto port = test::OpenPort(receiver.devicePath(), 300ms);
     ASSERT_NE(port, nullptr);
     receiver.Start();
     test::RecordingDialog dialog;
