@@ -157,6 +157,32 @@ INSTANTIATE_TEST_SUITE_P(
         UploadCase{"FailAtTerminate", FailAt(sim::Stage::kTerminate), kBody, Outcome::kFail, 1, 5}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST(UploadTest, ASilentReceiverIsAskedToConnectAgainAndAgain) {
+    sim::Faults silent;
+    silent.silent = true;
+    sim::ReceiverSimulator receiver(sim::Role::kDataReceiver, silent);
+    ASSERT_TRUE(receiver.Open().ok());
+    auto port = test::OpenPort(receiver.devicePath(), 5ms);
+    ASSERT_NE(port, nullptr);
+    receiver.Start();
+    RecordingDialog dialog;
+    {
+        UploadTransfer upload;
+        ASSERT_TRUE(upload.Create(dialog, std::move(port)));
+        ASSERT_TRUE(upload.Start(sim::PatternImage(3000), ""));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_FALSE(upload.Finished()) << "no limit ends the wait for the receiver";
+        upload.Stop();
+    }
+    receiver.Stop();
+    const auto& transcript = receiver.result().transcript;
+    EXPECT_GT(transcript.size(), 5u);
+    for (const auto& t : transcript) ASSERT_EQ(t, "e:E1");
+    EXPECT_LE(dialog.maxRetry(), 1u);
+    EXPECT_TRUE(dialog.Only("box:").empty());
+    EXPECT_EQ(dialog.Only("clock:"), std::vector<std::string>{"clock:stop"});
+}
+
 TEST(UploadTest, ShowsTotalExpectedAndRangeBeforeTheWorkerRuns) {
     RecordingDialog dialog;
     UploadTransfer upload;
