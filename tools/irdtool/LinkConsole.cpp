@@ -145,8 +145,10 @@ void ConsoleDialog::Draw(bool force) {
         if (!force && now - lastDraw_ < kRedrawEvery) return;
         lastDraw_ = now;
         const int filled = percent * kBarWidth / 100;
-        std::string bar = "[" + std::string(size_t(filled), '#') +
-                          std::string(size_t(kBarWidth - filled), '.') + "]";
+        std::string bar(kBarWidth + 2, '.');
+        bar.front() = '[';
+        bar.back() = ']';
+        bar.replace(1, size_t(filled), size_t(filled), '#');
         char line[256];
         std::snprintf(line, sizeof line, "\r\033[K%s %3d%% %u/%s bytes  %s  retry %u  %s",
                       bar.c_str(), percent, bytes, totalText.c_str(), times, retry_,
