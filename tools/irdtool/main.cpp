@@ -11,6 +11,7 @@
     X(Dump)                 \
     X(Verify)               \
     X(Rebuild)              \
+    X(Edit)                 \
     X(Send)                 \
     X(Receive)
 
