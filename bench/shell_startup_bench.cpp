@@ -14,6 +14,7 @@
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
+#include "shell/EditingPages.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2App.h"
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
     }
     // Nothing may wait for a person.
     sonvik::ShellMessageBox::setTestingMode(true);
+    // The editor as it runs: both editing pages filled on every load.
+    sonvik::InstallEditingPages();
 
     const Clock::time_point coldStart = Clock::now();
     QApplication application(argc, argv);
