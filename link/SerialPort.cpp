@@ -1,0 +1,223 @@
+#include "link/SerialPort.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
+
+namespace sonvik {
+
+ByteLine::~ByteLine() = default;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A write that makes no progress for this long has met a stuck device; the
+// block counts as gone, like a write error, and the missing reply tells.
+constexpr int kWriteStallMs = 10000;
+
+speed_t SpeedOf(int baud) {
+    switch (baud) {
+        case 1200:
+            return B1200;
+        case 2400:
+            return B2400;
+        case 4800:
+            return B4800;
+        case 9600:
+            return B9600;
+        case 19200:
+            return B19200;
+        case 38400:
+            return B38400;
+        case 57600:
+            return B57600;
+        case 115200:
+            return B115200;
+        case 230400:
+            return B230400;
+        default:
+            return 0;
+    }
+}
+
+int Poll(int fd, short events, int timeoutMs) {
+    pollfd p{fd, events, 0};
+    int r;
+    do {
+        r = ::poll(&p, 1, timeoutMs);
+    } while (r < 0 && errno == EINTR);
+    return r > 0 ? p.revents : r;
+}
+
+// The line state of "%d,N,8,1": raw bytes, no handshake of any kind.
+void SetLine(int fd, speed_t speed) {
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0) return;
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    ::cfsetispeed(&tio, speed);
+    ::cfsetospeed(&tio, speed);
+    ::tcsetattr(fd, TCSANOW, &tio);
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ::ioctl(fd, TIOCMBIS, &lines);  // a pseudo-terminal has no modem lines
+}
+
+}  // namespace
+
+std::string DevicePathOf(const std::string& portName, const PortSettings& settings) {
+    if (portName.size() == 4 && portName.compare(0, 3, "COM") == 0 && portName[3] >= '1' &&
+        portName[3] <= '4') {
+        return settings.comDevices[static_cast<size_t>(portName[3] - '1')];
+    }
+    return portName;
+}
+
+int BaudRateOf(const std::string& settingsText) {
+    int baud = 0;
+    size_t i = 0;
+    for (; i < settingsText.size() && settingsText[i] >= '0' && settingsText[i] <= '9'; ++i) {
+        if (baud > 10000000) return 0;
+        baud = baud * 10 + (settingsText[i] - '0');
+    }
+    if (i == 0 || settingsText.compare(i, std::string::npos, ",N,8,1") != 0) return 0;
+    return SpeedOf(baud) != 0 ? baud : 0;
+}
+
+SerialPort::SerialPort(const PortSettings& settings)
+    : settings_(settings), byteTimeout_(settings.byteTimeout) {}
+
+SerialPort::~SerialPort() {
+    Close();
+}
+
+Status SerialPort::Open(const std::string& portName, const std::string& settingsText) {
+    Close();
+    handle_ = Handle::kNone;
+    const std::string failText = portName + " Open Error!";
+    const int baud = BaudRateOf(settingsText);
+    if (baud == 0) {
+        handle_ = Handle::kFailedOpen;
+        openErrno_ = EINVAL;
+        return Status::Error(StatusCode::kInvalidArgument, failText);
+    }
+    const std::string path = DevicePathOf(portName, settings_);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    // Only a terminal is a port; TIOCEXCL keeps other programs out, and the
+    // lock keeps out our own instances even when run as root, which TIOCEXCL
+    // lets through.
+    termios probe{};
+    if (fd >= 0 && (::tcgetattr(fd, &probe) != 0 || ::ioctl(fd, TIOCEXCL) != 0 ||
+                    ::flock(fd, LOCK_EX | LOCK_NB) != 0)) {
+        const int err = errno == EWOULDBLOCK ? EBUSY : errno;
+        ::close(fd);
+        fd = -1;
+        errno = err;
+    }
+    if (fd < 0) {
+        openErrno_ = errno;
+        handle_ = Handle::kFailedOpen;
+        return Status::Error(StatusCode::kIoError, failText);
+    }
+    fd_ = fd;
+    handle_ = Handle::kOpen;
+    openErrno_ = 0;
+    ::tcflush(fd_, TCIOFLUSH);
+    SetLine(fd_, SpeedOf(baud));
+    queueBegin_ = queueEnd_ = 0;
+    return Status::Ok();
+}
+
+void SerialPort::Close() {
+    if (handle_ != Handle::kOpen) return;
+    ::tcflush(fd_, TCIOFLUSH);
+    ::ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+    fd_ = -1;
+    handle_ = Handle::kNone;
+    queueBegin_ = queueEnd_ = 0;
+}
+
+void SerialPort::Fill() {
+    if (queueBegin_ == queueEnd_) queueBegin_ = queueEnd_ = 0;
+    while (queueEnd_ < queue_.size()) {
+        ssize_t n = ::read(fd_, queue_.data() + queueEnd_, queue_.size() - queueEnd_);
+        if (n > 0) {
+            queueEnd_ += static_cast<uint32_t>(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return;  // nothing queued (EAGAIN), or a line error that costs the bytes
+    }
+}
+
+uint32_t SerialPort::Read(uint8_t* buffer, uint32_t maxCount) {
+    if (handle_ != Handle::kOpen || maxCount == 0) return 0;
+    if (queueBegin_ == queueEnd_) Fill();
+    uint32_t count = std::min(maxCount, queueEnd_ - queueBegin_);
+    std::memcpy(buffer, queue_.data() + queueBegin_, count);
+    queueBegin_ += count;
+    return count;
+}
+
+bool SerialPort::ReadByte(uint8_t& byte) {
+    if (handle_ == Handle::kNone) return false;
+    if (Read(&byte, 1) == 1) return true;
+    const auto deadline = Clock::now() + byteTimeout_;
+    if (handle_ == Handle::kFailedOpen) {
+        std::this_thread::sleep_until(deadline);
+        return false;
+    }
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return Read(&byte, 1) == 1;
+        const int revents = Poll(fd_, POLLIN, static_cast<int>(left.count()));
+        if (Read(&byte, 1) == 1) return true;
+        if (revents > 0) {
+            // Readable but empty: the other end hung up. Wait out the time-out
+            // in short naps rather than spinning on poll.
+            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
+        }
+    }
+}
+
+bool SerialPort::Write(const uint8_t* bytes, uint32_t count) {
+    if (handle_ == Handle::kNone) return false;
+    if (handle_ == Handle::kFailedOpen) return true;
+    uint32_t done = 0;
+    while (done < count) {
+        ssize_t n = ::write(fd_, bytes + done, count - done);
+        if (n > 0) {
+            done += static_cast<uint32_t>(n);
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (Poll(fd_, POLLOUT, kWriteStallMs) <= 0) return true;
+        } else {
+            return true;  // a write error is not reported; the reply will be missing
+        }
+    }
+    return true;
+}
+
+void SerialPort::PurgeInput() {
+    if (handle_ != Handle::kOpen) return;
+    queueBegin_ = queueEnd_ = 0;
+    ::tcflush(fd_, TCIFLUSH);
+}
+
+}  // namespace sonvik

@@ -1,0 +1,107 @@
+#pragma once
+
+// Sending the database to the receiver: the editor is the data sender and
+// follows the receiver's lead. A worker thread runs the state machine and all
+// line traffic; the dialog only hears of it through TransferRequests.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <stop_token>
+#include <string>
+
+#include "link/ByteLine.h"
+#include "link/DownloadTransfer.h"  // the shared texts and the no-response limit
+#include "link/Framing.h"
+#include "link/SerialPort.h"
+#include "link/TransferRequests.h"
+#include "link/WorkerThread.h"
+
+namespace sonvik {
+
+enum class UploadState : uint32_t {
+    STATUS_SEND_CONNECT_REQ = 0,
+    STATUS_WAIT_CONNECT_ACK = 1,
+    STATUS_SEND_CONNECT_RE_ACK = 2,
+    STATUS_WAIT_HEADER_REQ = 3,
+    STATUS_SEND_HEADER = 4,
+    STATUS_WAIT_HEADER_ACK = 5,
+    STATUS_SEND_HEADER_RCV_ACK = 6,
+    STATUS_SEND_HEADER_RCV_NACK = 7,
+    STATUS_WAIT_DATA_REQ = 8,
+    STATUS_SEND_DATA = 9,
+    STATUS_WAIT_DATA_ACK = 10,
+    STATUS_SEND_DATA_RCV_ACK = 11,
+    STATUS_SEND_DATA_RCV_NACK = 12,
+    STATUS_WAIT_TERMINATE_REQ = 13,
+    STATUS_SEND_SUCCESS_TERMINATE_ACK = 14,
+    STATUS_SEND_FAIL_TERMINATE_ACK = 15,
+    STATUS_END = 16,
+    STATUS_ERREND = 17,
+    STATUS_SEND_NULL = 18,
+};
+
+// Seconds an upload of the body is expected to take, whatever the baud rate.
+uint32_t ExpectedSeconds(uint32_t bodyLength);
+
+class UploadTransfer {
+public:
+    UploadTransfer() = default;
+    virtual ~UploadTransfer();  // stops the worker, closes the line, releases the body
+    UploadTransfer(const UploadTransfer&) = delete;
+    UploadTransfer& operator=(const UploadTransfer&) = delete;
+
+    // Creates the worker, not yet running ("JTxThread Create Fail" and false
+    // when none can be had, the port then left closed), and opens the port at
+    // "%d,N,8,1"; an open error is shown and the transfer goes on without it.
+    bool Create(TransferRequests& dialog, const std::string& portName, int baudRate,
+                const PortSettings& settings = {});
+    // The same over a line opened by the caller.
+    bool Create(TransferRequests& dialog, std::unique_ptr<ByteLine> line);
+
+    bool IsIdle() const { return state() == UploadState::STATUS_SEND_NULL; }
+    // Prepares the transfer from the built image (header and body, as the
+    // document's BuildImage lays it out; its header names the active model),
+    // fills "Total" and "Expected", returns to the start-up directory (when
+    // one is given) and lets the worker run. "No Data" for an empty image;
+    // when not idle "Now Transfering."; false when it did not start.
+    bool Start(std::span<const uint8_t> image, const std::string& startupDirectory);
+    // Cancel: the worker finishes its step and stops, then the end step runs
+    // here, announcing an end already recorded. Nothing more goes on the line.
+    void Stop();
+    bool Finished() const { return worker_.Finished(); }
+
+    UploadState state() const { return state_.load(std::memory_order_acquire); }
+    uint32_t bodyLength() const { return bodyLength_; }
+    const uint8_t* headerPacket() const { return header_; }
+    ByteLine* line() { return line_.get(); }
+
+private:
+    void StopWorker();
+    void Run(std::stop_token token);
+    void Step();
+    void SendCode(uint8_t code, UploadState next);
+    void AwaitCode(uint8_t code, UploadState next);
+    void SendHeader();
+    void SendData();
+    void EndStep();
+    void Enter(UploadState next);  // through a send or the awaited reply
+    void SetState(UploadState s) { state_.store(s, std::memory_order_release); }
+
+    TransferRequests* dialog_ = nullptr;
+    std::unique_ptr<ByteLine> line_;
+    std::unique_ptr<uint8_t[]> body_;
+    uint8_t packet_[kDataPacketSize] = {};
+    uint8_t header_[kHeaderPacketSize] = {};
+    uint32_t packetIndex_ = 0;
+    uint32_t bodyLength_ = 0;
+    uint32_t lastIndex_ = 0;
+    uint32_t retryCount_ = 0;
+    std::atomic<UploadState> state_{UploadState::STATUS_SEND_NULL};
+    bool lastPacketSent_ = false;
+    UploadState endRecord_ = UploadState::STATUS_SEND_NULL;
+    bool started_ = false;
+    WorkerThread worker_;  // last: joined before the members above go
+};
+
+}  // namespace sonvik
