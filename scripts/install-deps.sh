@@ -7,7 +7,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libisal-dev nlohmann-json3-dev
-  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-serialport-dev libgl-dev
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
   xvfb xauth
 )
 

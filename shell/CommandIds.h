@@ -1,0 +1,56 @@
+#pragma once
+
+// The command ids of the main window's menu, toolbar, accelerators and the
+// pages' popup menus. Every QAction that runs one carries it as the dynamic
+// property "commandId", so tests and the pages can find it.
+namespace sonvik::cmd {
+
+inline constexpr const char* kProperty = "commandId";
+// Controls of the view's form carry their id under this property.
+inline constexpr const char* kControlProperty = "controlId";
+
+// Files and the application.
+inline constexpr int kFileNew = 57600;
+inline constexpr int kFileOpen = 57601;
+inline constexpr int kFileSave = 57603;
+inline constexpr int kFileSaveAs = 57604;
+inline constexpr int kFilePrintSetup = 57606;
+inline constexpr int kFilePrint = 57607;
+inline constexpr int kFileMru1 = 57616;  // to kFileMru1 + 3
+inline constexpr int kAppAbout = 57664;
+inline constexpr int kAppExit = 57665;
+
+// Editing and panes: accelerators without a handler.
+inline constexpr int kEditCopy = 57634;
+inline constexpr int kEditCut = 57635;
+inline constexpr int kEditPaste = 57637;
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kNextPane = 57680;
+inline constexpr int kPrevPane = 57681;
+
+// Bars: the toolbar, the status bar and the band that carries the toolbar.
+inline constexpr int kViewToolbar = 59392;
+inline constexpr int kViewStatusBar = 59393;
+inline constexpr int kRebar = 59396;
+
+// Transfers and the port.
+inline constexpr int kPortSetting = 32782;
+inline constexpr int kSendToStb = 32783;
+inline constexpr int kReceiveFromStb = 32784;
+
+// The pages' popup menus.
+inline constexpr int kAddTransponder = 32772;
+inline constexpr int kDeleteTransponder = 32773;
+inline constexpr int kEditTransponder = 32774;
+inline constexpr int kDeleteSatellite = 32777;
+inline constexpr int kAddSatellite = 32778;
+inline constexpr int kAddProgram = 32785;
+inline constexpr int kDeleteProgram = 32786;
+
+// Our own addition: the platform settings dialog in the "Tools" menu.
+inline constexpr int kPlatformSettings = 32800;
+
+// The static control of the view's form that hosts the sheet.
+inline constexpr int kPlaceholder = 1001;
+
+}  // namespace sonvik::cmd

@@ -1,0 +1,354 @@
+#include "shell/MainFrame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "shell/CommandIds.h"
+#include "shell/SettingsDialog.h"
+#include "shell/Sheet.h"
+#include "shell/Sonvik2App.h"
+#include "shell/Sonvik2Doc.h"
+#include "shell/Sonvik2View.h"
+
+namespace sonvik {
+namespace {
+
+bool& failNextCreate() {
+    static bool fail = false;
+    return fail;
+}
+
+const QString kFrameTitle = QStringLiteral("Sonvik2N");
+
+}  // namespace
+
+CMainFrame::CMainFrame(CSonvik2App& app, CSonvik2Doc& doc) : app_(app), doc_(doc) {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/sonvik2.svg")));
+}
+
+CMainFrame::~CMainFrame() {
+    doc_.AttachView(nullptr);
+}
+
+void CMainFrame::setFailNextCreate(bool fail) {
+    failNextCreate() = fail;
+}
+
+QString CMainFrame::CommandPrompt(int commandId) {
+    switch (commandId) {
+        case cmd::kFileNew:
+            return QStringLiteral("Create a new document");
+        case cmd::kFileOpen:
+            return QStringLiteral("Open an existing document");
+        case cmd::kFileSave:
+            return QStringLiteral("Save the active document");
+        case cmd::kFileSaveAs:
+            return QStringLiteral("Save the active document with a new name");
+        case cmd::kFilePrint:
+            return QStringLiteral("Print the active document");
+        case cmd::kAppExit:
+            return QStringLiteral("Quit the application; prompts to save documents");
+        case cmd::kAppAbout:
+            return QStringLiteral("Display program information, version number and copyright");
+        case cmd::kViewToolbar:
+            return QStringLiteral("Show or hide the toolbar");
+        case cmd::kViewStatusBar:
+            return QStringLiteral("Show or hide the status bar");
+        case cmd::kAddSatellite:
+            return QStringLiteral("Add Satellite");
+        case cmd::kPlatformSettings:
+            return QStringLiteral("Choose the serial devices and the code page of names");
+        default:
+            if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4)
+                return QStringLiteral("Open this document");
+            return {};
+    }
+}
+
+QAction* CMainFrame::MakeAction(int commandId, const QString& text, const QKeySequence& key) {
+    auto* action = new QAction(text, this);
+    action->setProperty(cmd::kProperty, commandId);
+    action->setStatusTip(CommandPrompt(commandId));
+    if (!key.isEmpty()) action->setShortcut(key);
+    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
+    actions_.insert(commandId, action);
+    return action;
+}
+
+bool CMainFrame::Create() {
+    if (failNextCreate()) {
+        failNextCreate() = false;
+        return false;
+    }
+    BuildMenus();
+    AddAccelerators();
+    if (!BuildToolBar() || !BuildStatusBar()) return false;
+
+    // The form scrolls when the window is smaller than it, as a form view does.
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    view_ = new CSonvik2View(doc_, scroll_);
+    scroll_->setWidget(view_);
+    setCentralWidget(scroll_);
+    doc_.AttachView(view_);
+    doc_.setDialogParent(this);
+    connect(&doc_, &CSonvik2Doc::titleChanged, this, &CMainFrame::UpdateCaption);
+    UpdateCaption();
+    return true;
+}
+
+void CMainFrame::BuildMenus() {
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
+    fileMenu_->addAction(
+        MakeAction(cmd::kFileOpen, QStringLiteral("&Open..."), QKeySequence::Open));
+    fileMenu_->addAction(MakeAction(cmd::kFileSave, QStringLiteral("&Save"), QKeySequence::Save));
+    fileMenu_->addAction(MakeAction(cmd::kFileSaveAs, QStringLiteral("Save &As...")));
+    fileMenu_->addSeparator();
+    recentAnchor_ = fileMenu_->addSeparator();
+    fileMenu_->addAction(MakeAction(cmd::kAppExit, QStringLiteral("E&xit")));
+    UpdateRecentFileMenu({});
+
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    for (int id : {cmd::kViewToolbar, cmd::kViewStatusBar}) {
+        QAction* toggle = MakeAction(id, id == cmd::kViewToolbar ? QStringLiteral("&Toolbar")
+                                                                 : QStringLiteral("&Status Bar"));
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+        view->addAction(toggle);
+    }
+
+    QMenu* transfer = menuBar()->addMenu(QStringLiteral("Send/Receive"));
+    transfer->addAction(MakeAction(cmd::kSendToStb, QStringLiteral("Send To STB")));
+    transfer->addAction(MakeAction(cmd::kReceiveFromStb, QStringLiteral("Receive From STB")));
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->addAction(MakeAction(cmd::kPortSetting, QStringLiteral("Port Setting")));
+    tools->addAction(MakeAction(cmd::kPlatformSettings, QStringLiteral("&Settings...")));
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->addAction(MakeAction(cmd::kAppAbout, QStringLiteral("&About Sonvik2...")));
+}
+
+void CMainFrame::AddAccelerators() {
+    struct Accelerator {
+        int id;
+        QList<QKeySequence> keys;
+    };
+    // Keys without a menu item; only "New" does something. The edit keys stay
+    // with a focused text field, which overrides them.
+    const Accelerator accelerators[] = {
+        {cmd::kFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {cmd::kFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {cmd::kEditUndo,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {cmd::kEditCut,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {cmd::kEditCopy,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {cmd::kEditPaste,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {cmd::kNextPane, {QKeySequence(Qt::Key_F6)}},
+        {cmd::kPrevPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+    };
+    for (const Accelerator& accelerator : accelerators) {
+        QAction* action = MakeAction(accelerator.id, QString());
+        action->setShortcuts(accelerator.keys);
+        addAction(action);
+    }
+    // Print Setup has no key or item, but keeps its id like the others.
+    MakeAction(cmd::kFilePrintSetup, QStringLiteral("Print Setup"));
+}
+
+bool CMainFrame::BuildToolBar() {
+    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_->setObjectName(QStringLiteral("toolBar"));
+    toolBar_->setProperty(cmd::kProperty, cmd::kViewToolbar);
+    // A movable band shows its gripper.
+    toolBar_->setMovable(true);
+    toolBar_->setIconSize(QSize(16, 16));
+    const struct {
+        int id;
+        const char* icon;
+        const char* tip;
+    } buttons[] = {{cmd::kFileOpen, "open", "Open"},
+                   {cmd::kFileSave, "save", "Save"},
+                   {0, nullptr, nullptr},
+                   {cmd::kReceiveFromStb, "receive", nullptr},
+                   {cmd::kSendToStb, "send", nullptr},
+                   {0, nullptr, nullptr},
+                   {cmd::kAppAbout, "about", "About"}};
+    for (const auto& button : buttons) {
+        if (button.id == 0) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        QAction* action = actions_.value(button.id);
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
+        if (button.tip) action->setToolTip(QString::fromLatin1(button.tip));
+        toolBar_->addAction(action);
+        // The transfer buttons have no tool tip of their own; Qt would show the text.
+        if (!button.tip) toolBar_->widgetForAction(action)->installEventFilter(this);
+    }
+    addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    QAction* toggle = actions_.value(cmd::kViewToolbar);
+    connect(toolBar_, &QToolBar::visibilityChanged, toggle,
+            [this, toggle] { toggle->setChecked(!toolBar_->isHidden()); });
+    return true;
+}
+
+bool CMainFrame::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setProperty(cmd::kProperty, cmd::kViewStatusBar);
+    // A normal widget: prompts cover it, and it shows again when they clear.
+    auto* ready = new QLabel(QStringLiteral("Ready"), bar);
+    ready->setObjectName(QStringLiteral("readyPane"));
+    bar->addWidget(ready, 1);
+    for (const char* name : {"CAP", "NUM", "SCRL"}) {
+        auto* indicator = new QLabel(QString::fromLatin1(name), bar);
+        indicator->setObjectName(QStringLiteral("indicator%1").arg(QLatin1String(name)));
+        indicator->setFrameShape(QFrame::Panel);
+        indicator->setFrameShadow(QFrame::Sunken);
+        // Qt cannot tell the lock keys' state; the panes stay greyed.
+        indicator->setEnabled(false);
+        bar->addPermanentWidget(indicator);
+    }
+    return true;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip) return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateCaption() {
+    setWindowTitle(doc_.title() + QStringLiteral(" - ") + kFrameTitle);
+}
+
+void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
+    for (QAction* action : recentActions_) {
+        fileMenu_->removeAction(action);
+        actions_.remove(action->property(cmd::kProperty).toInt());
+        action->deleteLater();
+    }
+    recentActions_.clear();
+    if (files.isEmpty()) {
+        QAction* placeholder = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
+        placeholder->setEnabled(false);
+        recentActions_.append(placeholder);
+    }
+    for (int i = 0; i < files.size() && i < 4; ++i) {
+        const QString text =
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]));
+        recentActions_.append(MakeAction(cmd::kFileMru1 + i, text));
+    }
+    fileMenu_->insertActions(recentAnchor_, recentActions_);
+}
+
+void CMainFrame::InitialUpdate() {
+    if (layout()) layout()->activate();
+    const QSize client = scroll_->size();
+    const QSize form = view_->FormSize();
+    const int shrinkX = std::max(0, client.width() - form.width());
+    const int shrinkY = std::max(0, client.height() - form.height());
+    if (shrinkX > 0 || shrinkY > 0) resize(width() - shrinkX, height() - shrinkY);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    if (doc_.SaveModified()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void CMainFrame::OnCommand(int commandId) {
+    switch (commandId) {
+        case cmd::kFileNew:
+            app_.OnFileNew();
+            return;
+        case cmd::kFileOpen:
+            app_.OnFileOpen();
+            return;
+        case cmd::kFileSave:
+            doc_.DoFileSave();
+            return;
+        case cmd::kFileSaveAs:
+            doc_.DoSave(QString());
+            return;
+        case cmd::kAppExit:
+            close();
+            return;
+        case cmd::kAppAbout:
+            app_.OnAppAbout();
+            return;
+        case cmd::kViewToolbar:
+        case cmd::kViewStatusBar: {
+            // The item's check mark follows the bar, whoever flipped it.
+            QWidget* bar =
+                commandId == cmd::kViewToolbar ? static_cast<QWidget*>(toolBar_) : statusBar();
+            bar->setVisible(bar->isHidden());
+            actions_.value(commandId)->setChecked(!bar->isHidden());
+            return;
+        }
+        case cmd::kReceiveFromStb:
+            OnReceiveFromStb();
+            return;
+        case cmd::kSendToStb:
+            OnSendToStb();
+            return;
+        case cmd::kPortSetting:
+            OnPortSetting();
+            return;
+        case cmd::kPlatformSettings:
+            OnPlatformSettings();
+            return;
+        default:
+            break;
+    }
+    if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4) {
+        app_.OnOpenRecentFile(commandId - cmd::kFileMru1);
+        return;
+    }
+    RoutePageCommand(commandId);
+    // Print, Print Setup, the edit keys and the pane keys have nothing to do.
+}
+
+void CMainFrame::RoutePageCommand(int commandId) {
+    CSheet* sheet = view_ ? view_->sheet() : nullptr;
+    if (!sheet) return;
+    if (SheetPage* page = sheet->PageForCommand(commandId)) page->OnPageCommand(commandId);
+}
+
+void CMainFrame::OnReceiveFromStb() {
+    // The Receive dialog hands its image to the document's LoadImage and marks
+    // the document modified; it arrives with the link dialogs.
+}
+
+void CMainFrame::OnSendToStb() {
+    // Nothing to send before a database is loaded.
+    if (!doc_.database().databaseLoaded) return;
+    // The Send dialog arrives with the link dialogs.
+}
+
+void CMainFrame::OnPortSetting() {
+    // The port dialog, seeded from and stored back into the application's
+    // portIndex and baudIndex, arrives with the link dialogs.
+}
+
+void CMainFrame::OnPlatformSettings() {
+    CSettingsDlg dialog(app_.settings(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    app_.settings().Store();
+    doc_.core().setCodePage(app_.settings().codePage());
+}
+
+}  // namespace sonvik

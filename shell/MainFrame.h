@@ -1,0 +1,77 @@
+#pragma once
+
+// The main window: menu, toolbar in a movable band, status bar, accelerators,
+// and the routing of every command id to its handler.
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollArea;
+class QToolBar;
+
+namespace sonvik {
+
+class CSonvik2App;
+class CSonvik2Doc;
+class CSonvik2View;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    CMainFrame(CSonvik2App& app, CSonvik2Doc& doc);
+    ~CMainFrame() override;
+
+    // Builds the bars and the view; false when one of them could not be made.
+    bool Create();
+
+    CSonvik2View* view() const { return view_; }
+    QToolBar* toolBar() const { return toolBar_; }
+    // The action that runs a command id; for the recent files the first entry.
+    QAction* action(int commandId) const { return actions_.value(commandId); }
+    QMenu* recentFileMenu() const { return fileMenu_; }
+
+    // Every command of the menu, toolbar, accelerators and the pages' popups.
+    void OnCommand(int commandId);
+    // Shrinks the window so its client area fits the form; never grows it.
+    void InitialUpdate();
+    void UpdateCaption();
+    void UpdateRecentFileMenu(const QStringList& files);
+
+    // The status-bar prompt of a command, empty when it has none.
+    static QString CommandPrompt(int commandId);
+
+    // Test hook: the next Create() fails as if a bar could not be made.
+    static void setFailNextCreate(bool fail);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* MakeAction(int commandId, const QString& text, const QKeySequence& key = {});
+    void BuildMenus();
+    bool BuildToolBar();
+    bool BuildStatusBar();
+    void AddAccelerators();
+    void RoutePageCommand(int commandId);
+
+    // The link dialogs plug in here.
+    void OnReceiveFromStb();
+    void OnSendToStb();
+    void OnPortSetting();
+    void OnPlatformSettings();
+
+    CSonvik2App& app_;
+    CSonvik2Doc& doc_;
+    CSonvik2View* view_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentAnchor_ = nullptr;  // the separator after the recent files
+    QList<QAction*> recentActions_;
+    QHash<int, QAction*> actions_;
+};
+
+}  // namespace sonvik

@@ -1,0 +1,47 @@
+#pragma once
+
+// The property sheet inside the view: two tabs, "Satellite/Transponder" and
+// "Group/Channel". The pages come from a factory so the editing pages can be
+// plugged in without touching the shell.
+#include <QTabWidget>
+#include <functional>
+
+namespace sonvik {
+
+class CSonvik2Doc;
+
+// What the shell asks of a page.
+class SheetPage : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+    // Fill the lists from the document's database.
+    virtual void Refresh() {}
+    // A popup-menu command of this page, routed back by the main window.
+    virtual void OnPageCommand(int /*commandId*/) {}
+};
+
+// Makes page `index` (0 or 1) for a document. Returns nullptr to get the
+// empty placeholder page.
+using PageFactory = std::function<SheetPage*(int index, CSonvik2Doc& doc, QWidget* parent)>;
+
+class CSheet : public QTabWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPageCount = 2;
+
+    CSheet(CSonvik2Doc& doc, QWidget* parent);
+
+    SheetPage* page(int index) const;
+    // The page that handles a popup-menu command, or nullptr.
+    SheetPage* PageForCommand(int commandId) const;
+
+    // The factory every new sheet uses; an empty one gives placeholder pages.
+    static void setPageFactory(PageFactory factory);
+    static QString PageTitle(int index);
+
+private:
+    SheetPage* pages_[kPageCount] = {};
+};
+
+}  // namespace sonvik

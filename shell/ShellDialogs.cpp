@@ -1,0 +1,121 @@
+#include "shell/ShellDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <deque>
+
+namespace sonvik {
+namespace {
+
+const QString kCaption = QStringLiteral("Sonvik2");
+
+struct MessageHooks {
+    bool testing = false;
+    std::deque<ShellMessageBox::Answer> answers;
+    QStringList shown;
+};
+
+MessageHooks& messageHooks() {
+    static MessageHooks hooks;
+    return hooks;
+}
+
+struct FileHooks {
+    std::optional<QString> next;
+    QString lastTitle;
+};
+
+FileHooks& fileHooks() {
+    static FileHooks hooks;
+    return hooks;
+}
+
+}  // namespace
+
+void ShellMessageBox::Information(QWidget* parent, const QString& text) {
+    Ask(parent, text, false);
+}
+
+ShellMessageBox::Answer ShellMessageBox::YesNoCancel(QWidget* parent, const QString& text) {
+    return Ask(parent, text, true);
+}
+
+ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& text, bool question) {
+    MessageHooks& hooks = messageHooks();
+    if (hooks.testing || !hooks.answers.empty()) {
+        hooks.shown.append(text);
+        if (hooks.answers.empty()) return question ? Cancel : Ok;
+        const Answer answer = hooks.answers.front();
+        hooks.answers.pop_front();
+        return answer;
+    }
+    if (!question) {
+        QMessageBox::information(parent, kCaption, text, QMessageBox::Ok);
+        return Ok;
+    }
+    switch (QMessageBox::question(parent, kCaption, text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                  QMessageBox::Yes)) {
+        case QMessageBox::Yes:
+            return Yes;
+        case QMessageBox::No:
+            return No;
+        default:
+            return Cancel;
+    }
+}
+
+void ShellMessageBox::setTestingMode(bool on) {
+    messageHooks().testing = on;
+    messageHooks().answers.clear();
+    messageHooks().shown.clear();
+    fileHooks() = FileHooks();
+}
+
+void ShellMessageBox::setNextAnswer(Answer answer) {
+    messageHooks().answers.push_back(answer);
+}
+
+QStringList ShellMessageBox::takeShownTexts() {
+    QStringList shown;
+    shown.swap(messageHooks().shown);
+    return shown;
+}
+
+QString ShellFileDialog::Filters() {
+    return QStringLiteral("IRD Files (*.ird);;All Files (*.*)");
+}
+
+std::optional<QString> ShellFileDialog::TakeNext(const QString& title) {
+    FileHooks& hooks = fileHooks();
+    hooks.lastTitle = title;
+    std::optional<QString> next;
+    next.swap(hooks.next);
+    // A test never gets a real dialog: no name set in advance is a cancel.
+    if (!next && messageHooks().testing) next = QString();
+    return next;
+}
+
+QString ShellFileDialog::GetOpenFileName(QWidget* parent, const QString& title,
+                                         const QString& dir) {
+    if (std::optional<QString> next = TakeNext(title)) return *next;
+    return QFileDialog::getOpenFileName(parent, title, dir, Filters());
+}
+
+QString ShellFileDialog::GetSaveFileName(QWidget* parent, const QString& title,
+                                         const QString& suggested) {
+    if (std::optional<QString> next = TakeNext(title)) return *next;
+    // The ".ird" extension is added by the caller, so a typed name without
+    // one gets it whichever filter was chosen.
+    return QFileDialog::getSaveFileName(parent, title, suggested, Filters());
+}
+
+void ShellFileDialog::setNextFileName(const QString& fileName) {
+    fileHooks().next = fileName;
+}
+
+QString ShellFileDialog::lastTitle() {
+    return fileHooks().lastTitle;
+}
+
+}  // namespace sonvik

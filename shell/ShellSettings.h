@@ -1,0 +1,51 @@
+#pragma once
+
+// Settings of this platform that the receiver's own program never needed:
+// the device behind each of "COM1" to "COM4" and the code page of names. They
+// live under the same settings key as the recent-file list, in a group of
+// their own. The link dialogs and the pages read them from here.
+#include <QString>
+#include <QStringList>
+#include <array>
+
+#include "database/CodePage.h"
+
+class QSettings;
+
+namespace sonvik {
+
+// The organisation and application under which everything is stored.
+inline constexpr const char* kSettingsKey = "Local AppWizard-Generated Applications";
+inline constexpr const char* kAppTitle = "Sonvik2";
+
+// A QSettings on our key; every reader and writer goes through this.
+QSettings* NewAppSettings();
+
+class ShellSettings {
+public:
+    static constexpr int kPortCount = 4;
+
+    ShellSettings();  // the defaults
+    void Load();
+    void Store() const;
+
+    // index 0 is "COM1"; the default for "COMn" is /dev/ttyS(n-1).
+    QString portDevice(int index) const;
+    void setPortDevice(int index, const QString& device);
+    static QString DefaultPortDevice(int index);
+
+    QString codePageName() const { return codePageName_; }
+    // Accepts only a name the database core knows; false leaves it unchanged.
+    bool setCodePageName(const QString& name);
+    static QStringList KnownCodePages();
+    sonvik::CodePage codePage() const;
+
+    // Names as the receiver stores them, shown in Unicode.
+    QString DecodeName(const char* bytes, qsizetype length) const;
+
+private:
+    std::array<QString, kPortCount> ports_;
+    QString codePageName_;
+};
+
+}  // namespace sonvik

@@ -1,0 +1,151 @@
+#include "shell/Sonvik2App.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "database/ByteOrder.h"
+#include "shell/AboutDlg.h"
+#include "shell/MainFrame.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Sonvik2Doc.h"
+
+// The icons live in the library; a static library must register them itself.
+static void InitShellResources() {
+    Q_INIT_RESOURCE(shell);
+}
+
+namespace sonvik {
+namespace {
+
+CSonvik2App*& theApp() {
+    static CSonvik2App* app = nullptr;
+    return app;
+}
+
+// The longest directory name the upload keeps.
+constexpr qsizetype kMaxPath = 260;
+
+}  // namespace
+
+CSonvik2App::CSonvik2App() {
+    InitShellResources();
+    theApp() = this;
+}
+
+CSonvik2App::~CSonvik2App() {
+    // The window goes before the document it shows.
+    frame_.reset();
+    doc_.reset();
+    if (theApp() == this) theApp() = nullptr;
+}
+
+CSonvik2App* CSonvik2App::instance() {
+    return theApp();
+}
+
+bool CSonvik2App::InitInstance(const QStringList& arguments) {
+    // The settings key: organisation and application of every QSettings.
+    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsKey));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    recentFiles_.Load();
+    settings_.Load();
+
+    // The one document type: this document, this frame, this view.
+    doc_ = std::make_unique<CSonvik2Doc>();
+    doc_->core().setCodePage(settings_.codePage());
+    connect(doc_.get(), &CSonvik2Doc::fileUsed, this, [this](const QString& path) {
+        recentFiles_.Add(path);
+        RecentFilesChanged();
+    });
+
+    frame_ = std::make_unique<CMainFrame>(*this, *doc_);
+    if (!frame_->Create()) {
+        ShellMessageBox::Information(nullptr, QStringLiteral("Failed to create empty document."));
+        frame_.reset();
+        return false;
+    }
+    RecentFilesChanged();
+    doc_->OnNewDocument();
+
+    // The first argument that is not an option names the file to open.
+    QString file;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-'))) {
+            file = arguments[i];
+            break;
+        }
+    }
+    // Big enough for the form; InitialUpdate shrinks it to fit.
+    frame_->resize(frame_->sizeHint().expandedTo(QSize(800, 600)));
+    if (!file.isEmpty() && !doc_->OnOpenDocument(file)) return false;
+    frame_->InitialUpdate();
+
+    frame_->show();
+    startupDirectory = QDir::currentPath().left(kMaxPath);
+    ReadConfigFile();
+    return true;
+}
+
+void CSonvik2App::ReadConfigFile() {
+    // Three little-endian 32-bit values, each kept at its prior value when the
+    // file ends before it. They do not seed the port choice: every start
+    // begins with "COM1" at 115200 bps.
+    configValues[0] = 0;
+    configValues[1] = 4;
+    QFile file(QStringLiteral("ird.cfg"));
+    if (!file.open(QIODevice::ReadOnly)) return;
+    configRead = true;
+    for (int32_t& value : configValues) {
+        uint8_t bytes[4];
+        if (file.read(reinterpret_cast<char*>(bytes), 4) != 4) break;
+        value = static_cast<int32_t>(GetLE32(bytes));
+    }
+}
+
+void CSonvik2App::RecentFilesChanged() {
+    if (frame_) frame_->UpdateRecentFileMenu(recentFiles_.files());
+}
+
+bool CSonvik2App::OpenDocumentFile(const QString& path) {
+    if (!doc_->SaveModified()) return false;
+    if (!doc_->OnOpenDocument(path)) return false;
+    frame_->InitialUpdate();
+    return true;
+}
+
+void CSonvik2App::OnFileNew() {
+    if (!doc_->SaveModified()) return;
+    doc_->OnNewDocument();
+    frame_->InitialUpdate();
+}
+
+void CSonvik2App::OnFileOpen() {
+    const QString dir = doc_->pathName().isEmpty() ? QDir::currentPath()
+                                                   : QFileInfo(doc_->pathName()).absolutePath();
+    const QString path =
+        ShellFileDialog::GetOpenFileName(frame_.get(), QStringLiteral("Open"), dir);
+    if (path.isEmpty()) return;
+    OpenDocumentFile(path);
+}
+
+void CSonvik2App::OnOpenRecentFile(int index) {
+    if (index < 0 || index >= recentFiles_.files().size()) return;
+    const QString path = recentFiles_.files()[index];
+    if (!doc_->SaveModified()) return;
+    // A file that cannot be opened any more leaves the list.
+    if (!doc_->OnOpenDocument(path)) {
+        recentFiles_.Remove(static_cast<int>(recentFiles_.files().indexOf(path)));
+        RecentFilesChanged();
+        return;
+    }
+    frame_->InitialUpdate();
+}
+
+void CSonvik2App::OnAppAbout() {
+    CAboutDlg dialog(frame_.get());
+    dialog.exec();
+}
+
+}  // namespace sonvik

@@ -1,0 +1,64 @@
+#pragma once
+
+// The application object: start-up in a fixed order, the values the whole
+// program shares (start-up directory, port choice), the recent-file list and
+// the file commands that replace the document.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "shell/RecentFileList.h"
+#include "shell/ShellSettings.h"
+
+namespace sonvik {
+
+class CMainFrame;
+class CSonvik2Doc;
+
+class CSonvik2App : public QObject {
+    Q_OBJECT
+public:
+    CSonvik2App();
+    ~CSonvik2App() override;
+
+    // Sets everything up and carries out the command line (program name
+    // first, then at most one file). False: the program ends, the reason was
+    // shown.
+    bool InitInstance(const QStringList& arguments);
+
+    // The one application object, for the dialogs that read the port choice.
+    static CSonvik2App* instance();
+
+    CSonvik2Doc* document() const { return doc_.get(); }
+    CMainFrame* mainFrame() const { return frame_.get(); }
+    RecentFileList& recentFiles() { return recentFiles_; }
+    ShellSettings& settings() { return settings_; }
+
+    // Opens a file as "Open" does, after the save prompt.
+    bool OpenDocumentFile(const QString& path);
+    void OnFileNew();
+    void OnFileOpen();
+    void OnOpenRecentFile(int index);
+    void OnAppAbout();
+
+    QString startupDirectory;
+    int32_t portIndex = 0;
+    int32_t baudIndex = 4;
+    // The three values of "ird.cfg"; read, then left alone.
+    std::array<int32_t, 3> configValues{0, 4, 0};
+    bool configRead = false;
+
+private:
+    void ReadConfigFile();
+    void RecentFilesChanged();
+
+    std::unique_ptr<CSonvik2Doc> doc_;
+    std::unique_ptr<CMainFrame> frame_;
+    RecentFileList recentFiles_;
+    ShellSettings settings_;
+};
+
+}  // namespace sonvik

@@ -1,0 +1,173 @@
+#include "shell/Sonvik2Doc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/Sheet.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Sonvik2View.h"
+
+namespace sonvik {
+namespace {
+
+const QString kOpenFailed = QStringLiteral("Failed to open document.");
+const QString kSaveFailed = QStringLiteral("Failed to save document.");
+
+QString Reason(const QString& headline, const QString& path, const QString& why) {
+    return QStringLiteral("%1\n\n%2: %3").arg(headline, QDir::toNativeSeparators(path), why);
+}
+
+// Two names for one file, even when one of them is relative.
+bool SameFile(const QString& a, const QString& b) {
+    if (a.isEmpty() || b.isEmpty()) return false;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    const QString cb = QFileInfo(b).canonicalFilePath();
+    return !ca.isEmpty() && ca == cb;
+}
+
+}  // namespace
+
+CSonvik2Doc::CSonvik2Doc(QObject* parent) : QObject(parent), title_(DefaultTitle()) {
+    core_.setRefreshPages([this] { RefreshPages(); });
+}
+
+CSonvik2Doc::~CSonvik2Doc() {
+    core_.setRefreshPages(nullptr);
+}
+
+void CSonvik2Doc::Fail(const QString& text) const {
+    ShellMessageBox::Information(dialogParent_, text);
+}
+
+bool CSonvik2Doc::RefreshPages() {
+    if (!view_) return true;
+    view_->RebuildSheet();
+    if (CSheet* sheet = view_->sheet()) {
+        for (int i = 0; i < CSheet::kPageCount; ++i) sheet->page(i)->Refresh();
+    }
+    return true;
+}
+
+void CSonvik2Doc::SetTitle(const QString& title) {
+    title_ = title;
+    emit titleChanged(title_);
+}
+
+void CSonvik2Doc::SetPathName(const QString& path) {
+    pathName_ = QFileInfo(path).absoluteFilePath();
+    SetTitle(QFileInfo(path).fileName());
+    emit fileUsed(pathName_);
+}
+
+void CSonvik2Doc::OnNewDocument() {
+    pathName_.clear();
+    modified_ = false;
+    SetTitle(DefaultTitle());
+}
+
+bool CSonvik2Doc::OnOpenDocument(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(Reason(kOpenFailed, path, file.errorString()));
+        return false;
+    }
+    // Header and the longest body fit a work buffer; what follows is never read.
+    const QByteArray bytes = file.read(kWorkBufferSize);
+    if (file.error() != QFileDevice::NoError) {
+        Fail(Reason(kOpenFailed, path, file.errorString()));
+        return false;
+    }
+    std::istringstream in(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    const Status status = core_.LoadDataFile(in);
+    if (!status.ok()) {
+        // The refusal of an unknown model keeps its own text; others name the file.
+        const QString why = QString::fromStdString(status.message());
+        Fail(status.code() == StatusCode::kInvalidModel ? why : Reason(kOpenFailed, path, why));
+        return false;
+    }
+    openedPath_ = QFileInfo(path).absoluteFilePath();
+    modified_ = false;
+    SetPathName(path);
+    return true;
+}
+
+bool CSonvik2Doc::MakeBackup(const QString& path) {
+    if (!SameFile(path, openedPath_)) return true;
+    const QString backup = BackupPath(path);
+    if (QFileInfo::exists(backup)) return true;  // the first copy stays the original
+    QFile original(path);
+    if (original.copy(backup)) return true;
+    Fail(Reason(
+        kSaveFailed, backup,
+        QStringLiteral("the backup copy could not be made (%1)").arg(original.errorString())));
+    return false;
+}
+
+bool CSonvik2Doc::OnSaveDocument(const QString& path) {
+    std::vector<uint8_t> image;
+    if (const Status status = core_.BuildFileImage(image); !status.ok()) {
+        const QString why = QString::fromStdString(status.message());
+        // Nothing loaded is not a failure of the file: say just that.
+        Fail(status.code() == StatusCode::kNoDatabase ? why
+                                                      : kSaveFailed + QStringLiteral("\n\n") + why);
+        return false;
+    }
+    if (!MakeBackup(path)) return false;
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        Fail(Reason(kSaveFailed, path, file.errorString()));
+        return false;
+    }
+    const auto size = static_cast<qint64>(image.size());
+    if (file.write(reinterpret_cast<const char*>(image.data()), size) != size) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        Fail(Reason(kSaveFailed, path, why));
+        return false;
+    }
+    if (!file.commit()) {
+        Fail(Reason(kSaveFailed, path, file.errorString()));
+        return false;
+    }
+    modified_ = false;
+    SetPathName(path);
+    return true;
+}
+
+bool CSonvik2Doc::DoSave(const QString& path) {
+    QString name = path;
+    if (name.isEmpty()) {
+        const QString suggested = pathName_.isEmpty() ? title_ : pathName_;
+        name =
+            ShellFileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), suggested);
+        if (name.isEmpty()) return false;
+        // A name typed without an extension gets ".ird".
+        if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += QStringLiteral(".ird");
+    }
+    return OnSaveDocument(name);
+}
+
+bool CSonvik2Doc::DoFileSave() {
+    return DoSave(pathName_);
+}
+
+bool CSonvik2Doc::SaveModified() {
+    if (!modified_) return true;
+    switch (ShellMessageBox::YesNoCancel(dialogParent_,
+                                         QStringLiteral("Save changes to %1?").arg(title_))) {
+        case ShellMessageBox::Yes:
+            return DoFileSave();
+        case ShellMessageBox::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace sonvik

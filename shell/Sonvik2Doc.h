@@ -1,0 +1,79 @@
+#pragma once
+
+// The editor's document: the database core plus the title, the file name, the
+// modified flag and the open and save paths of a single-document editor.
+#include <QObject>
+#include <QString>
+
+#include "database/Document.h"
+
+class QWidget;
+
+namespace sonvik {
+
+class CSonvik2View;
+
+class CSonvik2Doc : public QObject {
+    Q_OBJECT
+public:
+    explicit CSonvik2Doc(QObject* parent = nullptr);
+    ~CSonvik2Doc() override;
+
+    DocumentCore& core() { return core_; }
+    ChannelDatabase& database() { return core_.database(); }
+
+    // The default title of a document without a file.
+    static QString DefaultTitle() { return QStringLiteral("Sonvik2"); }
+    QString title() const { return title_; }
+    QString pathName() const { return pathName_; }
+    bool IsModified() const { return modified_; }
+    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+
+    // The view whose sheet RefreshPages rebuilds, and the window message
+    // boxes belong to.
+    void AttachView(CSonvik2View* view) { view_ = view; }
+    void setDialogParent(QWidget* parent) { dialogParent_ = parent; }
+
+    // Rebuilds the view's sheet and has both pages fill themselves; the
+    // core calls it last in every conversion of an image into the database.
+    bool RefreshPages();
+
+    // "New": only the title and the modified flag; the database stays.
+    void OnNewDocument();
+    // Reads the file into the database. A failure is shown to the user and
+    // leaves title, database and sheet as they were.
+    bool OnOpenDocument(const QString& path);
+    // Writes the image through a temporary file; the old file survives any
+    // failure, and the first save over an opened file keeps a ".bak" copy.
+    bool OnSaveDocument(const QString& path);
+    // "Save": under the current name, or as "Save As" when there is none.
+    bool DoFileSave();
+    // "Save As" when `path` is empty: asks for a name first.
+    bool DoSave(const QString& path);
+    // The prompt before a command that drops the document; false: cancelled.
+    bool SaveModified();
+
+    static QString BackupPath(const QString& path) { return path + QStringLiteral(".bak"); }
+
+signals:
+    void titleChanged(const QString& title);
+    // A file was opened or saved under this name (for the recent-file list).
+    void fileUsed(const QString& path);
+
+private:
+    void SetPathName(const QString& path);
+    void SetTitle(const QString& title);
+    bool MakeBackup(const QString& path);
+    void Fail(const QString& text) const;
+
+    DocumentCore core_;
+    QString title_;
+    QString pathName_;
+    // The file the database was last read from; its first overwrite is backed up.
+    QString openedPath_;
+    bool modified_ = false;
+    CSonvik2View* view_ = nullptr;
+    QWidget* dialogParent_ = nullptr;
+};
+
+}  // namespace sonvik

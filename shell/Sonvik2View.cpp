@@ -1,0 +1,59 @@
+#include "shell/Sonvik2View.h"
+
+#include <QFontMetrics>
+
+#include "shell/CommandIds.h"
+#include "shell/Sheet.h"
+#include "ui_Sonvik2View.h"
+
+namespace sonvik {
+
+CSonvik2View::CSonvik2View(CSonvik2Doc& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), ui_(std::make_unique<Ui::Sonvik2View>()) {
+    ui_->setupUi(this);
+    ui_->placeholder->setProperty(cmd::kControlProperty, cmd::kPlaceholder);
+    // The form's layout in dialog units, so it scales with the font.
+    const QPoint origin = DialogUnits(6, 7);
+    const QPoint size = DialogUnits(430, 400);
+    ui_->placeholder->setGeometry(origin.x(), origin.y(), size.x(), size.y());
+    const QSize form = FormSize();
+    setMinimumSize(form);
+    resize(form);
+}
+
+CSonvik2View::~CSonvik2View() = default;
+
+QWidget* CSonvik2View::placeholder() const {
+    return ui_->placeholder;
+}
+
+QPoint CSonvik2View::DialogUnits(int x, int y) const {
+    // A dialog unit is a quarter of the average character width across and
+    // an eighth of the character height down.
+    const QFontMetrics metrics(font());
+    const int baseX = std::max(1, metrics.averageCharWidth());
+    const int baseY = std::max(1, metrics.height());
+    return {x * baseX / 4, y * baseY / 8};
+}
+
+QSize CSonvik2View::FormSize() const {
+    const QPoint size = DialogUnits(443, 414);
+    return {size.x(), size.y()};
+}
+
+void CSonvik2View::RebuildSheet() {
+    QWidget* host = ui_->placeholder;
+    if (sheet_) {
+        delete sheet_;
+        sheet_ = nullptr;
+    }
+    sheet_ = new CSheet(doc_, host);
+    sheet_->setGeometry(0, 0, host->width(), host->height());
+    // Visit both pages so each has laid itself out before the user sees it.
+    sheet_->setCurrentIndex(0);
+    sheet_->setCurrentIndex(1);
+    sheet_->setCurrentIndex(0);
+    sheet_->show();
+}
+
+}  // namespace sonvik

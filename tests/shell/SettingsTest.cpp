@@ -1,0 +1,61 @@
+#include <QSettings>
+
+#include "shell/ShellSettings.h"
+#include "shell/Sonvik2Doc.h"
+#include "tests/shell/ShellFixture.h"
+
+namespace sonvik::testing {
+namespace {
+
+using SettingsTest = ShellTest;
+
+TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
+    ShellSettings defaults;
+    defaults.Load();
+    for (int i = 0; i < ShellSettings::kPortCount; ++i) {
+        EXPECT_EQ(defaults.portDevice(i), QStringLiteral("/dev/ttyS%1").arg(i));
+    }
+    EXPECT_EQ(defaults.codePageName(), "CP949");
+
+    ShellSettings chosen;
+    chosen.setPortDevice(1, " /dev/ttyUSB0 ");
+    chosen.setPortDevice(2, "");  // empty falls back to the default
+    EXPECT_TRUE(chosen.setCodePageName("cp936"));
+    EXPECT_FALSE(chosen.setCodePageName("KLINGON"));
+    chosen.Store();
+
+    ShellSettings loaded;
+    loaded.Load();
+    EXPECT_EQ(loaded.portDevice(1), "/dev/ttyUSB0");
+    EXPECT_EQ(loaded.portDevice(2), "/dev/ttyS2");
+    EXPECT_EQ(loaded.codePageName(), "CP936");
+    EXPECT_EQ(loaded.codePage().name(), "CP936");
+
+    QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
+                  QStringLiteral("Sonvik2"));
+    EXPECT_EQ(raw.value("Platform/COM2").toString(), "/dev/ttyUSB0");
+    EXPECT_EQ(raw.value("Platform/CodePage").toString(), "CP936");
+}
+
+TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
+    {
+        QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
+                      QStringLiteral("Sonvik2"));
+        raw.setValue("Platform/CodePage", "NOPE");
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(app_->settings().codePageName(), "CP949");
+    EXPECT_EQ(doc().core().codePage().name(), "CP949");
+}
+
+TEST_F(SettingsTest, NamesDecodeThroughTheChosenCodePage) {
+    ShellSettings settings;
+    // A Hangul syllable and the code page's degree sign.
+    EXPECT_EQ(settings.DecodeName("\xb0\xa1\xa1\xc6", 4),
+              QString::fromUtf8("\xea\xb0\x80\xc2\xb0"));
+    ASSERT_TRUE(settings.setCodePageName("LATIN1"));
+    EXPECT_EQ(settings.DecodeName("\xb0", 1), QString::fromUtf8("\xc2\xb0"));
+}
+
+}  // namespace
+}  // namespace sonvik::testing

@@ -1,0 +1,127 @@
+#include "tests/shell/ShellFixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSettings>
+
+#include "database/ByteOrder.h"
+#include "database/Conversion.h"
+#include "database/ModelImage.h"
+#include "shell/MainFrame.h"
+#include "shell/Sheet.h"
+#include "shell/ShellDialogs.h"
+#include "shell/Sonvik2Doc.h"
+
+namespace sonvik::testing {
+namespace {
+
+class QtEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "shell_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QApplication>(argc, argv);
+    }
+    void TearDown() override { app_.reset(); }
+
+private:
+    std::unique_ptr<QApplication> app_;
+};
+
+[[maybe_unused]] ::testing::Environment* const qtEnvironment =
+    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+class RecordingPage : public SheetPage {
+public:
+    RecordingPage(int index, QWidget* parent) : SheetPage(parent), index_(index) {}
+    void Refresh() override { ShellTest::PageLog().push_back("refresh " + std::to_string(index_)); }
+    void OnPageCommand(int commandId) override {
+        ShellTest::PageLog().push_back("command " + std::to_string(index_) + " " +
+                                       std::to_string(commandId));
+    }
+
+private:
+    int index_;
+};
+
+}  // namespace
+
+std::vector<uint8_t> FixtureImage(ModelCode code, int satellites) {
+    auto db = MakeChannelDatabase();
+    EXPECT_TRUE(SelectModel(*db, code));
+    db->activeModel = code;
+    db->databaseLoaded = 1;
+    PutLE32(db->header.data() + kHeaderMagicAt, kHeaderMagic);
+    PutLE32(db->header.data() + kHeaderModelCodeAt, code);
+    PutLE32(db->header.data() + kHeaderBodyLengthAt, ImageLengthOf(code) - kHeaderSize);
+    PutLE32(db->header.data() + kHeaderSumAt, HeaderSum(db->header.data()));
+    db->satelliteCount = satellites;
+    db->settings.satelliteCount = static_cast<uint16_t>(satellites);
+    for (int i = 0; i < satellites; ++i) {
+        db->satellites[static_cast<size_t>(i)].name[0] = static_cast<uint8_t>('A' + i % 26);
+    }
+    std::vector<uint8_t> image(kWorkBufferSize, 0);
+    const BuildResult result = BuildImage(*db, image, CodePage());
+    EXPECT_TRUE(result.status.ok()) << result.status.message();
+    image.resize(result.length);
+    return image;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+std::vector<std::string>& ShellTest::PageLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+void ShellTest::SetUp() {
+    ASSERT_TRUE(dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
+    ShellMessageBox::setTestingMode(true);
+    PageLog().clear();
+    CSheet::setPageFactory([](int index, CSonvik2Doc&, QWidget* parent) -> SheetPage* {
+        return new RecordingPage(index, parent);
+    });
+}
+
+void ShellTest::TearDown() {
+    app_.reset();
+    CSheet::setPageFactory(nullptr);
+    ShellMessageBox::setTestingMode(false);
+}
+
+QString ShellTest::MakeFile(const QString& name, int satellites, ModelCode code) {
+    const std::vector<uint8_t> image = FixtureImage(code, satellites);
+    const QString path = Path(name);
+    EXPECT_TRUE(WriteAll(path, QByteArray(reinterpret_cast<const char*>(image.data()),
+                                          static_cast<qsizetype>(image.size()))));
+    return path;
+}
+
+bool ShellTest::Start(const QStringList& arguments) {
+    app_ = std::make_unique<CSonvik2App>();
+    return app_->InitInstance(QStringList{QStringLiteral("sonvik2")} + arguments);
+}
+
+CSonvik2Doc& ShellTest::doc() const {
+    return *app_->document();
+}
+CMainFrame& ShellTest::frame() const {
+    return *app_->mainFrame();
+}
+QStringList ShellTest::Shown() const {
+    return ShellMessageBox::takeShownTexts();
+}
+
+}  // namespace sonvik::testing
