@@ -144,7 +144,9 @@ Status SerialPort::Open(const std::string& portName, const std::string& settings
 
 void SerialPort::Close() {
     if (handle_ != Handle::kOpen) return;
-    ::tcflush(fd_, TCIOFLUSH);
+    // Unread input goes; written output is left to drain, or the transfer's
+    // last byte (TERMINATE_ACK) could be thrown away before it left.
+    ::tcflush(fd_, TCIFLUSH);
     ::ioctl(fd_, TIOCNXCL);
     ::close(fd_);
     fd_ = -1;

@@ -107,7 +107,7 @@ bool UploadTransfer::Start(std::span<const uint8_t> image, const std::string& st
     if (!startupDirectory.empty() && ::chdir(startupDirectory.c_str()) != 0) {
         // Only the current directory is at stake; the upload does not need it.
     }
-    if (image.size() <= kHeaderPacketSize) {
+    if (image.size() < kHeaderPacketSize) {
         dialog_->MessageBox("No Data");
         return false;
     }

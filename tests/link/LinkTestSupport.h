@@ -1,0 +1,126 @@
+#pragma once
+
+// What the link tests share: a dialog that writes down every request, and a
+// serial port on a simulated receiver's pseudo-terminal.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/SerialPort.h"
+#include "link/TransferRequests.h"
+
+namespace sonvik::test {
+
+class RecordingDialog : public TransferRequests {
+public:
+    void ShowStatus(const std::string& text) override { Add("status:" + text); }
+    void ShowRetry(uint32_t retryCount) override {
+        std::lock_guard lock(mutex_);
+        lastRetry_ = retryCount;
+        maxRetry_ = std::max(maxRetry_, retryCount);
+    }
+    void ShowReceivedByte(uint8_t byte) override {
+        char text[8];
+        std::snprintf(text, sizeof text, "0x%02x", byte);
+        std::lock_guard lock(mutex_);
+        lastAck_ = text;
+    }
+    void SetProgressRange(uint32_t upper) override { Add("range:" + std::to_string(upper)); }
+    void SetProgressPosition(uint32_t position) override {
+        std::lock_guard lock(mutex_);
+        position_ = position;
+    }
+    void ShowSent(uint32_t bytes, uint32_t packets) override {
+        std::lock_guard lock(mutex_);
+        sent_ = std::to_string(bytes) + "/" + std::to_string(packets);
+    }
+    void ShowTotal(uint32_t bodyLength) override { Add("total:" + std::to_string(bodyLength)); }
+    void ShowExpected(uint32_t seconds) override { Add("expected:" + FormatClock(seconds)); }
+    void RestartElapsedClock() override { Add("clock:restart"); }
+    void StopElapsedClock() override { Add("clock:stop"); }
+    void EnableOk() override { Add("ok"); }
+    void MessageBox(const std::string& text) override { Add("box:" + text); }
+
+    std::vector<std::string> events() const {
+        std::lock_guard lock(mutex_);
+        return events_;
+    }
+    // Events that start with `prefix`, in order.
+    std::vector<std::string> Only(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& e : events()) {
+            if (e.rfind(prefix, 0) == 0) out.push_back(e);
+        }
+        return out;
+    }
+    bool Has(const std::string& event) const {
+        auto all = events();
+        return std::find(all.begin(), all.end(), event) != all.end();
+    }
+    std::string LastStatus() const {
+        auto statuses = Only("status:");
+        return statuses.empty() ? "" : statuses.back().substr(7);
+    }
+    uint32_t lastRetry() const {
+        std::lock_guard lock(mutex_);
+        return lastRetry_;
+    }
+    uint32_t maxRetry() const {
+        std::lock_guard lock(mutex_);
+        return maxRetry_;
+    }
+    uint32_t position() const {
+        std::lock_guard lock(mutex_);
+        return position_;
+    }
+    std::string sent() const {
+        std::lock_guard lock(mutex_);
+        return sent_;
+    }
+    std::string lastAck() const {
+        std::lock_guard lock(mutex_);
+        return lastAck_;
+    }
+
+private:
+    void Add(std::string event) {
+        std::lock_guard lock(mutex_);
+        events_.push_back(std::move(event));
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> events_;
+    uint32_t lastRetry_ = 0;
+    uint32_t maxRetry_ = 0;
+    uint32_t position_ = 0;
+    std::string sent_;
+    std::string lastAck_;
+};
+
+// Waits until the engine's worker has left; false when `limit` passed first.
+template <typename Engine>
+bool WaitFinished(const Engine& engine, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!engine.Finished()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+inline std::unique_ptr<SerialPort> OpenPort(const std::string& device,
+                                            std::chrono::milliseconds byteTimeout) {
+    PortSettings settings;
+    settings.byteTimeout = byteTimeout;
+    auto port = std::make_unique<SerialPort>(settings);
+    Status status = port->Open(device, "115200,N,8,1");
+    if (!status.ok()) return nullptr;
+    return port;
+}
+
+}  // namespace sonvik::test
