@@ -1,8 +1,13 @@
 #include "ui/dialogs/CTransferDlg.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QSocketNotifier>
+#include <QTimer>
 
 namespace sonvik {
 
@@ -10,12 +15,48 @@ void DefaultTransferMessageBox(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QStringLiteral("Sonvik2"), text, QMessageBox::Ok);
 }
 
-CTransferDlg::CTransferDlg(QWidget* parent) : QDialog(parent), channel_(*this) {
-    // Runs on the worker's thread: only queue the serving into our loop.
-    channel_.setNotifier([this] {
-        QMetaObject::invokeMethod(
-            this, [this] { ServePending(); }, Qt::QueuedConnection);
-    });
+// An eventfd, closed when the last holder (the dialog or a notifier call in
+// flight) lets go of it.
+class CTransferDlg::WakeUp {
+public:
+    WakeUp() : fd_(::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
+    ~WakeUp() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WakeUp(const WakeUp&) = delete;
+    WakeUp& operator=(const WakeUp&) = delete;
+
+    int fd() const { return fd_; }
+    void Signal() const {
+        const uint64_t one = 1;
+        // A full counter still wakes the reader; nothing is lost by a failure.
+        [[maybe_unused]] const ssize_t written = ::write(fd_, &one, sizeof one);
+    }
+    void Drain() const {
+        uint64_t count = 0;
+        [[maybe_unused]] const ssize_t read = ::read(fd_, &count, sizeof count);
+    }
+
+private:
+    int fd_;
+};
+
+CTransferDlg::CTransferDlg(QWidget* parent)
+    : QDialog(parent), wakeUp_(std::make_shared<WakeUp>()), channel_(*this) {
+    if (wakeUp_->fd() >= 0) {
+        wakeNotifier_ = new QSocketNotifier(wakeUp_->fd(), QSocketNotifier::Read, this);
+        connect(wakeNotifier_, &QSocketNotifier::activated, this, [this] {
+            wakeUp_->Drain();
+            ServePending();
+        });
+        // Runs on the worker's thread.
+        channel_.setNotifier([wakeUp = wakeUp_] { wakeUp->Signal(); });
+    } else {
+        // No descriptor to be had: look for requests on a short timer.
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, &CTransferDlg::ServePending);
+        poll->start(1);
+    }
 }
 
 CTransferDlg::~CTransferDlg() {

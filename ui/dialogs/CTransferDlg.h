@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "link/SerialPort.h"
@@ -13,6 +14,7 @@
 
 class QLineEdit;
 class QProgressBar;
+class QSocketNotifier;
 
 namespace sonvik {
 
@@ -80,9 +82,15 @@ protected:
 private:
     enum class Close { kNone, kReject, kAccept };
 
+    class WakeUp;
+
     void ServePending();
     void FinishPendingClose();
 
+    // The worker's nudge: it writes an event counter that the UI thread's
+    // loop watches, so no Qt object crosses between the threads.
+    std::shared_ptr<WakeUp> wakeUp_;
+    QSocketNotifier* wakeNotifier_ = nullptr;
     RequestChannel channel_;
     MessageBoxFunction messageBox_ = DefaultTransferMessageBox;
     int serving_ = 0;  // requests being carried out from the event loop
