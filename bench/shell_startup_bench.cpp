@@ -78,7 +78,16 @@ struct Figures {
 
 }  // namespace
 
+// The offscreen platform warns about every window it cannot size; keep the
+// figures readable.
+static void QuietOffscreen(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+    if (message.contains(QLatin1String("propagateSizeHints"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(QuietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));

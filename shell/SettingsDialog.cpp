@@ -1,5 +1,6 @@
 #include "shell/SettingsDialog.h"
 
+#include "shell/ShellDialogs.h"
 #include "shell/ShellSettings.h"
 #include "ui_SettingsDialog.h"
 
@@ -20,10 +21,16 @@ CSettingsDlg::CSettingsDlg(ShellSettings& settings, QWidget* parent)
 CSettingsDlg::~CSettingsDlg() = default;
 
 void CSettingsDlg::accept() {
+    // A name the converter does not know keeps the dialog open, nothing taken over.
+    const QString codePage = ui_->codePage->currentText();
+    if (!settings_.setCodePageName(codePage)) {
+        ShellMessageBox::Information(this, QStringLiteral("Unknown code page: %1.").arg(codePage));
+        ui_->codePage->setFocus();
+        return;
+    }
     QLineEdit* ports[] = {ui_->com1, ui_->com2, ui_->com3, ui_->com4};
     for (int i = 0; i < ShellSettings::kPortCount; ++i)
         settings_.setPortDevice(i, ports[i]->text());
-    settings_.setCodePageName(ui_->codePage->currentText());
     QDialog::accept();
 }
 

@@ -1,8 +1,10 @@
 #include "shell/ShellSettings.h"
 
 #include <QSettings>
-#include <QStringDecoder>
 #include <memory>
+#include <string>
+
+#include "text/TextCodec.h"
 
 namespace sonvik {
 namespace {
@@ -32,6 +34,7 @@ void ShellSettings::Load() {
     // A stored name the core no longer knows falls back to the default.
     if (!setCodePageName(settings->value(QStringLiteral("CodePage")).toString())) {
         codePageName_ = kDefaultCodePage;
+        codePage_ = CodePage();
     }
 }
 
@@ -57,8 +60,10 @@ void ShellSettings::setPortDevice(int index, const QString& device) {
 
 bool ShellSettings::setCodePageName(const QString& name) {
     const QString upper = name.trimmed().toUpper();
-    if (upper.isEmpty() || !CodePage::Named(upper.toStdString())) return false;
+    CodePage probe;
+    if (upper.isEmpty() || !text::CodePageByName(upper.toStdString(), probe).ok()) return false;
     codePageName_ = upper;
+    codePage_ = probe;
     return true;
 }
 
@@ -67,16 +72,15 @@ QStringList ShellSettings::KnownCodePages() {
             QStringLiteral("CP932"), QStringLiteral("CP1252"), QStringLiteral("LATIN1")};
 }
 
-CodePage ShellSettings::codePage() const {
-    return CodePage::Named(codePageName_.toStdString()).value_or(CodePage());
-}
-
 QString ShellSettings::DecodeName(const char* bytes, qsizetype length) const {
-    // Qt decodes the double-byte code pages through ICU here; a name it does
-    // not know shows as Latin-1 rather than not at all.
-    QStringDecoder decoder(codePageName_.toLatin1().constData());
-    if (!decoder.isValid()) return QString::fromLatin1(bytes, length);
-    return decoder.decode(QByteArrayView(bytes, length));
+    // The same converter as irdtool's, so both show a name alike.
+    std::string utf8;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes);
+    if (!text::DecodeToUtf8({data, static_cast<size_t>(length)}, codePageName_.toStdString(), utf8)
+             .ok()) {
+        return QString::fromLatin1(bytes, length);
+    }
+    return QString::fromStdString(utf8);
 }
 
 }  // namespace sonvik

@@ -35,10 +35,12 @@ public:
     static QString DefaultPortDevice(int index);
 
     QString codePageName() const { return codePageName_; }
-    // Accepts only a name the database core knows; false leaves it unchanged.
+    // Accepts a name the text converter knows; false leaves it unchanged.
     bool setCodePageName(const QString& name);
+    // The choices the dialog offers; any other name the converter knows may be typed.
     static QStringList KnownCodePages();
-    sonvik::CodePage codePage() const;
+    // The lead bytes of the chosen code page, for the document core.
+    const sonvik::CodePage& codePage() const { return codePage_; }
 
     // Names as the receiver stores them, shown in Unicode.
     QString DecodeName(const char* bytes, qsizetype length) const;
@@ -46,6 +48,7 @@ public:
 private:
     std::array<QString, kPortCount> ports_;
     QString codePageName_;
+    sonvik::CodePage codePage_;
 };
 
 }  // namespace sonvik

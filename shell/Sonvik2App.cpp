@@ -10,6 +10,7 @@
 #include "shell/MainFrame.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
+#include "shell/Sonvik2View.h"
 
 // The icons live in the library; a static library must register them itself.
 static void InitShellResources() {
@@ -77,12 +78,13 @@ bool CSonvik2App::InitInstance(const QStringList& arguments) {
             break;
         }
     }
-    // Big enough for the form; InitialUpdate shrinks it to fit.
-    frame_->resize(frame_->sizeHint().expandedTo(QSize(800, 600)));
+    // Larger than the form, as a new window starts; InitialUpdate shrinks it
+    // to fit once the bars have their real sizes.
+    frame_->resize(frame_->view()->FormSize() + QSize(200, 200));
     if (!file.isEmpty() && !doc_->OnOpenDocument(file)) return false;
-    frame_->InitialUpdate();
 
     frame_->show();
+    frame_->InitialUpdate();
     startupDirectory = QDir::currentPath().left(kMaxPath);
     ReadConfigFile();
     return true;

@@ -33,6 +33,10 @@ struct PromptCase {
     bool proceeds;
 };
 
+void PrintTo(const PromptCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
 class SavePromptTest : public ShellTest, public ::testing::WithParamInterface<PromptCase> {};
 
 TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {

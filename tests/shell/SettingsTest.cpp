@@ -1,4 +1,9 @@
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
+
+#include "shell/SettingsDialog.h"
+#include "shell/ShellDialogs.h"
 
 #include "shell/ShellSettings.h"
 #include "shell/Sonvik2Doc.h"
@@ -22,6 +27,7 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     chosen.setPortDevice(2, "");  // empty falls back to the default
     EXPECT_TRUE(chosen.setCodePageName("cp936"));
     EXPECT_FALSE(chosen.setCodePageName("KLINGON"));
+    EXPECT_EQ(chosen.codePage().name(), "CP936");
     chosen.Store();
 
     ShellSettings loaded;
@@ -55,6 +61,31 @@ TEST_F(SettingsTest, NamesDecodeThroughTheChosenCodePage) {
               QString::fromUtf8("\xea\xb0\x80\xc2\xb0"));
     ASSERT_TRUE(settings.setCodePageName("LATIN1"));
     EXPECT_EQ(settings.DecodeName("\xb0", 1), QString::fromUtf8("\xc2\xb0"));
+}
+
+TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {
+    ShellSettings settings;
+    CSettingsDlg dialog(settings, nullptr);
+    auto* com2 = dialog.findChild<QLineEdit*>("com2");
+    auto* codePage = dialog.findChild<QComboBox*>("codePage");
+    ASSERT_NE(com2, nullptr);
+    ASSERT_NE(codePage, nullptr);
+    EXPECT_EQ(com2->text(), "/dev/ttyS1");
+    EXPECT_EQ(codePage->currentText(), "CP949");
+
+    com2->setText("/dev/ttyUSB1");
+    codePage->setCurrentText("NO-SUCH-PAGE");
+    dialog.accept();
+    EXPECT_EQ(ShellMessageBox::takeShownTexts(), QStringList{"Unknown code page: NO-SUCH-PAGE."});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.portDevice(1), "/dev/ttyS1");
+
+    // A converter's name outside the offered list is taken.
+    codePage->setCurrentText("EUC-JP");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(settings.codePageName(), "EUC-JP");
+    EXPECT_EQ(settings.portDevice(1), "/dev/ttyUSB1");
 }
 
 }  // namespace

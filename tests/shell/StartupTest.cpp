@@ -49,16 +49,22 @@ TEST_F(StartupTest, WithFileShowsItsDatabaseInBothPages) {
 
 struct RefusedStart {
     const char* name;
-    ModelCode code;  // 0: the file does not exist
+    ModelCode code;  // 0: the file does not exist; 1: it is a folder
     const char* message;
 };
+
+void PrintTo(const RefusedStart& row, std::ostream* os) {
+    *os << row.name;
+}
 
 class RefusedStartTest : public ShellTest, public ::testing::WithParamInterface<RefusedStart> {};
 
 TEST_P(RefusedStartTest, ShowsTheReasonAndEndsStartUp) {
     const RefusedStart& row = GetParam();
     QString path = Path(QString::fromLatin1(row.name));
-    if (row.code != 0) {
+    if (row.code == 1) {
+        ASSERT_TRUE(QDir(dir_.path()).mkdir(QString::fromLatin1(row.name)));
+    } else if (row.code != 0) {
         path = MakeFile(QString::fromLatin1(row.name), 1);
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -71,7 +77,7 @@ TEST_P(RefusedStartTest, ShowsTheReasonAndEndsStartUp) {
     const QStringList shown = Shown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QString::fromLatin1(row.message))) << shown[0].toStdString();
-    if (row.code == 0) {
+    if (row.code <= 1) {
         EXPECT_TRUE(shown[0].contains(path));
     }
     EXPECT_FALSE(app_->mainFrame() && app_->mainFrame()->isVisible());
@@ -80,7 +86,8 @@ TEST_P(RefusedStartTest, ShowsTheReasonAndEndsStartUp) {
 INSTANTIATE_TEST_SUITE_P(
     Files, RefusedStartTest,
     ::testing::Values(RefusedStart{"unknown.ird", 0x123, "Invalid Magic Number"},
-                      RefusedStart{"missing.ird", 0, "Failed to open document.\n\n"}));
+                      RefusedStart{"missing.ird", 0, "Failed to open document.\n\n"},
+                      RefusedStart{"folder.ird", 1, "Failed to open document.\n\n"}));
 
 TEST_F(StartupTest, FrameThatCannotBeCreatedEndsStartUp) {
     CMainFrame::setFailNextCreate(true);

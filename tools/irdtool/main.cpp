@@ -10,7 +10,8 @@
     X(Info)                 \
     X(Dump)                 \
     X(Verify)               \
-    X(Rebuild)
+    X(Rebuild)              \
+    X(Edit)
 
 namespace irdtool {
 #define IRDTOOL_DECLARE(Name) extern const Command k##Name##Command;

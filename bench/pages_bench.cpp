@@ -1,0 +1,131 @@
+// Times the editing pages offscreen on a database at full capacity: 400
+// satellites, 4000 transponders, 3900 programs, 30 groups of up to 3900
+// entries. Prints the median and worst of each operation in milliseconds.
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "database/Document.h"
+#include "ui/pages/CPage1.h"
+#include "ui/pages/CPage2.h"
+#include "ui/pages/QtPageServices.h"
+
+namespace sonvik {
+namespace {
+
+void SetName(uint8_t* field, size_t length, const std::string& name) {
+    std::memset(field, 0, length);
+    std::memcpy(field, name.data(), std::min(name.size(), length));
+}
+
+void FillFullCapacity(ChannelDatabase& db) {
+    db.databaseLoaded = 1;
+    db.activeModel = kModel5;
+    db.capacity.maxSatellites = kMaxSatellites;
+    db.capacity.maxTransponders = kMaxTransponders;
+    db.capacity.maxPrograms = kMaxPrograms;
+    db.capacity.maxGroups = kMaxGroups;
+    db.capacity.satelliteNameLength = 16;
+    for (int s = 0; s < kMaxSatellites; ++s) {
+        // Every name with a degree sign (0xA1 0xC6 in CP949).
+        std::string name = std::to_string(s / 10) + "." + std::to_string(s % 10) +
+                           "\xA1\xC6"
+                           "E";
+        SetName(db.satellites[static_cast<size_t>(s)].name, kSatelliteNameLength, name);
+    }
+    for (int t = 0; t < kMaxTransponders; ++t) {
+        TransponderRecord& tp = db.transponders[static_cast<size_t>(t)];
+        tp.setSatelliteIndex(static_cast<uint32_t>(t % kMaxSatellites));
+        tp.frequencyMhz = static_cast<uint16_t>(10700 + t % 2000);
+        tp.symbolRate = 27500;
+    }
+    for (int p = 0; p < kMaxPrograms; ++p) {
+        ProgramRecord& pr = db.programs[static_cast<size_t>(p)];
+        SetName(pr.name, kProgramNameLength, "Program " + std::to_string(p));
+        pr.setTransponderIndex(static_cast<uint32_t>(p % kMaxTransponders));
+        pr.setServiceType(p % 3 == 2 ? kServiceRadio : kServiceTv);
+    }
+    for (int g = 0; g < kMaxGroups; ++g) {
+        FavoriteGroup& group = db.groups[static_cast<size_t>(g)];
+        SetName(group.name, kGroupNameLength,
+                g == 0   ? "TV"
+                : g == 1 ? "Radio"
+                         : "Group " + std::to_string(g));
+        group.count = 0;
+        for (int p = 0; p < kMaxPrograms; ++p) {
+            const bool radio = p % 3 == 2;
+            if ((g == 0 && radio) || (g == 1 && !radio)) continue;
+            // Favourite groups hold every program, each in its own order.
+            const int entry = g < 3 ? p : (p * 7 + g) % kMaxPrograms;
+            group.programIndices[group.count++] = static_cast<uint16_t>(entry);
+        }
+    }
+    db.satelliteCount = kMaxSatellites;
+    db.transponderCount = kMaxTransponders;
+    db.programCount = kMaxPrograms;
+    db.groupCount = kMaxGroups;
+    db.settings.satelliteCount = kMaxSatellites;
+    db.settings.transponderCount = kMaxTransponders;
+    db.settings.programCount = kMaxPrograms;
+    db.settings.groupCount = kMaxGroups;
+}
+
+void Report(const char* what, int runs, const std::function<void(int)>& step) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        step(i);
+        QCoreApplication::processEvents();  // the lists lay out and paint
+        ms.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("%-48s median %7.2f ms   worst %7.2f ms   (%d runs)\n", what, ms[ms.size() / 2],
+                ms.back(), runs);
+}
+
+}  // namespace
+}  // namespace sonvik
+
+int main(int argc, char** argv) {
+    using namespace sonvik;
+    QApplication app(argc, argv);
+    DocumentCore document;
+    FillFullCapacity(document.database());
+    CallbackPageHost host(nullptr, nullptr);
+    QWidget window;
+    QtPageServices services(&window, host, document.codePage());
+    CPage1 page1(document, services.services());
+    CPage2 page2(document, services.services());
+    page1.SetGroupPage(&page2);
+    for (QWidget* page : {static_cast<QWidget*>(&page1), static_cast<QWidget*>(&page2)}) {
+        page->resize(640, 560);
+        page->show();
+    }
+    QCoreApplication::processEvents();
+
+    Report("Refresh, both pages filled", 20, [&](int) {
+        page1.Refresh();
+        page2.Refresh();
+    });
+    auto* channelCombo = page2.findChild<QComboBox*>("channelCombo");
+    Report("TV/Radio combo switched (2600 / 1300 rows)", 20,
+           [&](int i) { channelCombo->setCurrentIndex(i % 2 == 0 ? 1 : 0); });
+    auto* favoriteCombo = page2.findChild<QComboBox*>("favoriteCombo");
+    Report("Favourite group of 3900 entries chosen", 20,
+           [&](int i) { favoriteCombo->setCurrentIndex(i % 2 == 0 ? 5 : 6); });
+    auto* channelList = page2.findChild<QListWidget*>("channelList");
+    channelCombo->setCurrentIndex(0);
+    Report("Program deleted with cascade and refill", 20, [&](int) {
+        channelList->setCurrentRow(0);  // the TV list is the active list
+        page2.DeleteSelectedProgram();
+    });
+    std::printf("programs left: %d\n", document.database().programCount);
+    return 0;
+}

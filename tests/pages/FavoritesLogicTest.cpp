@@ -1,0 +1,269 @@
+// Favourite groups: "- >", Add, Rename, Delete and the reordering drag.
+#include <gtest/gtest.h>
+
+#include "tests/pages/PageFakes.h"
+#include "ui/pages/PageModel.h"
+
+namespace sonvik::testing {
+namespace {
+
+class FavoritesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.StandardLists();
+        b.Satellite("S");
+        b.Transponder(0, 11000);
+        for (const char* name : {"A", "B", "C", "D", "E", "F"}) b.Program(name, 0);
+        first = b.Group("One", {0, 1, 2, 3, 4});
+        b.Group("Two", {5});
+        b.Group("Three");
+        rig = std::make_unique<PageRig>(*b.db);
+        rig->page2.Refresh();
+    }
+    ChannelDatabase& db() { return *b.db; }
+    std::vector<int> Entries(int slot) {
+        const FavoriteGroup& g = db().groups[static_cast<size_t>(slot)];
+        return {g.programIndices, g.programIndices + g.count};
+    }
+    void ChooseGroup(int item) {
+        rig->favoriteCombo.SetCurrentIndex(item);
+        rig->page2.OnFavoriteComboChanged();
+    }
+    void RenameTo(const std::string& name) {
+        rig->dialogs.names.push_back([name](CNameDlgLogic& d) {
+            d.name = name;
+            return true;
+        });
+    }
+
+    DbBuilder b;
+    int first = 0;
+    std::unique_ptr<PageRig> rig;
+};
+
+struct DragCase {
+    int dragRow;
+    int dropRow;  // -1: below the last row
+    const char* expected;
+};
+class Drag : public FavoritesTest, public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(Drag, KeepsRowMapGroupAndListInTheSameOrder) {
+    const DragCase& c = GetParam();
+    Page2Logic& page = rig->page2;
+    rig->favoriteList.SelectRow(c.dragRow);  // beginning a drag selects the row
+    page.OnFavoriteItemChanged();
+    page.BeginDrag(c.dragRow);
+    EXPECT_FALSE(page.TrackDrag(false, -1));
+    EXPECT_TRUE(page.TrackDrag(true, c.dropRow));
+    if (c.dropRow >= 0) {
+        EXPECT_EQ(rig->favoriteList.highlighted, (std::set<int>{c.dropRow}));
+    } else {
+        EXPECT_EQ(rig->favoriteList.highlighted.size(),
+                  5u);  // every row, as the pointer is on no row
+    }
+    page.Drop(true);
+    EXPECT_FALSE(page.dragging);
+    EXPECT_TRUE(rig->favoriteList.highlighted.empty());
+
+    std::string order;
+    for (int p : page.favoriteRows) order += static_cast<char>('A' + p);
+    EXPECT_EQ(order, c.expected);
+    EXPECT_EQ(Entries(first), page.favoriteRows);
+    std::vector<std::string> texts;
+    for (char ch : order) texts.push_back(std::string("[") + ch + "]");
+    EXPECT_EQ(rig->favoriteList.Texts(), texts);
+    EXPECT_EQ(rig->host.modified, order == "ABCDE" ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Drag,
+                         ::testing::Values(DragCase{1, 3, "ACBDE"}, DragCase{3, 1, "ADBCE"},
+                                           DragCase{2, 2, "ABCDE"}, DragCase{1, -1, "ACDEB"},
+                                           DragCase{4, -1, "ABCDE"}, DragCase{0, 1, "ABCDE"},
+                                           DragCase{4, 0, "EABCD"}));
+
+struct KeyMoveCase {
+    int row;
+    int delta;
+    const char* expected;
+};
+class KeyMove : public FavoritesTest, public ::testing::WithParamInterface<KeyMoveCase> {};
+
+TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
+    rig->favoriteList.SelectRow(GetParam().row);
+    rig->page2.MoveSelectedFavorite(GetParam().delta);
+    std::string order;
+    for (int p : rig->page2.favoriteRows) order += static_cast<char>('A' + p);
+    EXPECT_EQ(order, GetParam().expected);
+    EXPECT_EQ(Entries(first), rig->page2.favoriteRows);
+    EXPECT_EQ(rig->favoriteList.Texts().size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, KeyMove,
+                         ::testing::Values(KeyMoveCase{2, -1, "ACBDE"}, KeyMoveCase{2, 1, "ABDCE"},
+                                           KeyMoveCase{3, 1, "ABCED"}, KeyMoveCase{0, -1, "ABCDE"},
+                                           KeyMoveCase{4, 1, "ABCDE"}));
+
+TEST_F(FavoritesTest, DropsThatChangeNothing) {
+    Page2Logic& page = rig->page2;
+    // Outside the favourite list.
+    rig->favoriteList.SelectRow(1);
+    page.BeginDrag(1);
+    page.TrackDrag(true, 3);
+    EXPECT_FALSE(page.TrackDrag(false, -1));
+    EXPECT_TRUE(rig->favoriteList.highlighted.empty());
+    page.Drop(false);
+    // Without a single selected row.
+    rig->favoriteList.selected = -1;
+    page.BeginDrag(1);
+    page.TrackDrag(true, 3);
+    page.Drop(true);
+    EXPECT_EQ(Entries(first), (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(rig->host.modified, 0);
+}
+
+TEST_F(FavoritesTest, CopyAddsAProgramOnceAndSelectsTheRowAgain) {
+    rig->page2.curFavoriteRow = 1;
+    rig->channelList.SelectRow(5);
+    rig->page2.CopyToFavoriteGroup();
+    rig->page2.CopyToFavoriteGroup();
+    EXPECT_EQ(Entries(first), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(rig->favoriteList.rows.back()[0], "[F]");
+    EXPECT_EQ(rig->favoriteList.selected, 1);
+    EXPECT_EQ(rig->page2.activeList, 1);
+    EXPECT_EQ(rig->progName.text, "B");
+    EXPECT_EQ(rig->host.modified, 1);
+
+    rig->channelList.selected = -1;
+    rig->page2.CopyToFavoriteGroup();
+    EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{"Select Left"}));
+}
+
+struct GroupLimitCase {
+    ModelCode model;
+    int limit;
+};
+class GroupLimit : public FavoritesTest, public ::testing::WithParamInterface<GroupLimitCase> {};
+
+TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
+    db().activeModel = GetParam().model;
+    FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
+    g.count = static_cast<uint16_t>(GetParam().limit);
+    rig->channelList.SelectRow(5);
+    rig->page2.CopyToFavoriteGroup();
+    EXPECT_EQ(g.count, GetParam().limit);
+    EXPECT_EQ(rig->host.status, FormatText(kStatusGroupFull, {std::to_string(GetParam().limit)}));
+    EXPECT_EQ(rig->host.modified, 0);
+    g.count = static_cast<uint16_t>(GetParam().limit - 1);
+    rig->page2.CopyToFavoriteGroup();
+    EXPECT_EQ(g.count, GetParam().limit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, GroupLimit,
+                         ::testing::Values(GroupLimitCase{kModel400005, 3400},
+                                           GroupLimitCase{kModel5, 3900},
+                                           GroupLimitCase{kModel600009, 3900}));
+
+struct RenameCase {
+    const char* name;
+    bool accepted;
+};
+class Rename : public FavoritesTest, public ::testing::WithParamInterface<RenameCase> {};
+
+TEST_P(Rename, RefusesANameAnotherSlotHas) {
+    ChooseGroup(1);  // "Two"
+    RenameTo(GetParam().name);
+    rig->page2.PromptRenameGroup();
+    EXPECT_EQ(rig->dialogs.presetNames.back(), "Two");
+    const std::string stored =
+        NameOf(db().groups[static_cast<size_t>(first + 1)].name, kGroupNameLength);
+    if (GetParam().accepted) {
+        EXPECT_TRUE(rig->messages.shown.empty());
+        EXPECT_EQ(stored.substr(0, 10), std::string(GetParam().name).substr(0, 10));
+        EXPECT_EQ(rig->favoriteCombo.items[1], stored);
+        EXPECT_EQ(rig->favoriteCombo.current, 1);
+        EXPECT_EQ(rig->host.modified, 1);
+    } else {
+        EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{"Name exists"}));
+        EXPECT_EQ(stored, "Two");
+        EXPECT_EQ(rig->host.modified, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, Rename,
+                         ::testing::Values(RenameCase{"TV", false}, RenameCase{"All", false},
+                                           RenameCase{"One", false}, RenameCase{"Two", true},
+                                           RenameCase{"tv", true},
+                                           // cut to 10 bytes, then compared
+                                           RenameCase{"Movies and more", true}));
+
+TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
+    RenameTo(std::string("ABCDEFGHI") + kGa);  // 11 bytes
+    rig->page2.PromptRenameGroup();
+    EXPECT_EQ(NameOf(db().groups[static_cast<size_t>(first)].name, kGroupNameLength), "ABCDEFGHI");
+}
+
+TEST_F(FavoritesTest, RenameWithoutAFavouriteGroupIsRefused) {
+    DbBuilder bare;
+    bare.StandardLists();
+    PageRig r(*bare.db);
+    r.page2.Refresh();
+    r.dialogs.names.push_back([](CNameDlgLogic&) { return true; });
+    r.page2.PromptRenameGroup();
+    EXPECT_EQ(r.host.status, kStatusNoGroupToRename);
+    EXPECT_EQ(r.dialogs.names.size(), 1u);
+    EXPECT_EQ(bare.db->groups[3].name[0], 0);
+}
+
+TEST_F(FavoritesTest, AddAcceptsADuplicateNameAndShowsTheFirstGroupAgain) {
+    ChooseGroup(2);
+    RenameTo("One");
+    rig->page2.PromptAddGroup();
+    EXPECT_EQ(rig->favoriteCombo.items, (std::vector<std::string>{"One", "Two", "Three", "One"}));
+    EXPECT_EQ(rig->favoriteCombo.current, 0);
+    EXPECT_EQ(rig->page2.curGroup, first);
+    EXPECT_EQ(rig->host.modified, 1);
+
+    db().capacity.maxGroups = static_cast<uint32_t>(db().groupCount);
+    RenameTo("Full");
+    rig->page2.PromptAddGroup();
+    EXPECT_EQ(rig->favoriteCombo.Count(), 4);
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+struct DeleteGroupCase {
+    int chosenItem;
+    int currentAfter;  // combo item
+    std::vector<std::string> remaining;
+};
+class DeleteGroupRows : public FavoritesTest,
+                        public ::testing::WithParamInterface<DeleteGroupCase> {};
+
+TEST_P(DeleteGroupRows, ThePreviousGroupBecomesCurrent) {
+    ChooseGroup(GetParam().chosenItem);
+    rig->page2.DeleteCurrentGroup();
+    EXPECT_EQ(rig->favoriteCombo.items, GetParam().remaining);
+    EXPECT_EQ(rig->favoriteCombo.current, GetParam().currentAfter);
+    EXPECT_EQ(rig->page2.curGroup, first + GetParam().currentAfter);
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DeleteGroupRows,
+                         ::testing::Values(DeleteGroupCase{2, 1, {"One", "Two"}},
+                                           DeleteGroupCase{0, 0, {"Two", "Three"}},
+                                           DeleteGroupCase{1, 0, {"One", "Three"}}));
+
+TEST_F(FavoritesTest, DeleteNeverTouchesTheFixedLists) {
+    DbBuilder bare;
+    bare.StandardLists();
+    PageRig r(*bare.db);
+    r.page2.Refresh();
+    r.page2.DeleteCurrentGroup();  // curGroup 3 >= groupCount: nothing
+    r.page2.curGroup = 0;
+    r.page2.DeleteCurrentGroup();
+    EXPECT_EQ(bare.db->groupCount, 3);
+    EXPECT_EQ(r.host.modified, 0);
+}
+
+}  // namespace
+}  // namespace sonvik::testing

@@ -1,0 +1,151 @@
+// Every page action that changes the database marks the document modified,
+// and one that changes nothing leaves the flag alone.
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+#include "tests/pages/PageFakes.h"
+
+namespace sonvik::testing {
+namespace {
+
+struct Rig {
+    Rig() {
+        b.StandardLists();
+        b.Satellite("S0");
+        b.Satellite("S1");
+        b.Transponder(0, 11000);
+        b.Transponder(1, 12000);
+        for (const char* name : {"A", "B", "C"}) b.Program(name, 0);
+        b.Group("Fav", {0, 1, 2});
+        pages = std::make_unique<PageRig>(*b.db);
+        pages->page1.Refresh();
+        pages->page2.Refresh();
+    }
+    DbBuilder b;
+    std::unique_ptr<PageRig> pages;
+};
+
+struct ActionCase {
+    const char* name;
+    std::function<void(PageRig&)> action;
+    bool changes;
+};
+
+class ModifiedFlag : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(ModifiedFlag, FollowsWhetherTheDatabaseChanged) {
+    Rig rig;
+    GetParam().action(*rig.pages);
+    EXPECT_EQ(rig.pages->host.modified > 0, GetParam().changes) << GetParam().name;
+}
+
+void SelectChannel(PageRig& r, int row) {
+    r.channelList.SelectRow(row);
+    r.page2.OnChannelItemChanged();
+}
+void SelectFavorite(PageRig& r, int row) {
+    r.favoriteList.SelectRow(row);
+    r.page2.OnFavoriteItemChanged();
+}
+bool Answer(CNameDlgLogic& d, const char* name) {
+    d.name = name;
+    return true;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ModifiedFlag,
+    ::testing::Values(
+        ActionCase{"delete satellite", [](PageRig& r) { r.page1.DeleteCurrentSatellite(); }, true},
+        ActionCase{"delete transponder",
+                   [](PageRig& r) {
+                       r.tpList.SelectRow(0);
+                       r.page1.DeleteSelectedTransponder();
+                   },
+                   true},
+        ActionCase{"edit transponder",
+                   [](PageRig& r) {
+                       r.tpList.SelectRow(0);
+                       r.dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+                           d.symbolRate = 1;
+                           return true;
+                       });
+                       r.page1.PromptTransponder(false);
+                   },
+                   true},
+        ActionCase{"Update with a new frequency",
+                   [](PageRig& r) {
+                       r.low.text = "9751";
+                       r.page1.ApplySatelliteInfo();
+                   },
+                   true},
+        ActionCase{"Update without a change", [](PageRig& r) { r.page1.ApplySatelliteInfo(); },
+                   false},
+        ActionCase{"UPDATE with a new PID",
+                   [](PageRig& r) {
+                       SelectChannel(r, 1);
+                       r.pmt.text = "77";
+                       r.page2.ApplyProgramInfo();
+                   },
+                   true},
+        ActionCase{"UPDATE without a change",
+                   [](PageRig& r) {
+                       SelectChannel(r, 1);
+                       r.page2.ApplyProgramInfo();
+                   },
+                   false},
+        ActionCase{"Add Program",
+                   [](PageRig& r) {
+                       r.dialogs.programs.push_back([](CProgramInfoDlgLogic& d) {
+                           d.chosenTransponder = 1;
+                           return true;
+                       });
+                       r.page2.PromptAddProgram();
+                   },
+                   true},
+        ActionCase{"Delete Program (TV list)",
+                   [](PageRig& r) {
+                       SelectChannel(r, 1);
+                       r.page2.DeleteSelectedProgram();
+                   },
+                   true},
+        ActionCase{"Delete Program (favourite list)",
+                   [](PageRig& r) {
+                       SelectFavorite(r, 1);
+                       r.page2.DeleteSelectedProgram();
+                   },
+                   true},
+        ActionCase{"- > of a program already there",
+                   [](PageRig& r) {
+                       r.channelList.SelectRow(0);
+                       r.page2.CopyToFavoriteGroup();
+                   },
+                   false},
+        ActionCase{"Delete group", [](PageRig& r) { r.page2.DeleteCurrentGroup(); }, true},
+        ActionCase{"Rename group",
+                   [](PageRig& r) {
+                       r.dialogs.names.push_back(
+                           [](CNameDlgLogic& d) { return Answer(d, "Films"); });
+                       r.page2.PromptRenameGroup();
+                   },
+                   true},
+        ActionCase{"drag onto another row",
+                   [](PageRig& r) {
+                       SelectFavorite(r, 2);
+                       r.page2.BeginDrag(2);
+                       r.page2.TrackDrag(true, 0);
+                       r.page2.Drop(true);
+                   },
+                   true},
+        ActionCase{"cancelled Add Satellite", [](PageRig& r) { r.page1.PromptAddSatellite(); },
+                   false}),
+    [](const ::testing::TestParamInfo<ActionCase>& param) {
+        std::string name;
+        for (const char* c = param.param.name; *c != 0; ++c) {
+            if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+        }
+        return name;
+    });
+
+}  // namespace
+}  // namespace sonvik::testing

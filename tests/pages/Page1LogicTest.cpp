@@ -1,0 +1,289 @@
+// The "Satellite/Transponder" page logic driven through fake controls.
+#include <gtest/gtest.h>
+
+#include "tests/pages/PageFakes.h"
+#include "ui/pages/FieldExchange.h"
+#include "ui/pages/PageModel.h"
+
+namespace sonvik::testing {
+namespace {
+
+class Page1Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.StandardLists();
+        astra = b.Satellite(std::vector<uint8_t>{'1', '9', '.', '2', 0xA1, 0xC6, 'E'});
+        hot = b.Satellite("Hotbird");
+        last = b.Satellite("Thor");
+        b.Transponder(astra, 11494, 22000, 0);
+        b.Transponder(hot, 10719, 27500, 1);
+        b.Transponder(astra, 11538, 22000, 2);
+        b.Transponder(astra, 12603, 22000, 3);
+        rig = std::make_unique<PageRig>(*b.db);
+    }
+    ChannelDatabase& db() { return *b.db; }
+
+    DbBuilder b;
+    int astra = 0, hot = 0, last = 0;
+    std::unique_ptr<PageRig> rig;
+};
+
+TEST_F(Page1Test, RebuildShowsEverySatelliteWithItsDegreeSignAndSelectsNoRowZero) {
+    rig->page1.Refresh();
+    EXPECT_EQ(rig->satList.Texts(), (std::vector<std::string>{std::string("[19.2") + kDegree + "E]",
+                                                              "[Hotbird]", "[Thor]"}));
+    EXPECT_EQ(rig->page1.satelliteRows, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(rig->satList.selected, -1);
+    // Satellite 0 is shown all the same: its transponders in table order, any
+    // polarization other than 0 and 1 as "Auto".
+    EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{0, 2, 3}));
+    ASSERT_EQ(rig->tpList.rows.size(), 3u);
+    EXPECT_EQ(rig->tpList.rows[0], (IListView::Row{"11494", "22000", "Ver"}));
+    EXPECT_EQ(rig->tpList.rows[1][2], "Auto");
+    EXPECT_EQ(rig->tpList.rows[2][2], "Auto");
+    EXPECT_EQ(rig->satName.text, std::string("19.2") + kDegree + "E");
+    EXPECT_EQ(rig->high.text, "10600");
+}
+
+TEST_F(Page1Test, NothingIsListedBeforeADatabaseIsLoaded) {
+    db().databaseLoaded = 0;
+    rig->page1.Refresh();
+    EXPECT_TRUE(rig->satList.rows.empty());
+}
+
+TEST_F(Page1Test, OnlyTheFirst200TranspondersOfASatelliteAreListed) {
+    for (int i = 0; i < 250; ++i) b.Transponder(last, 10000 + i);
+    rig->page1.FillTransponderList(last);
+    ASSERT_EQ(rig->page1.transponderRows.size(), 200u);
+    EXPECT_EQ(rig->page1.transponderRows.front(), 4);
+    EXPECT_EQ(rig->page1.transponderRows.back(), 203);
+    EXPECT_EQ(rig->tpList.rows.back()[0], "10199");
+}
+
+TEST_F(Page1Test, DeletingTheShownLastSatelliteMovesToTheNewLast) {
+    rig->page1.Refresh();
+    rig->satList.SelectRow(last);
+    rig->page1.OnSatelliteItemChanged();
+    rig->page1.DeleteCurrentSatellite();
+    EXPECT_EQ(rig->page1.curSatellite, hot);
+    EXPECT_EQ(rig->satList.selected, hot);
+    EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{1}));
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+TEST_F(Page1Test, DeletingTheOnlySatelliteEmptiesBothListsAndKeepsItsValuesShown) {
+    DbBuilder one;
+    one.StandardLists();
+    one.Satellite("Solo");
+    one.Transponder(0, 12000);
+    PageRig r(*one.db);
+    r.page1.Refresh();
+    r.page1.DeleteCurrentSatellite();
+    EXPECT_TRUE(r.satList.rows.empty());
+    EXPECT_TRUE(r.tpList.rows.empty());
+    EXPECT_EQ(r.satName.text, "Solo");
+    EXPECT_EQ(one.db->transponderCount, 0);
+    EXPECT_EQ(r.host.modified, 1);
+}
+
+TEST_F(Page1Test, CurrentTransponderRowCarriesOverAndIsClamped) {
+    rig->page1.Refresh();
+    rig->page1.curTransponderRow = 2;
+    rig->satList.SelectRow(hot);
+    rig->page1.OnSatelliteItemChanged();  // one transponder: row 2 clamps to 0
+    EXPECT_EQ(rig->page1.curTransponderRow, 0);
+    EXPECT_EQ(rig->tpList.selected, -1);
+}
+
+// The partial take-over of "Update": fields before the rejected one are
+// stored, the rejected one and every later one keep their shown values.
+struct RejectCase {
+    const char* high;
+    const char* low;
+    const char* message;
+    const char* focus;
+};
+
+class UpdateRejects : public Page1Test, public ::testing::WithParamInterface<RejectCase> {};
+
+TEST_P(UpdateRejects, KeepTheRejectedFieldAndTheOnesAfterIt) {
+    const RejectCase& c = GetParam();
+    rig->page1.Refresh();
+    rig->tone.checked = true;
+    rig->diseqc.SetCurrentIndex(4);
+    rig->satName.text = "Renamed";
+    rig->high.text = c.high;
+    rig->low.text = c.low;
+    rig->page1.ApplySatelliteInfo();
+
+    ASSERT_EQ(rig->messages.shown, (std::vector<std::string>{c.message}));
+    EXPECT_EQ(rig->focus.focused, c.focus);
+    const SatelliteRecord& sat = db().satellites[0];
+    EXPECT_EQ(sat.tone22k(), 1u);
+    EXPECT_EQ(sat.diseqcPort(), 4u);
+    EXPECT_EQ(NameOf(sat.name, kSatelliteNameLength), "Renamed");
+    EXPECT_EQ(rig->satList.rows[0][0], "[Renamed]");
+    EXPECT_EQ(sat.lnbFreqLow, 9750);  // never reached, or rejected
+    if (std::string(c.focus) == "LNB Freq. High") {
+        EXPECT_EQ(sat.lnbFreqHigh, 10600);
+    }
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, UpdateRejects,
+    ::testing::Values(RejectCase{"10x00", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+                      RejectCase{"", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+                      RejectCase{"-1", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+                      // No silent wrap-around above 65535.
+                      RejectCase{"70000", "9750", "Please enter an integer between 0 and 65535.",
+                                 "LNB Freq. High"},
+                      RejectCase{" 11300\t", "99999999999999999999999",
+                                 "Please enter an integer between 0 and 65535.", "LNB Freq. Low"}));
+
+TEST_F(Page1Test, UpdateAcceptsTheWholeRangeAndBlanks) {
+    rig->page1.Refresh();
+    rig->high.text = "\t65535 ";
+    rig->low.text = "0";
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_TRUE(rig->messages.shown.empty());
+    EXPECT_EQ(db().satellites[0].lnbFreqHigh, 65535);
+    EXPECT_EQ(db().satellites[0].lnbFreqLow, 0);
+}
+
+TEST_F(Page1Test, UpdateRewritesTheRowOnlyWhenTheNameBytesChange) {
+    rig->page1.Refresh();
+    rig->satList.SelectRow(hot);
+    rig->page1.OnSatelliteItemChanged();
+    rig->satList.SetRowText(hot, "marker");
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(rig->satList.RowText(hot), "marker");
+    EXPECT_EQ(rig->host.modified, 0);  // nothing changed
+
+    rig->satName.text = "HOTBIRD";  // case only: still a change
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(rig->satList.RowText(hot), "[HOTBIRD]");
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+TEST_F(Page1Test, UnlistedComboValuesShowNoSelectionAndStoreAllOnes) {
+    db().satellites[0].setLnbType(2);
+    db().satellites[0].setDiseqcPort(7);
+    rig->page1.Refresh();
+    EXPECT_EQ(rig->lnbType.current, -1);
+    EXPECT_EQ(rig->diseqc.current, -1);
+    rig->power.SetCurrentIndex(-1);
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(db().satellites[0].lnbType(), 3u);
+    EXPECT_EQ(db().satellites[0].diseqcPort(), 7u);
+    EXPECT_EQ(db().satellites[0].lnbPower(), 1u);
+}
+
+TEST_F(Page1Test, LongNamesAreCutAtACharacterBoundaryWithinTheModelsField) {
+    rig->page1.Refresh();
+    // 15 ASCII bytes and a double-byte character: 17 bytes, the field holds 16.
+    rig->satName.text = std::string("ABCDEFGHIJKLMNO") + kGa;
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(NameOf(db().satellites[0].name, kSatelliteNameLength), "ABCDEFGHIJKLMNO");
+    EXPECT_EQ(db().satellites[0].name[15], 0);
+
+    db().capacity.satelliteNameLength = 21;
+    rig->dialogs.names.push_back([](CNameDlgLogic& d) {
+        d.name = std::string("ABCDEFGHIJKLMNOPQRS") + kGa + "Z";
+        return true;
+    });
+    rig->page1.PromptAddSatellite();
+    const SatelliteRecord& added = db().satellites[3];
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(added.name), 21),
+              std::string("ABCDEFGHIJKLMNOPQRS\xB0\xA1", 21));
+}
+
+TEST_F(Page1Test, AddSatelliteAppendsARowAndKeepsTheCurrentOne) {
+    rig->page1.Refresh();
+    rig->satList.SelectRow(hot);
+    rig->page1.OnSatelliteItemChanged();
+    rig->dialogs.names.push_back([](CNameDlgLogic& d) {
+        EXPECT_EQ(d.name, "");
+        d.name = "";
+        return true;
+    });
+    rig->page1.PromptAddSatellite();
+    EXPECT_EQ(rig->satList.rows.back()[0], "[]");
+    EXPECT_EQ(rig->page1.curSatellite, hot);
+    EXPECT_EQ(rig->host.modified, 1);
+
+    db().capacity.maxSatellites = 4;  // full now
+    rig->dialogs.names.push_back([](CNameDlgLogic&) { return true; });
+    rig->page1.PromptAddSatellite();
+    EXPECT_EQ(db().satelliteCount, 4);
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+TEST_F(Page1Test, TransponderCommands) {
+    rig->page1.Refresh();
+    // Edit and delete need exactly one selected row.
+    EXPECT_FALSE(rig->page1.PromptTransponder(false));
+    rig->page1.DeleteSelectedTransponder();
+    EXPECT_EQ(db().transponderCount, 4);
+
+    rig->tpList.SelectRow(1);
+    rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+        EXPECT_EQ(d.frequency, 11538);
+        EXPECT_EQ(d.polarization, 2);
+        EXPECT_EQ(d.satelliteName, std::string("19.2") + kDegree + "E");
+        d.frequency = 11600;
+        return true;
+    });
+    EXPECT_TRUE(rig->page1.PromptTransponder(false));
+    EXPECT_EQ(db().transponders[2].frequencyMhz, 11600);
+    EXPECT_EQ(rig->page1.curTransponderRow, 1);
+    EXPECT_EQ(rig->tpList.selected, 1);
+
+    rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+        EXPECT_EQ(d.frequency, 0);
+        d.frequency = 12000;
+        return true;
+    });
+    EXPECT_TRUE(rig->page1.PromptTransponder(true));
+    EXPECT_EQ(rig->tpList.rows.back()[0], "12000");
+    EXPECT_EQ(rig->page1.curTransponderRow, 1);
+
+    rig->tpList.SelectRow(0);
+    rig->page1.DeleteSelectedTransponder();
+    EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(rig->host.modified, 3);
+}
+
+TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedWithAStatusText) {
+    rig->page1.Refresh();
+    db().capacity.maxTransponders = 4;
+    rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic&) { return true; });
+    EXPECT_TRUE(rig->page1.PromptTransponder(true));
+    EXPECT_EQ(db().transponderCount, 4);
+    EXPECT_EQ(rig->host.status, FormatText(kStatusTransponderTableFull, {"4"}));
+    EXPECT_EQ(rig->host.modified, 0);
+}
+
+TEST_F(Page1Test, AddTransponderWithoutASatelliteIsRefusedWithAStatusText) {
+    DbBuilder empty;
+    empty.StandardLists();
+    PageRig r(*empty.db);
+    r.page1.Refresh();
+    r.dialogs.transponders.push_back([](CTransponderInfoDlgLogic&) { return true; });
+    EXPECT_FALSE(r.page1.PromptTransponder(true));
+    EXPECT_EQ(empty.db->transponderCount, 0);
+    EXPECT_EQ(r.host.status, kStatusNoSatellite);
+    EXPECT_EQ(r.dialogs.transponders.size(), 1u);  // never opened
+}
+
+TEST_F(Page1Test, BrokenSatelliteReferencesNeverIndexTheTable) {
+    db().transponders[1].setSatelliteIndex(300);
+    rig->page1.Refresh();
+    for (int s = 0; s < 3; ++s) rig->page1.FillTransponderList(s);
+    EXPECT_EQ(rig->page1.transponderRows.size(), 0u);
+    rig->page1.ShowSatellite(350);  // out of range: ignored
+    EXPECT_EQ(rig->satName.text, std::string("19.2") + kDegree + "E");
+}
+
+}  // namespace
+}  // namespace sonvik::testing

@@ -1,0 +1,312 @@
+// The "Group/Channel" page logic: lists, "Info.", adding and deleting programs.
+#include <gtest/gtest.h>
+
+#include "tests/pages/PageFakes.h"
+#include "ui/pages/FieldExchange.h"
+#include "ui/pages/PageModel.h"
+
+namespace sonvik::testing {
+namespace {
+
+class Page2Test : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b.StandardLists();
+        const int sat0 = b.Satellite("Astra");
+        sat1 = b.Satellite("Hotbird");
+        b.Transponder(sat0, 11494);
+        tp1 = b.Transponder(sat1, 10719);
+        for (const char* name : {"P0", "P1", "P2", "P3", "P4", "P5", "P6"}) b.Program(name, tp1);
+        r0 = b.Program("R0", 0, kRadioListSlot);
+        r1 = b.Program("R1", 0, kRadioListSlot);
+        fav = b.Group("Fav", {2, 4});
+        b.Group("Sport", {1});
+        rig = std::make_unique<PageRig>(*b.db);
+        rig->page2.Refresh();
+    }
+    ChannelDatabase& db() { return *b.db; }
+    void SelectChannel(int row) {
+        rig->channelList.SelectRow(row);
+        rig->page2.OnChannelItemChanged();
+    }
+    void SelectFavorite(int row) {
+        rig->favoriteList.SelectRow(row);
+        rig->page2.OnFavoriteItemChanged();
+    }
+
+    DbBuilder b;
+    int sat1 = 0, tp1 = 0, r0 = 0, r1 = 0, fav = 0;
+    std::unique_ptr<PageRig> rig;
+};
+
+TEST_F(Page2Test, RefreshFillsBothCombosAndLists) {
+    EXPECT_EQ(rig->channelCombo.items, (std::vector<std::string>{"TV", "Radio"}));
+    EXPECT_EQ(rig->favoriteCombo.items, (std::vector<std::string>{"Fav", "Sport"}));
+    EXPECT_EQ(rig->page2.curGroup, fav);
+    EXPECT_EQ(rig->channelList.Texts().front(), "[P0]");
+    EXPECT_EQ(rig->page2.channelRows.size(), 7u);
+    EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]", "[P4]"}));
+}
+
+struct DataSlotCase {
+    const char* slot3Name;
+    int firstFavorite;
+};
+class DataSlot : public ::testing::TestWithParam<DataSlotCase> {};
+
+TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
+    DbBuilder b;
+    b.StandardLists();
+    b.Group(GetParam().slot3Name);
+    b.Group("Fav");
+    PageRig r(*b.db);
+    r.page2.Refresh();
+    EXPECT_EQ(r.page2.firstFavoriteGroup, GetParam().firstFavorite);
+    EXPECT_EQ(r.page2.curGroup, GetParam().firstFavorite);
+    EXPECT_EQ(r.favoriteCombo.Count(), 5 - GetParam().firstFavorite);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, DataSlot,
+                         ::testing::Values(DataSlotCase{"DataSvc", 4}, DataSlotCase{"Data", 4},
+                                           DataSlotCase{"Dat", 3}, DataSlotCase{"data", 3},
+                                           DataSlotCase{"Movies", 3}));
+
+struct PlacementCase {
+    int type;
+    uint16_t videoPid;
+    int listSlot;
+};
+class Placement : public Page2Test, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
+    const PlacementCase& c = GetParam();
+    rig->channelCombo.SetCurrentIndex(1);
+    rig->page2.OnChannelComboChanged();
+    const int n = db().programCount;
+    const uint16_t tvBefore = db().groups[kTvListSlot].count;
+    const uint16_t radioBefore = db().groups[kRadioListSlot].count;
+    rig->dialogs.programs.push_back([&](CProgramInfoDlgLogic& d) {
+        d.chosenTransponder = tp1;
+        d.serviceType = c.type;
+        d.videoPid = c.videoPid;
+        d.name = "New";
+        d.cas = true;
+        return true;
+    });
+    rig->page2.PromptAddProgram();
+
+    ASSERT_EQ(db().programCount, n + 1);
+    EXPECT_EQ(db().settings.programCount, n + 1);
+    const FavoriteGroup& list = db().groups[static_cast<size_t>(c.listSlot)];
+    EXPECT_EQ(list.programIndices[list.count - 1], n);
+    EXPECT_EQ(db().groups[kTvListSlot].count + db().groups[kRadioListSlot].count,
+              tvBefore + radioBefore + 1);
+    const FavoriteGroup& all = db().groups[kAllProgramsSlot];
+    EXPECT_EQ(all.programIndices[all.count - 1], n);
+    const ProgramRecord& p = db().programs[static_cast<size_t>(n)];
+    EXPECT_EQ(p.cas(), 2u);
+    EXPECT_EQ(p.audioPidCount(), 1u);
+    EXPECT_EQ(p.auxPid, kNullPid);
+    EXPECT_EQ(db().satellites[static_cast<size_t>(sat1)].inUse(), 1u);
+    // Refresh afterwards: the TV list and the first favourite group again.
+    EXPECT_EQ(rig->channelCombo.current, 0);
+    EXPECT_EQ(rig->favoriteCombo.current, 0);
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, Placement,
+                         ::testing::Values(PlacementCase{kServiceTv, 0, kTvListSlot},
+                                           PlacementCase{kServiceUnknown, 512, kTvListSlot},
+                                           PlacementCase{kServiceUnknown, 0, kRadioListSlot},
+                                           PlacementCase{kServiceRadio, 512, kRadioListSlot}));
+
+TEST_F(Page2Test, AddProgramRefusesAtTheModelsLimits) {
+    db().capacity.maxPrograms = static_cast<uint32_t>(db().programCount);
+    rig->dialogs.programs.push_back([](CProgramInfoDlgLogic&) { return true; });
+    rig->page2.PromptAddProgram();
+    EXPECT_EQ(rig->host.status,
+              FormatText(kStatusProgramTableFull, {std::to_string(db().programCount)}));
+    EXPECT_EQ(rig->dialogs.programs.size(), 1u);  // never opened
+    rig->dialogs.programs.clear();
+
+    // Model 0x400005 keeps 3400 entries per group: a full TV list refuses.
+    db().capacity.maxPrograms = kMaxPrograms;
+    db().activeModel = kModel400005;
+    db().groups[kTvListSlot].count = 3400;
+    const int n = db().programCount;
+    rig->dialogs.programs.push_back([&](CProgramInfoDlgLogic& d) {
+        d.chosenTransponder = tp1;
+        d.serviceType = kServiceTv;
+        return true;
+    });
+    rig->page2.PromptAddProgram();
+    EXPECT_EQ(db().programCount, n);
+    EXPECT_EQ(db().groups[kAllProgramsSlot].count, n);
+    EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"TV", "3400"}));
+    EXPECT_EQ(rig->host.modified, 0);
+}
+
+TEST_F(Page2Test, ShowProgramFollowsProgramTransponderSatellite) {
+    db().programs[3].setCas(3);
+    db().programs[3].setAgeLimit(25);
+    db().programs[3].videoPid = 160;
+    SelectChannel(3);
+    EXPECT_EQ(rig->page2.activeList, 0);
+    EXPECT_EQ(rig->satelliteLabel.text, "Hotbird");
+    EXPECT_EQ(rig->progName.text, "P3");
+    EXPECT_FALSE(rig->cas.checked);
+    EXPECT_EQ(rig->age.current, -1);
+    EXPECT_EQ(rig->type.current, 1);
+    EXPECT_EQ(rig->video.text, "160");
+
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(db().programs[3].cas(), 1u);
+    EXPECT_EQ(db().programs[3].ageLimit(), 31u);
+    EXPECT_EQ(db().programs[3].serviceType(), 1u);
+}
+
+TEST_F(Page2Test, UpdatePartialTakeOverKeepsLaterFields) {
+    SelectChannel(2);
+    rig->progName.text = "Renamed";
+    rig->video.text = "100";
+    rig->audio.text = "101";
+    rig->pcr.text = "65536";  // rejected: PMT, Service ID, Age, LOCK, CAS, TText keep theirs
+    rig->pmt.text = "103";
+    rig->lock.checked = true;
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(rig->messages.shown,
+              (std::vector<std::string>{"Please enter an integer between 0 and 65535."}));
+    EXPECT_EQ(rig->focus.focused, "PCR PID");
+    const ProgramRecord& p = db().programs[2];
+    EXPECT_EQ(NameOf(p.name, kProgramNameLength), "Renamed");
+    EXPECT_EQ(p.videoPid, 100);
+    EXPECT_EQ(p.audioPid(), 101);
+    EXPECT_EQ(p.pcrPid, 0);
+    EXPECT_EQ(p.pmtPid, 0);
+    EXPECT_EQ(p.lock(), 0u);
+    // The first row of each list that shows the program gets the new text.
+    EXPECT_EQ(rig->channelList.rows[2][0], "[Renamed]");
+    EXPECT_EQ(rig->favoriteList.rows[0][0], "[Renamed]");
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+TEST_F(Page2Test, UpdateRenamesOnlyTheFirstRowShowingTheProgram) {
+    b.Append(kTvListSlot, 1);
+    rig->page2.Refresh();
+    SelectChannel(1);
+    rig->progName.text = "One";
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(rig->channelList.rows[1][0], "[One]");
+    EXPECT_EQ(rig->channelList.rows.back()[0], "[P1]");
+}
+
+TEST_F(Page2Test, ProgramNamesAreCutAtACharacterBoundary) {
+    SelectChannel(1);
+    rig->progName.text = std::string("ABCDEFGHIJKLMNO") + kGa;  // 17 bytes
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(NameOf(db().programs[1].name, kProgramNameLength), "ABCDEFGHIJKLMNO");
+}
+
+TEST_F(Page2Test, UpdateWritesNothingOnceTheRowNoLongerShowsTheProgram) {
+    SelectChannel(0);
+    rig->channelList.SelectRow(0);
+    rig->page2.DeleteSelectedProgram();  // row 0 refilled, not reselected
+    EXPECT_EQ(rig->progName.text, "P0");
+    rig->progName.text = "Oops";
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(NameOf(db().programs[0].name, kProgramNameLength), "P1");
+    EXPECT_EQ(rig->host.status, kStatusStaleProgram);
+
+    // An empty Radio list after switching leaves nothing to write either.
+    rig->channelCombo.SetCurrentIndex(1);
+    rig->page2.OnChannelComboChanged();
+    SelectChannel(0);
+    EXPECT_EQ(rig->progName.text, "R0");
+    db().groups[kRadioListSlot].count = 0;
+    rig->page2.OnChannelComboChanged();
+    rig->progName.text = "Oops";
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(NameOf(db().programs[static_cast<size_t>(r0 - 1)].name, kProgramNameLength), "R0");
+    EXPECT_EQ(rig->host.modified, 1);  // the deletion only
+}
+
+TEST_F(Page2Test, SwitchingTheTvRadioComboKeepsTheRowNumber) {
+    for (int i = 0; i < 6; ++i) b.Program("R", 0, kRadioListSlot);
+    rig->page2.Refresh();
+    SelectChannel(5);
+    rig->channelCombo.SetCurrentIndex(1);
+    rig->page2.OnChannelComboChanged();
+    EXPECT_EQ(rig->channelList.selected, 5);
+    EXPECT_EQ(rig->page2.curChannelRow, 5);
+    EXPECT_EQ(rig->progName.text, "R");
+}
+
+TEST_F(Page2Test, DeleteProgramFromTheFavouriteListLeavesTheDatabase) {
+    SelectFavorite(1);
+    rig->page2.DeleteSelectedProgram();
+    EXPECT_EQ(db().programCount, 9);
+    EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]"}));
+    EXPECT_EQ(rig->page2.curFavoriteRow, 0);  // clamped by the refill
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
+TEST_F(Page2Test, DeleteProgramFromTheTvListLeavesEveryGroupAndClampsTheRow) {
+    SelectChannel(6);
+    rig->page2.DeleteSelectedProgram();
+    EXPECT_EQ(db().programCount, 8);
+    EXPECT_EQ(rig->page2.curChannelRow, 5);
+    EXPECT_EQ(rig->channelList.selected, 5);
+
+    SelectChannel(4);
+    rig->page2.DeleteSelectedProgram();  // P4 was in "Fav"
+    EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]"}));
+    EXPECT_EQ(rig->host.modified, 2);
+
+    rig->channelList.selected = -1;
+    rig->page2.DeleteSelectedProgram();  // no selected row: nothing
+    EXPECT_EQ(db().programCount, 7);
+}
+
+TEST_F(Page2Test, WithNoFavouriteGroupsDeleteProgramLeavesTheFavouriteListEmpty) {
+    DbBuilder small;
+    small.StandardLists();
+    small.Satellite("S");
+    small.Transponder(0, 1);
+    small.Program("A", 0);
+    small.Program("B", 0);
+    PageRig r(*small.db);
+    r.page2.Refresh();
+    r.channelList.SelectRow(1);
+    r.page2.OnChannelItemChanged();
+    r.page2.DeleteSelectedProgram();
+    EXPECT_TRUE(r.favoriteList.rows.empty());
+    EXPECT_EQ(r.channelList.Texts(), (std::vector<std::string>{"[A]"}));
+}
+
+TEST_F(Page2Test, BrokenReferencesShowEmptyNames) {
+    db().groups[static_cast<size_t>(fav)].programIndices[1] = 3000;  // past the table
+    db().programs[2].setTransponderIndex(4000 - 1);                  // past the table
+    rig->page2.Refresh();
+    EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]", "[]"}));
+    SelectFavorite(0);
+    EXPECT_EQ(rig->satelliteLabel.text, "");
+    SelectFavorite(1);
+    EXPECT_EQ(rig->progName.text, "");
+    rig->progName.text = "X";
+    rig->page2.ApplyProgramInfo();  // nothing shown, nothing written
+    EXPECT_EQ(rig->host.modified, 0);
+}
+
+TEST_F(Page2Test, DeletingASatelliteRefreshesTheGroupPageAndForgetsTheShownProgram) {
+    rig->page1.Refresh();
+    SelectChannel(0);
+    rig->satList.SelectRow(sat1);
+    rig->page1.OnSatelliteItemChanged();
+    rig->page1.DeleteCurrentSatellite();
+    EXPECT_EQ(db().programCount, 2);
+    EXPECT_EQ(rig->channelList.rows.size(), 0u);
+    EXPECT_EQ(rig->page2.shownProgram, -1);
+}
+
+}  // namespace
+}  // namespace sonvik::testing

@@ -1,0 +1,359 @@
+#pragma once
+
+// Fakes of the control interfaces and a small database builder for the page
+// logic tests. No Qt.
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/ChannelDatabase.h"
+#include "ui/dialogs/EntryDlgLogic.h"
+#include "ui/pages/Page1Logic.h"
+#include "ui/pages/Page2Logic.h"
+#include "ui/widgets/TextCodec.h"
+#include "ui/widgets/Widgets.h"
+
+namespace sonvik::testing {
+
+// Records which control got the focus last.
+struct FocusTracker {
+    std::string focused;
+};
+
+class FakeControl {
+public:
+    FakeControl(FocusTracker& focus, std::string id) : focus_(focus), id_(std::move(id)) {}
+    void Focus() { focus_.focused = id_; }
+
+private:
+    FocusTracker& focus_;
+    std::string id_;
+};
+
+class FakeList : public IListView, public FakeControl {
+public:
+    using FakeControl::FakeControl;
+    void SetFocus() override { Focus(); }
+    void Clear() override {
+        rows.clear();
+        selected = -1;
+        highlighted.clear();
+    }
+    void SetRows(const std::vector<Row>& newRows) override {
+        rows = newRows;
+        selected = -1;
+    }
+    void InsertRow(int row, const Row& cells) override { rows.insert(rows.begin() + row, cells); }
+    void RemoveRow(int row) override {
+        rows.erase(rows.begin() + row);
+        if (selected == row) selected = -1;
+    }
+    void SetRowText(int row, const std::string& text) override {
+        rows[static_cast<size_t>(row)][0] = text;
+    }
+    std::string RowText(int row) const override { return rows[static_cast<size_t>(row)][0]; }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    int SelectedRow() const override { return selected; }
+    void SelectRow(int row) override { selected = row; }
+    void SetDropHighlight(int row, bool on) override {
+        if (row == -1) {
+            for (int r = 0; r < RowCount(); ++r) SetDropHighlight(r, on);
+            return;
+        }
+        if (on)
+            highlighted.insert(row);
+        else
+            highlighted.erase(row);
+    }
+
+    std::vector<std::string> Texts() const {
+        std::vector<std::string> out;
+        for (const Row& r : rows) out.push_back(r[0]);
+        return out;
+    }
+
+    std::vector<Row> rows;
+    int selected = -1;
+    std::set<int> highlighted;
+};
+
+class FakeCombo : public IComboBox, public FakeControl {
+public:
+    using FakeControl::FakeControl;
+    FakeCombo(FocusTracker& focus, std::string id, std::vector<std::string> fixed)
+        : FakeControl(focus, std::move(id)), items(std::move(fixed)) {}
+    void SetFocus() override { Focus(); }
+    void Clear() override {
+        items.clear();
+        current = -1;
+    }
+    void SetItems(const std::vector<std::string>& newItems) override {
+        items = newItems;
+        current = -1;
+    }
+    int Count() const override { return static_cast<int>(items.size()); }
+    int CurrentIndex() const override { return current; }
+    void SetCurrentIndex(int index) override {
+        current = index >= 0 && index < Count() ? index : -1;
+    }
+
+    std::vector<std::string> items;
+    int current = -1;
+};
+
+class FakeEdit : public IEditField, public FakeControl {
+public:
+    using FakeControl::FakeControl;
+    void SetFocus() override { Focus(); }
+    std::string Text() const override { return text; }
+    void SetText(const std::string& t) override { text = t; }
+    std::string text;
+};
+
+class FakeCheck : public ICheckBox, public FakeControl {
+public:
+    using FakeControl::FakeControl;
+    void SetFocus() override { Focus(); }
+    bool IsChecked() const override { return checked; }
+    void SetChecked(bool c) override { checked = c; }
+    bool checked = false;
+};
+
+class FakeLabel : public ILabel {
+public:
+    void SetText(const std::string& t) override { text = t; }
+    std::string text;
+};
+
+class FakeMessages : public IMessageService {
+public:
+    void ShowMessage(const std::string& text) override { shown.push_back(text); }
+    std::vector<std::string> shown;
+};
+
+class FakeHost : public IPageHost {
+public:
+    void MarkModified() override { ++modified; }
+    void SetStatusText(const std::string& text) override { status = text; }
+    int modified = 0;
+    std::string status;
+};
+
+// Answers the entry dialogs from scripts queued by the test; an empty queue cancels.
+class FakeDialogs : public IDialogService {
+public:
+    bool RunNameDialog(CNameDlgLogic& dialog) override { return Run(names, dialog); }
+    bool RunTransponderDialog(CTransponderInfoDlgLogic& dialog) override {
+        return Run(transponders, dialog);
+    }
+    bool RunProgramDialog(CProgramInfoDlgLogic& dialog) override { return Run(programs, dialog); }
+
+    std::deque<std::function<bool(CNameDlgLogic&)>> names;
+    std::deque<std::function<bool(CTransponderInfoDlgLogic&)>> transponders;
+    std::deque<std::function<bool(CProgramInfoDlgLogic&)>> programs;
+    std::vector<std::string> presetNames;  // what each name dialog was opened with
+
+private:
+    template <typename Queue, typename Dialog>
+    bool Run(Queue& queue, Dialog& dialog) {
+        if constexpr (std::is_same_v<Dialog, CNameDlgLogic>) presetNames.push_back(dialog.name);
+        if (queue.empty()) return false;
+        auto script = std::move(queue.front());
+        queue.pop_front();
+        return script(dialog);
+    }
+};
+
+// ASCII passes through; a few CP949 double-byte characters map both ways, so
+// degree signs and character-boundary cuts can be checked.
+class FakeCodec : public TextCodec {
+public:
+    std::string ToDisplay(const uint8_t* bytes, size_t length) const override {
+        std::string out;
+        const size_t n = FieldTextLength(bytes, length);
+        for (size_t i = 0; i < n; ++i) {
+            if (page_.IsLeadByte(bytes[i]) && i + 1 < n) {
+                auto it = kPairs().find({bytes[i], bytes[i + 1]});
+                out += it != kPairs().end() ? it->second : "?";
+                ++i;
+            } else {
+                out += static_cast<char>(bytes[i]);
+            }
+        }
+        return out;
+    }
+    std::vector<uint8_t> FromDisplay(std::string_view text) const override {
+        std::vector<uint8_t> out;
+        size_t i = 0;
+        while (i < text.size()) {
+            bool matched = false;
+            for (const auto& [pair, utf8] : kPairs()) {
+                if (text.substr(i, utf8.size()) == utf8) {
+                    out.push_back(pair.first);
+                    out.push_back(pair.second);
+                    i += utf8.size();
+                    matched = true;
+                    break;
+                }
+            }
+            if (!matched) out.push_back(static_cast<uint8_t>(text[i++]));
+        }
+        return out;
+    }
+    const CodePage& codePage() const override { return page_; }
+
+private:
+    static const std::map<std::pair<uint8_t, uint8_t>, std::string>& kPairs() {
+        static const std::map<std::pair<uint8_t, uint8_t>, std::string> pairs = {
+            {{0xA1, 0xC6}, "\xC2\xB0"},      // degree sign
+            {{0xB0, 0xA1}, "\xEA\xB0\x80"},  // U+AC00
+            {{0xB3, 0xAA}, "\xEB\x82\x98"},  // U+B098
+        };
+        return pairs;
+    }
+    CodePage page_;
+};
+
+inline constexpr char kDegree[] = "\xC2\xB0";
+inline constexpr char kGa[] = "\xEA\xB0\x80";  // two code-page bytes
+
+// A database built in the test: counts in both copies, a model selected.
+class DbBuilder {
+public:
+    explicit DbBuilder(ModelCode model = kModel5)
+        : owned_(MakeChannelDatabase()), db(owned_.get()) {
+        Init(model);
+    }
+    // Fills a database owned elsewhere (a document's).
+    DbBuilder(ChannelDatabase& target, ModelCode model) : db(&target) { Init(model); }
+
+    void Init(ModelCode model) {
+        db->databaseLoaded = 1;
+        db->activeModel = model;
+        db->capacity.maxSatellites = kMaxSatellites;
+        db->capacity.maxGroups = kMaxGroups;
+        db->capacity.maxPrograms = kMaxPrograms;
+        db->capacity.maxTransponders = kMaxTransponders;
+        db->capacity.satelliteNameLength = 16;
+    }
+
+    int Satellite(const std::vector<uint8_t>& name) {
+        SatelliteRecord& s = db->satellites[static_cast<size_t>(db->satelliteCount)];
+        std::memcpy(s.name, name.data(), std::min(name.size(), sizeof s.name));
+        s.lnbFreqHigh = 10600;
+        s.lnbFreqLow = 9750;
+        const int index = db->satelliteCount++;
+        Sync();
+        return index;
+    }
+    int Satellite(const std::string& name) {
+        return Satellite(std::vector<uint8_t>(name.begin(), name.end()));
+    }
+    int Transponder(int satellite, int frequency, int symbolRate = 27500, int polarization = 0) {
+        TransponderRecord& t = db->transponders[static_cast<size_t>(db->transponderCount)];
+        t.setSatelliteIndex(static_cast<uint32_t>(satellite));
+        t.setPolarization(static_cast<uint32_t>(polarization));
+        t.frequencyMhz = static_cast<uint16_t>(frequency);
+        t.symbolRate = static_cast<uint16_t>(symbolRate);
+        const int index = db->transponderCount++;
+        Sync();
+        return index;
+    }
+    // Adds the program to the TV list (slot 0) or the Radio list (slot 1).
+    int Program(const std::string& name, int transponder, int listSlot = kTvListSlot) {
+        ProgramRecord& p = db->programs[static_cast<size_t>(db->programCount)];
+        std::memcpy(p.name, name.data(), std::min(name.size(), sizeof p.name));
+        p.setTransponderIndex(static_cast<uint32_t>(transponder));
+        p.setServiceType(listSlot == kTvListSlot ? kServiceTv : kServiceRadio);
+        p.setCas(1);
+        const int index = db->programCount++;
+        Sync();
+        if (listSlot >= 0) Append(listSlot, index);
+        Append(kAllProgramsSlot, index);
+        return index;
+    }
+    // Slots 0 to 2 always exist; further groups by name.
+    int Group(const std::string& name, std::vector<int> entries = {}) {
+        FavoriteGroup& g = db->groups[static_cast<size_t>(db->groupCount)];
+        std::memcpy(g.name, name.data(), std::min(name.size(), sizeof g.name));
+        for (int e : entries) g.programIndices[g.count++] = static_cast<uint16_t>(e);
+        const int slot = db->groupCount++;
+        Sync();
+        return slot;
+    }
+    void Append(int slot, int program) {
+        FavoriteGroup& g = db->groups[static_cast<size_t>(slot)];
+        g.programIndices[g.count++] = static_cast<uint16_t>(program);
+    }
+    void StandardLists() {
+        Group("TV");
+        Group("Radio");
+        Group("All");
+    }
+    void Sync() {
+        db->settings.satelliteCount = static_cast<uint16_t>(db->satelliteCount);
+        db->settings.transponderCount = static_cast<uint16_t>(db->transponderCount);
+        db->settings.programCount = static_cast<uint16_t>(db->programCount);
+        db->settings.groupCount = static_cast<uint8_t>(db->groupCount);
+    }
+
+private:
+    std::unique_ptr<ChannelDatabase> owned_;
+
+public:
+    ChannelDatabase* db = nullptr;
+};
+
+// Both pages over fakes, wired as the sheet wires them.
+struct PageRig {
+    explicit PageRig(ChannelDatabase& db)
+        : page1(db,
+                {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low, &motor,
+                 &selected},
+                Services()),
+          page2(db,
+                {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
+                 &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
+                Services()) {
+        page1.refreshGroupPage = [this] { page2.Refresh(); };
+        page1.programsRenumbered = [this] { page2.InvalidateShownProgram(); };
+    }
+    PageServices Services() { return {&host, &messages, &dialogs, &codec}; }
+
+    FocusTracker focus;
+    FakeHost host;
+    FakeMessages messages;
+    FakeDialogs dialogs;
+    FakeCodec codec;
+
+    FakeList satList{focus, "1003"}, tpList{focus, "1004"};
+    FakeEdit satName{focus, "Name"}, high{focus, "LNB Freq. High"}, low{focus, "LNB Freq. Low"};
+    FakeCombo lnbType{focus, "LNB Type", LnbTypeItems()};
+    FakeCombo diseqc{focus, "Diseqc Port", DiseqcPortItems()};
+    FakeCombo power{focus, "0/12 V", LnbPowerItems()};
+    FakeCheck tone{focus, "22 kHz"}, motor{focus, "Motor"}, selected{focus, "Selected"};
+
+    FakeCombo channelCombo{focus, "1053"}, favoriteCombo{focus, "1018"};
+    FakeList channelList{focus, "1016"}, favoriteList{focus, "1017"};
+    FakeLabel satelliteLabel;
+    FakeEdit progName{focus, "Program Name"}, video{focus, "Video PID"}, pcr{focus, "PCR PID"},
+        ttext{focus, "TText PID"}, audio{focus, "Audio PID"}, sid{focus, "Service ID"},
+        pmt{focus, "PMT"};
+    FakeCombo type{focus, "Type", ServiceTypeItems()}, age{focus, "Age Limit", AgeLimitItems()};
+    FakeCheck cas{focus, "CAS"}, lock{focus, "LOCK"};
+
+    Page1Logic page1;
+    Page2Logic page2;
+};
+
+inline std::string NameOf(const uint8_t* field, size_t length) {
+    return std::string(reinterpret_cast<const char*>(field), FieldTextLength(field, length));
+}
+
+}  // namespace sonvik::testing

@@ -1,0 +1,290 @@
+// The Qt pages and entry dialogs offscreen: clicks, keys and a drag reach the
+// page logic through the real widgets.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "tests/pages/PageFakes.h"
+#include "ui/dialogs/EntryDialogs.h"
+#include "ui/pages/CPage1.h"
+#include "ui/pages/CPage2.h"
+#include "ui/pages/PageCommands.h"
+#include "ui/widgets/CodePageTextCodec.h"
+
+namespace sonvik::testing {
+namespace {
+
+// The application object lives in main(), for every test of the binary.
+void App() {
+    ASSERT_NE(QApplication::instance(), nullptr);
+}
+
+template <typename T>
+T* Child(QWidget& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+QPoint RowCenter(QAbstractItemView* view, int row) {
+    return view->visualRect(view->model()->index(row, 0)).center();
+}
+
+class PagesQtTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { App(); }
+
+    void SetUp() override {
+        DbBuilder b(doc.database(), kModel5);
+        b.StandardLists();
+        const int s0 = b.Satellite(std::vector<uint8_t>{'1', '3', '.', '0', 0xA1, 0xC6, 'E'});
+        const int s1 = b.Satellite("Astra");
+        b.Transponder(s0, 11000);
+        b.Transponder(s1, 12000);
+        b.Transponder(s0, 11500, 27500, 1);
+        for (const char* name : {"A", "B", "C", "D", "E"}) b.Program(name, 0);
+        b.Group("Fav", {0, 1, 2, 3, 4});
+
+        services = {&host, &messages, &dialogs, &codec};
+        page1 = std::make_unique<CPage1>(doc, services);
+        page2 = std::make_unique<CPage2>(doc, services);
+        page1->SetGroupPage(page2.get());
+        for (QWidget* page :
+             {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
+            page->resize(640, 560);
+            page->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+        }
+        page1->Refresh();
+        page2->Refresh();
+    }
+
+    DocumentCore doc;
+    FakeHost host;
+    FakeMessages messages;
+    FakeDialogs dialogs;
+    CodePageTextCodec codec;
+    PageServices services;
+    std::unique_ptr<CPage1> page1;
+    std::unique_ptr<CPage2> page2;
+};
+
+TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
+    for (QWidget* page : {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
+        int controls = 0;
+        for (QWidget* w : page->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractItemView*>(w) ||
+                                 qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w) ||
+                                 qobject_cast<QAbstractButton*>(w);
+            // Only the form's own controls, not the parts Qt builds inside them.
+            if (!control || w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            ++controls;
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            EXPECT_GT(w->property("controlId").toInt(), 0) << w->objectName().toStdString();
+        }
+        EXPECT_GE(controls, 12);
+    }
+    EXPECT_EQ(Child<QLineEdit>(*page1, "lnbHighEdit")->accessibleName(), "LNB Freq. High");
+    EXPECT_EQ(Child<QCheckBox>(*page1, "toneCheck")->accessibleName(), "22 kHz");
+    EXPECT_EQ(Child<QTreeWidget>(*page1, "satelliteList")->accessibleName(), "Satellite");
+    std::vector<int> ids;
+    for (QMenu* menu : {page1->satMenu(), page1->tpMenu(), page2->popMenu()}) {
+        for (QAction* a : menu->actions()) ids.push_back(a->property("commandId").toInt());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786}));
+}
+
+TEST_F(PagesQtTest, ClickingASatelliteShowsItsTranspondersAndDegreeSign) {
+    auto* sats = Child<QTreeWidget>(*page1, "satelliteList");
+    auto* tps = Child<QTreeWidget>(*page1, "transponderList");
+    EXPECT_EQ(sats->topLevelItem(0)->text(0), QString::fromUtf8("[13.0\xC2\xB0"
+                                                                "E]"));
+    EXPECT_EQ(tps->topLevelItemCount(), 2);
+    QTest::mouseClick(sats->viewport(), Qt::LeftButton, {}, RowCenter(sats, 1));
+    EXPECT_EQ(page1->logic().curSatellite, 1);
+    ASSERT_EQ(tps->topLevelItemCount(), 1);
+    EXPECT_EQ(tps->topLevelItem(0)->text(0), "12000");
+    EXPECT_EQ(Child<QLineEdit>(*page1, "nameEdit")->text(), "Astra");
+}
+
+TEST_F(PagesQtTest, UpdateRejectsLettersAndFocusesTheField) {
+    auto* high = Child<QLineEdit>(*page1, "lnbHighEdit");
+    high->clear();
+    QTest::keyClicks(high, "12x");
+    QTest::mouseClick(Child<QPushButton>(*page1, "updateButton"), Qt::LeftButton);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Please enter a positive integer."}));
+    EXPECT_EQ(page1->focusWidget(), high);
+    EXPECT_EQ(doc.database().satellites[0].lnbFreqHigh, 10600);
+}
+
+TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
+    auto* tps = Child<QTreeWidget>(*page1, "transponderList");
+    tps->setFocus();
+    QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 1));
+    // Enter edits the selected row.
+    dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+        EXPECT_EQ(d.frequency, 11500);
+        d.frequency = 11600;
+        return true;
+    });
+    QTest::keyClick(tps, Qt::Key_Return);
+    EXPECT_EQ(doc.database().transponders[2].frequencyMhz, 11600);
+
+    // The context-menu key opens "TpMenu"; "Delete Transponder" acts on the selected row.
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(tps, &request);
+    EXPECT_TRUE(page1->tpMenu()->isVisible());
+    page1->tpMenu()->actions()[1]->trigger();
+    page1->tpMenu()->hide();
+    EXPECT_EQ(doc.database().transponderCount, 2);
+    EXPECT_EQ(tps->topLevelItemCount(), 1);
+    EXPECT_EQ(host.modified, 2);
+    // The Delete key deletes nothing.
+    QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 0));
+    QTest::keyClick(tps, Qt::Key_Delete);
+    EXPECT_EQ(doc.database().transponderCount, 2);
+}
+
+TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
+    auto* list = Child<QListWidget>(*page2, "favoriteList");
+    QWidget* viewport = list->viewport();
+    const QPoint from = RowCenter(list, 1);
+    const QPoint to = RowCenter(list, 3);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 2));
+    QTest::mouseMove(viewport, to);
+    ASSERT_TRUE(page2->logic().dragging);
+    ASSERT_NE(page2->dragImage(), nullptr);
+    EXPECT_TRUE(page2->dragImage()->isVisible());
+    EXPECT_EQ(page2->dragImage()->pos(), viewport->mapToGlobal(to) + QPoint(10, 14));
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_EQ(page2->logic().dropRow, 3);
+    EXPECT_TRUE(list->item(3)->data(Qt::UserRole + 1).toBool());
+    // Outside the list: the forbidden pointer, no highlight.
+    QTest::mouseMove(viewport, QPoint(-40, -40));
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+    EXPECT_FALSE(list->item(3)->data(Qt::UserRole + 1).toBool());
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+
+    EXPECT_FALSE(page2->logic().dragging);
+    EXPECT_FALSE(page2->dragImage()->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QStringList texts;
+    for (int r = 0; r < list->count(); ++r) texts << list->item(r)->text();
+    EXPECT_EQ(texts, (QStringList{"[A]", "[C]", "[B]", "[D]", "[E]"}));
+    const FavoriteGroup& g = doc.database().groups[3];
+    EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
+              (std::vector<int>{0, 2, 1, 3, 4}));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(host.modified, 1);
+}
+
+TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
+    auto* list = Child<QListWidget>(*page2, "favoriteList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 4));
+    QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(list->item(3)->text(), "[E]");
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(host.modified, 1);
+}
+
+TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
+    auto* channels = Child<QListWidget>(*page2, "channelList");
+    QTest::mouseClick(Child<QPushButton>(*page2, "copyButton"), Qt::LeftButton);
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"Select Left"}));
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 2));
+    EXPECT_EQ(Child<QLineEdit>(*page2, "nameEdit")->text(), "C");
+    auto* combo = Child<QComboBox>(*page2, "channelCombo");
+    combo->setCurrentIndex(1);  // the empty Radio list
+    EXPECT_EQ(channels->count(), 0);
+}
+
+TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
+    QtDialogService realDialogs(page1.get(), messages);
+    PageServices real{&host, &messages, &realDialogs, &codec};
+    CPage1 page(doc, real);
+    page.Refresh();
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* name = dialog->findChild<QLineEdit*>("nameEdit");
+        EXPECT_EQ(name->maxLength(), 16);
+        QTest::keyClicks(name, "New sat");
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+        answered = true;
+    });
+    page.RunCommand(kCmdAddSatellite);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(doc.database().satelliteCount, 3);
+    EXPECT_EQ(NameOf(doc.database().satellites[2].name, kSatelliteNameLength), "New sat");
+}
+
+TEST(EntryDialogsQt, OkStaysOpenOnARejectedFieldAndClosesWhenAllPass) {
+    App();
+    FakeMessages messages;
+    CTransponderInfoDlgLogic logic;
+    logic.satelliteName = "Astra";
+    CTransponderInfoDlg dialog(logic, messages);
+    auto* frequency = dialog.findChild<QLineEdit*>("frequencyEdit");
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("satelliteEdit")->isReadOnly());
+    frequency->setText("65536");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(messages.shown,
+              (std::vector<std::string>{"Please enter an integer between 0 and 65535."}));
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.focusWidget(), frequency);
+    frequency->setText("65535");
+    dialog.findChild<QComboBox*>("polarizationCombo")->setCurrentIndex(2);
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(logic.frequency, 65535);
+    EXPECT_EQ(logic.polarization, 2);
+}
+
+TEST(EntryDialogsQt, ProgramDialogFollowsTheSatelliteBox) {
+    App();
+    DbBuilder b;
+    b.Satellite("S0");
+    b.Satellite("S1");
+    b.Transponder(1, 11000);
+    b.Transponder(0, 12000);
+    CodePageTextCodec codec;
+    FakeMessages messages;
+    CProgramInfoDlgLogic logic(*b.db, codec);
+    CProgramInfoDlg dialog(logic, messages);
+    auto* satellites = dialog.findChild<QComboBox*>("satelliteCombo");
+    auto* transponders = dialog.findChild<QComboBox*>("transponderCombo");
+    EXPECT_EQ(satellites->currentIndex(), 1);
+    EXPECT_EQ(transponders->itemText(0), "Freq : 11000 Mhz, Sym : 27500, Polor : Ver");
+    satellites->setCurrentIndex(0);
+    EXPECT_EQ(transponders->itemText(0), "Freq : 12000 Mhz, Sym : 27500, Polor : Ver");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(logic.chosenTransponder, 1);
+}
+
+}  // namespace
+}  // namespace sonvik::testing
+
+int main(int argc, char** argv) {
+    // Offscreen also when ctest lists the tests, which runs without the test environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

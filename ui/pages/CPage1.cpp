@@ -1,0 +1,157 @@
+#include "ui/pages/CPage1.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "ui/pages/CPage2.h"
+#include "ui/pages/ListMenus.h"
+#include "ui/pages/PageCommands.h"
+#include "ui/widgets/QtControls.h"
+#include "ui_CPage1.h"
+
+namespace sonvik {
+
+struct CPage1::Adapters {
+    explicit Adapters(Ui::CPage1& ui)
+        : satelliteList(ui.satelliteList),
+          transponderList(ui.transponderList),
+          name(ui.nameEdit),
+          lnbType(ui.lnbTypeCombo),
+          diseqcPort(ui.diseqcCombo),
+          tone22k(ui.toneCheck),
+          lnbPower(ui.powerCombo),
+          lnbFreqHigh(ui.lnbHighEdit),
+          lnbFreqLow(ui.lnbLowEdit),
+          motor(ui.motorCheck),
+          selected(ui.selectedCheck) {}
+
+    Page1Logic::Controls Controls() {
+        return {&satelliteList, &transponderList, &name,       &lnbType, &diseqcPort, &tone22k,
+                &lnbPower,      &lnbFreqHigh,     &lnbFreqLow, &motor,   &selected};
+    }
+
+    QtReportList satelliteList, transponderList;
+    QtEditField name;
+    QtComboBox lnbType, diseqcPort;
+    QtCheckBox tone22k;
+    QtComboBox lnbPower;
+    QtEditField lnbFreqHigh, lnbFreqLow;
+    QtCheckBox motor, selected;
+};
+
+CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* parent)
+    : QWidget(parent), ui_(std::make_unique<Ui::CPage1>()) {
+    ui_->setupUi(this);
+    adapters_ = std::make_unique<Adapters>(*ui_);
+    logic_ = std::make_unique<Page1Logic>(document.database(), adapters_->Controls(), services);
+
+    for (QTreeWidget* list : {ui_->satelliteList, ui_->transponderList}) {
+        // Report view with grid lines between rows and columns.
+        list->setStyleSheet(QStringLiteral(
+            "QTreeView::item { border-right: 1px solid palette(midlight);"
+            " border-bottom: 1px solid palette(midlight); }"));
+        list->header()->setSectionsClickable(false);
+        list->header()->setStretchLastSection(false);
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+    // The combo boxes start with no item selected.
+    for (QComboBox* box : {ui_->lnbTypeCombo, ui_->diseqcCombo, ui_->powerCombo}) {
+        box->setCurrentIndex(-1);
+    }
+
+    satMenu_ = MakeCommandMenu(
+        this, QStringLiteral("SatMenu"),
+        {{kCmdAddSatellite, "Add Satellite"}, {kCmdDeleteSatellite, "Delete Satellite"}});
+    tpMenu_ = MakeCommandMenu(this, QStringLiteral("TpMenu"),
+                              {{kCmdAddTransponder, "Add Transponder"},
+                               {kCmdDeleteTransponder, "Delete Transponder"},
+                               {kCmdEditTransponder, "Edit Transponder"}});
+    for (QMenu* menu : {satMenu_, tpMenu_}) {
+        connect(menu, &QMenu::triggered, this,
+                [this](QAction* action) { RunCommand(action->property("commandId").toInt()); });
+    }
+
+    connect(ui_->satelliteList, &QTreeWidget::itemSelectionChanged, this,
+            [this] { logic_->OnSatelliteItemChanged(); });
+    connect(ui_->transponderList, &QTreeWidget::itemDoubleClicked, this,
+            [this] { logic_->PromptTransponder(false); });
+    connect(ui_->updateButton, &QPushButton::clicked, this,
+            [this] { logic_->ApplySatelliteInfo(); });
+}
+
+CPage1::~CPage1() = default;
+
+void CPage1::SetGroupPage(CPage2* page) {
+    if (page == nullptr) {
+        logic_->refreshGroupPage = nullptr;
+        logic_->programsRenumbered = nullptr;
+        return;
+    }
+    logic_->refreshGroupPage = [page] { page->Refresh(); };
+    logic_->programsRenumbered = [page] { page->logic().InvalidateShownProgram(); };
+}
+
+bool CPage1::RunCommand(int commandId) {
+    switch (commandId) {
+        case kCmdAddSatellite:
+            PromptAddSatellite();
+            return true;
+        case kCmdDeleteSatellite:
+            DeleteCurrentSatellite();
+            return true;
+        case kCmdAddTransponder:
+            PromptTransponder(true);
+            return true;
+        case kCmdDeleteTransponder:
+            DeleteSelectedTransponder(-1);
+            return true;
+        case kCmdEditTransponder:
+            PromptTransponder(false);
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CPage1::eventFilter(QObject* watched, QEvent* event) {
+    QTreeWidget* sat = ui_->satelliteList;
+    QTreeWidget* tp = ui_->transponderList;
+    if (watched == sat || watched == sat->viewport()) {
+        if (HandleListContextMenu(sat, event, satMenu_)) return true;
+    } else if (watched == tp || watched == tp->viewport()) {
+        if (HandleListContextMenu(tp, event, tpMenu_)) return true;
+        // Enter on a transponder row edits it.
+        if (watched == tp && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                logic_->PromptTransponder(false);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPage1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    UpdateColumnWidths();
+}
+
+void CPage1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    UpdateColumnWidths();
+}
+
+// "Sat Name" takes 9/10 of the list; the transponder columns 2/5, 2/5 and the rest.
+void CPage1::UpdateColumnWidths() {
+    const int satWidth = ui_->satelliteList->viewport()->width();
+    ui_->satelliteList->setColumnWidth(0, satWidth / 10 * 9);
+    const int w = ui_->transponderList->viewport()->width();
+    const int a = w / 5;
+    ui_->transponderList->setColumnWidth(0, 2 * a);
+    ui_->transponderList->setColumnWidth(1, 2 * a);
+    ui_->transponderList->setColumnWidth(2, w - 4 * a);
+}
+
+}  // namespace sonvik

@@ -1,0 +1,42 @@
+#include "ui/pages/ListMenus.h"
+
+#include <QContextMenuEvent>
+
+namespace sonvik {
+
+QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
+                       std::initializer_list<std::pair<int, const char*>> items) {
+    auto* menu = new QMenu(name, parent);
+    menu->setObjectName(name);
+    for (const auto& [id, text] : items) {
+        QAction* action = menu->addAction(QString::fromLatin1(text));
+        action->setProperty("commandId", id);
+    }
+    return menu;
+}
+
+bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu) {
+    if (event->type() != QEvent::ContextMenu) return false;
+    auto* request = static_cast<QContextMenuEvent*>(event);
+    QPoint at;
+    if (request->reason() == QContextMenuEvent::Mouse) {
+        const QPoint local = view->viewport()->mapFromGlobal(request->globalPos());
+        const QModelIndex index = view->indexAt(local);
+        // A right-click selects the row under the pointer first.
+        if (index.isValid()) {
+            view->selectionModel()->select(
+                index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            view->setCurrentIndex(index);
+        }
+        at = request->globalPos();
+    } else {
+        const QModelIndexList selected = view->selectionModel()->selectedIndexes();
+        const QRect rect = selected.isEmpty() ? QRect() : view->visualRect(selected.front());
+        const QPoint local = rect.isValid() ? rect.center() : QPoint(8, 8);
+        at = view->viewport()->mapToGlobal(local);
+    }
+    menu->popup(at);
+    return true;
+}
+
+}  // namespace sonvik

@@ -1,0 +1,21 @@
+#pragma once
+
+// Popup menus of the page lists: built with each action's command id as the
+// dynamic property "commandId", opened by a right-click (which selects the row
+// under the pointer first, as a left click does) or by the context-menu key
+// (at the selected row).
+#include <QAbstractItemView>
+#include <QMenu>
+#include <initializer_list>
+#include <utility>
+
+namespace sonvik {
+
+QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
+                       std::initializer_list<std::pair<int, const char*>> items);
+
+// For an event filter on the view and its viewport: true when `event` was a
+// context-menu request, handled by showing `menu`.
+bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu);
+
+}  // namespace sonvik

@@ -1,0 +1,217 @@
+#include "ui/pages/Page1Logic.h"
+
+#include "database/EditOps.h"
+#include "ui/dialogs/EntryDlgLogic.h"
+#include "ui/pages/FieldExchange.h"
+#include "ui/pages/PageModel.h"
+
+namespace sonvik {
+
+std::vector<std::string> LnbTypeItems() {
+    return {"Standard", "Universal"};
+}
+std::vector<std::string> DiseqcPortItems() {
+    return {"Off", "A", "B", "Port 1", "Port 2", "Port 3", "Port 4"};
+}
+std::vector<std::string> LnbPowerItems() {
+    return {"0 V", "12 V"};
+}
+
+Page1Logic::Page1Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services)
+    : db_(db), c_(controls), s_(services) {
+    satelliteRows.reserve(kMaxSatellites);
+    transponderRows.reserve(kMaxTransponderRows);
+}
+
+void Page1Logic::Refresh() {
+    if (db_.databaseLoaded != 0) RebuildSatelliteList();
+}
+
+void Page1Logic::RebuildSatelliteList() {
+    c_.satelliteList->Clear();
+    c_.transponderList->Clear();
+    satelliteRows.clear();
+    transponderRows.clear();
+    const int count = SatelliteCount(db_);
+    if (count == 0) return;
+
+    std::vector<IListView::Row> rows;
+    rows.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        rows.push_back({Bracketed(SatelliteName(db_, *s_.codec, i))});
+        satelliteRows.push_back(i);
+    }
+    c_.satelliteList->SetRows(rows);
+
+    if (curSatellite >= count) curSatellite = count - 1;
+    if (curSatellite < 0) curSatellite = 0;
+    // Row 0 is never selected here, yet its transponders and settings are shown.
+    if (curSatellite != 0) c_.satelliteList->SelectRow(curSatellite);
+    FillTransponderList(curSatellite);
+    ShowSatellite(curSatellite);
+}
+
+int Page1Logic::FillTransponderList(int satellite) {
+    c_.transponderList->Clear();
+    transponderRows = TranspondersOf(db_, satellite);
+    if (transponderRows.empty()) return -1;
+
+    std::vector<IListView::Row> rows;
+    rows.reserve(transponderRows.size());
+    for (int t : transponderRows) {
+        const TransponderRecord& tp = db_.transponders[static_cast<size_t>(t)];
+        rows.push_back({std::to_string(tp.frequencyMhz), std::to_string(tp.symbolRate),
+                        PolarizationShort(tp.polarization())});
+    }
+    c_.transponderList->SetRows(rows);
+
+    const int count = static_cast<int>(transponderRows.size());
+    if (curTransponderRow >= count) curTransponderRow = count - 1;
+    if (curTransponderRow < 0) curTransponderRow = 0;
+    if (curTransponderRow != 0) c_.transponderList->SelectRow(curTransponderRow);
+    return 0;
+}
+
+void Page1Logic::ShowSatellite(int satellite) {
+    if (satellite < 0 || satellite >= SatelliteCount(db_)) return;
+    const SatelliteRecord& sat = db_.satellites[static_cast<size_t>(satellite)];
+    satInfo.tone22k = sat.tone22k() != 0;
+    satInfo.motor = sat.motor() != 0;
+    satInfo.selected = sat.selected() != 0;
+    satInfo.lnbPower = static_cast<int>(sat.lnbPower());
+    satInfo.diseqcPort = static_cast<int>(sat.diseqcPort());
+    satInfo.lnbType = static_cast<int>(sat.lnbType());
+    satInfo.name = SatelliteName(db_, *s_.codec, satellite);
+    satInfo.lnbFreqHigh = sat.lnbFreqHigh;
+    satInfo.lnbFreqLow = sat.lnbFreqLow;
+    ShowSatInfo();
+}
+
+void Page1Logic::ShowSatInfo() {
+    c_.tone22k->SetChecked(satInfo.tone22k);
+    c_.motor->SetChecked(satInfo.motor);
+    c_.selected->SetChecked(satInfo.selected);
+    c_.lnbPower->SetCurrentIndex(satInfo.lnbPower);
+    c_.diseqcPort->SetCurrentIndex(satInfo.diseqcPort);
+    c_.lnbType->SetCurrentIndex(satInfo.lnbType);
+    c_.name->SetText(satInfo.name);
+    c_.lnbFreqHigh->SetText(std::to_string(satInfo.lnbFreqHigh));
+    c_.lnbFreqLow->SetText(std::to_string(satInfo.lnbFreqLow));
+}
+
+void Page1Logic::ApplySatelliteInfo() {
+    FieldExchange exchange(*s_.messages);
+    exchange.Check(*c_.tone22k, satInfo.tone22k);
+    exchange.Check(*c_.motor, satInfo.motor);
+    exchange.Check(*c_.selected, satInfo.selected);
+    exchange.Combo(*c_.lnbPower, satInfo.lnbPower);
+    exchange.Combo(*c_.diseqcPort, satInfo.diseqcPort);
+    exchange.Combo(*c_.lnbType, satInfo.lnbType);
+    exchange.Text(*c_.name, satInfo.name);
+    exchange.Unsigned16(*c_.lnbFreqHigh, satInfo.lnbFreqHigh);
+    exchange.Unsigned16(*c_.lnbFreqLow, satInfo.lnbFreqLow);
+
+    // The values are written whatever the take-over found; a slot not in use is not.
+    if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) return;
+    SatelliteRecord& sat = db_.satellites[static_cast<size_t>(curSatellite)];
+    const uint32_t oldState = sat.stateWord;
+    const uint32_t oldLnb = sat.lnbWord;
+    const uint16_t oldHigh = sat.lnbFreqHigh;
+    const uint16_t oldLow = sat.lnbFreqLow;
+
+    sat.setTone22k(satInfo.tone22k ? 1 : 0);
+    sat.setMotor(satInfo.motor ? 1 : 0);
+    sat.setSelected(satInfo.selected ? 1 : 0);
+    // A box with no selection writes all ones into its field.
+    sat.setLnbPower(static_cast<uint32_t>(satInfo.lnbPower));
+    sat.setDiseqcPort(static_cast<uint32_t>(satInfo.diseqcPort));
+    sat.setLnbType(static_cast<uint32_t>(satInfo.lnbType));
+    const std::vector<uint8_t> name = CutToField(
+        s_.codec->codePage(), s_.codec->FromDisplay(satInfo.name), SatelliteNameLimit(db_));
+    const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, name);
+    StoreField(sat.name, kSatelliteNameLength, name);
+    sat.lnbFreqHigh = satInfo.lnbFreqHigh;
+    sat.lnbFreqLow = satInfo.lnbFreqLow;
+
+    if (nameChanged) {
+        c_.satelliteList->SetRowText(curSatellite,
+                                     Bracketed(SatelliteName(db_, *s_.codec, curSatellite)));
+    }
+    if (nameChanged || oldState != sat.stateWord || oldLnb != sat.lnbWord ||
+        oldHigh != sat.lnbFreqHigh || oldLow != sat.lnbFreqLow) {
+        s_.host->MarkModified();
+    }
+}
+
+void Page1Logic::PromptAddSatellite() {
+    CNameDlgLogic dialog(*s_.codec);
+    if (!s_.dialogs->RunNameDialog(dialog)) return;
+    const std::vector<uint8_t> name =
+        CutToField(s_.codec->codePage(), dialog.NameBytes(), SatelliteNameLimit(db_));
+    if (!AddSatellite(db_, name)) return;
+    Refresh();
+    s_.host->MarkModified();
+}
+
+void Page1Logic::DeleteCurrentSatellite() {
+    const int before = SatelliteCount(db_);
+    DeleteSatellite(db_, curSatellite);
+    const bool deleted = SatelliteCount(db_) != before;
+    Refresh();
+    if (deleted && programsRenumbered) programsRenumbered();
+    if (refreshGroupPage) refreshGroupPage();
+    if (deleted) s_.host->MarkModified();
+}
+
+bool Page1Logic::PromptTransponder(bool add) {
+    if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) {
+        if (add) s_.host->SetStatusText(kStatusNoSatellite);
+        return false;
+    }
+    CTransponderInfoDlgLogic dialog;
+    dialog.satelliteName = SatelliteName(db_, *s_.codec, curSatellite);
+    int transponder = -1;
+    if (!add) {
+        const int row = c_.transponderList->SelectedRow();
+        if (row < 0 || row >= static_cast<int>(transponderRows.size())) return false;
+        curTransponderRow = row;
+        transponder = transponderRows[static_cast<size_t>(row)];
+        const TransponderRecord& tp = db_.transponders[static_cast<size_t>(transponder)];
+        dialog.frequency = tp.frequencyMhz;
+        dialog.symbolRate = tp.symbolRate;
+        dialog.polarization = static_cast<int>(tp.polarization());
+    }
+    if (!s_.dialogs->RunTransponderDialog(dialog)) return true;
+    if (StoreTransponder(db_, dialog.frequency, dialog.symbolRate, dialog.polarization,
+                         curSatellite, transponder)) {
+        s_.host->MarkModified();
+    } else {
+        s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
+                                          {std::to_string(db_.capacity.maxTransponders)}));
+    }
+    FillTransponderList(curSatellite);
+    return true;
+}
+
+void Page1Logic::DeleteSelectedTransponder(int row) {
+    if (row == -1) row = c_.transponderList->SelectedRow();
+    if (row < 0 || row >= static_cast<int>(transponderRows.size())) return;
+    curTransponderRow = row;
+    const int before = TransponderCount(db_);
+    DeleteTransponder(db_, transponderRows[static_cast<size_t>(row)]);
+    FillTransponderList(curSatellite);
+    if (TransponderCount(db_) != before) {
+        if (programsRenumbered) programsRenumbered();
+        s_.host->MarkModified();
+    }
+}
+
+void Page1Logic::OnSatelliteItemChanged() {
+    const int row = c_.satelliteList->SelectedRow();
+    if (row < 0 || row >= static_cast<int>(satelliteRows.size())) return;
+    curSatellite = row;
+    FillTransponderList(curSatellite);
+    ShowSatellite(curSatellite);
+}
+
+}  // namespace sonvik

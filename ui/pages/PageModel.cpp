@@ -1,0 +1,77 @@
+#include "ui/pages/PageModel.h"
+
+namespace sonvik {
+
+std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {
+    const std::vector<std::string> values(args);
+    std::string out;
+    out.reserve(pattern.size() + 32);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<size_t>(next - '1') < values.size()) {
+            out += values[static_cast<size_t>(next - '1')];
+            ++i;
+        } else {
+            out += pattern[i];
+        }
+    }
+    return out;
+}
+
+int GroupEntryLimit(const ChannelDatabase& db) {
+    return db.activeModel == kModel400005 ? kModel400005GroupEntries : kMaxGroupEntries;
+}
+
+int ProgramLimit(const ChannelDatabase& db) {
+    const uint32_t model = db.capacity.maxPrograms;
+    return model == 0 ? kMaxPrograms
+                      : std::min<int>(static_cast<int>(std::min<uint32_t>(model, kMaxPrograms)),
+                                      kMaxPrograms);
+}
+
+size_t SatelliteNameLimit(const ChannelDatabase& db) {
+    const uint32_t model = db.capacity.satelliteNameLength;
+    return model == 0 ? size_t{kSatelliteNameLength}
+                      : std::min<size_t>(model, size_t{kSatelliteNameLength});
+}
+
+std::string SatelliteName(const ChannelDatabase& db, const TextCodec& codec, int satellite) {
+    if (satellite < 0 || satellite >= SatelliteCount(db)) return {};
+    const SatelliteRecord& record = db.satellites[static_cast<size_t>(satellite)];
+    return codec.ToDisplay(record.name, kSatelliteNameLength);
+}
+
+std::string ProgramName(const ChannelDatabase& db, const TextCodec& codec, int program) {
+    if (program < 0 || program >= ProgramCount(db)) return {};
+    return codec.ToDisplay(db.programs[static_cast<size_t>(program)].name, kProgramNameLength);
+}
+
+std::string GroupName(const ChannelDatabase& db, const TextCodec& codec, int slot) {
+    if (slot < 0 || slot >= kMaxGroups) return {};
+    return codec.ToDisplay(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength);
+}
+
+int SatelliteOfProgram(const ChannelDatabase& db, int program) {
+    if (program < 0 || program >= ProgramCount(db)) return -1;
+    const int transponder =
+        static_cast<int>(db.programs[static_cast<size_t>(program)].transponderIndex());
+    if (transponder >= TransponderCount(db)) return -1;
+    const int satellite =
+        static_cast<int>(db.transponders[static_cast<size_t>(transponder)].satelliteIndex());
+    return satellite < SatelliteCount(db) ? satellite : -1;
+}
+
+std::vector<int> TranspondersOf(const ChannelDatabase& db, int satellite) {
+    std::vector<int> rows;
+    const int count = TransponderCount(db);
+    for (int t = 0; t < count && static_cast<int>(rows.size()) < kMaxTransponderRows; ++t) {
+        if (static_cast<int>(db.transponders[static_cast<size_t>(t)].satelliteIndex()) ==
+            satellite) {
+            rows.push_back(t);
+        }
+    }
+    return rows;
+}
+
+}  // namespace sonvik

@@ -1,0 +1,79 @@
+#pragma once
+
+// What the pages read of the database, guarded: counts are bounded by their
+// tables and a reference past its table yields no record, so a damaged file
+// never makes a page index outside a table.
+#include <algorithm>
+#include <string>
+
+#include "database/ChannelDatabase.h"
+#include "ui/widgets/TextCodec.h"
+#include "ui/widgets/Widgets.h"
+
+namespace sonvik {
+
+// The most transponders a page or the program dialog lists for one satellite.
+inline constexpr int kMaxTransponderRows = 200;
+// Model 0x400005 stores 3400 entries per group record.
+inline constexpr int kModel400005GroupEntries = 3400;
+
+// Status-bar texts for the refusals that show no message box.
+inline constexpr char kStatusProgramTableFull[] =
+    "Add Program refused: the program table is full (this model holds at most %1 programs).";
+inline constexpr char kStatusProgramListFull[] =
+    "Add Program refused: the %1 list is full (at most %2 entries).";
+inline constexpr char kStatusGroupFull[] =
+    "The favourite group is full (this model holds at most %1 entries per group).";
+inline constexpr char kStatusNoSatellite[] =
+    "Add Transponder refused: there is no satellite; add a satellite first.";
+inline constexpr char kStatusTransponderTableFull[] =
+    "Add Transponder refused: the transponder table is full (this model holds at most %1 "
+    "transponders).";
+inline constexpr char kStatusNoGroupToRename[] = "Rename refused: there is no favourite group.";
+inline constexpr char kStatusStaleProgram[] =
+    "UPDATE refused: the selected row no longer shows the program in the Info. group; "
+    "select the program again.";
+
+// Replaces %1, %2, ... in `pattern` by `args` in order.
+std::string FormatText(std::string pattern, std::initializer_list<std::string> args);
+
+inline int SatelliteCount(const ChannelDatabase& db) {
+    return std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);
+}
+inline int TransponderCount(const ChannelDatabase& db) {
+    return std::clamp<int>(db.settings.transponderCount, 0, kMaxTransponders);
+}
+inline int ProgramCount(const ChannelDatabase& db) {
+    return std::clamp<int>(db.settings.programCount, 0, kMaxPrograms);
+}
+inline int GroupCount(const ChannelDatabase& db) {
+    return std::clamp<int>(db.settings.groupCount, 0, kMaxGroups);
+}
+inline int EntryCount(const FavoriteGroup& group) {
+    return std::min<int>(group.count, kMaxGroupEntries);
+}
+
+// The most entries a group of the active model holds.
+int GroupEntryLimit(const ChannelDatabase& db);
+// The most programs the active model holds.
+int ProgramLimit(const ChannelDatabase& db);
+// The satellite-name bytes the active model stores.
+size_t SatelliteNameLimit(const ChannelDatabase& db);
+
+std::string SatelliteName(const ChannelDatabase& db, const TextCodec& codec, int satellite);
+std::string ProgramName(const ChannelDatabase& db, const TextCodec& codec, int program);
+std::string GroupName(const ChannelDatabase& db, const TextCodec& codec, int slot);
+// Satellite of the program's transponder, or -1 when a reference is broken.
+int SatelliteOfProgram(const ChannelDatabase& db, int program);
+
+inline std::string Bracketed(const std::string& name) {
+    return "[" + name + "]";
+}
+inline const char* PolarizationShort(uint32_t polarization) {
+    return polarization == 0 ? "Ver" : polarization == 1 ? "Hor" : "Auto";
+}
+
+// Transponders of `satellite` in table order, at most kMaxTransponderRows.
+std::vector<int> TranspondersOf(const ChannelDatabase& db, int satellite);
+
+}  // namespace sonvik

@@ -1,0 +1,51 @@
+#pragma once
+
+// Everything the Qt pages need besides the document, for a host that has a
+// way to mark the document modified and to show a status-bar text.
+#include <functional>
+#include <string>
+
+#include "ui/dialogs/EntryDialogs.h"
+#include "ui/pages/PageServices.h"
+#include "ui/widgets/CodePageTextCodec.h"
+#include "ui/widgets/QtControls.h"
+
+namespace sonvik {
+
+class CallbackPageHost : public IPageHost {
+public:
+    CallbackPageHost(std::function<void()> markModified,
+                     std::function<void(const std::string&)> setStatusText)
+        : markModified_(std::move(markModified)), setStatusText_(std::move(setStatusText)) {}
+    void MarkModified() override {
+        if (markModified_) markModified_();
+    }
+    void SetStatusText(const std::string& text) override {
+        if (setStatusText_) setStatusText_(text);
+    }
+
+private:
+    std::function<void()> markModified_;
+    std::function<void(const std::string&)> setStatusText_;
+};
+
+class QtPageServices {
+public:
+    QtPageServices(QWidget* dialogParent, IPageHost& host, const CodePage& codePage)
+        : messages_(dialogParent),
+          dialogs_(dialogParent, messages_),
+          codec_(codePage),
+          host_(host) {}
+    QtPageServices(const QtPageServices&) = delete;
+    QtPageServices& operator=(const QtPageServices&) = delete;
+
+    PageServices services() { return {&host_, &messages_, &dialogs_, &codec_}; }
+
+private:
+    QtMessageService messages_;
+    QtDialogService dialogs_;
+    CodePageTextCodec codec_;
+    IPageHost& host_;
+};
+
+}  // namespace sonvik

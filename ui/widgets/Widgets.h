@@ -1,0 +1,99 @@
+#pragma once
+
+// The thin layer between the page logic and the window platform: only the
+// control operations the pages and entry dialogs use. Texts are UTF-8 display
+// strings; the logic converts names through a TextCodec.
+//
+// Programmatic changes (Clear, SetRows, SelectRow, SetCurrentIndex, ...) never
+// call back into the logic; the logic runs its own handlers where it needs them.
+#include <string>
+#include <vector>
+
+namespace sonvik {
+
+class IControl {
+public:
+    virtual ~IControl() = default;
+    virtual void SetFocus() = 0;
+};
+
+// A list in report view (several columns) or list view (one column).
+class IListView : public IControl {
+public:
+    using Row = std::vector<std::string>;  // one text per column
+
+    virtual void Clear() = 0;
+    // Replaces every row at once (fills of several thousand rows).
+    virtual void SetRows(const std::vector<Row>& rows) = 0;
+    virtual void InsertRow(int row, const Row& cells) = 0;
+    virtual void RemoveRow(int row) = 0;
+    virtual void SetRowText(int row, const std::string& text) = 0;  // first column
+    virtual std::string RowText(int row) const = 0;                 // first column
+    virtual int RowCount() const = 0;
+    // The selected row when exactly one row is selected, otherwise -1.
+    virtual int SelectedRow() const = 0;
+    // Selects `row` alone and scrolls it into view.
+    virtual void SelectRow(int row) = 0;
+    // Drop-target highlight of a row; row -1 means every row.
+    virtual void SetDropHighlight(int row, bool on) = 0;
+};
+
+class IComboBox : public IControl {
+public:
+    virtual void Clear() = 0;
+    virtual void SetItems(const std::vector<std::string>& items) = 0;
+    virtual int Count() const = 0;
+    // -1 when no item is selected.
+    virtual int CurrentIndex() const = 0;
+    // An index outside the items clears the selection.
+    virtual void SetCurrentIndex(int index) = 0;
+};
+
+class IEditField : public IControl {
+public:
+    virtual std::string Text() const = 0;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+class ICheckBox : public IControl {
+public:
+    virtual bool IsChecked() const = 0;
+    virtual void SetChecked(bool checked) = 0;
+};
+
+class ILabel {
+public:
+    virtual ~ILabel() = default;
+    virtual void SetText(const std::string& text) = 0;
+};
+
+// Message boxes captioned with the application title, one OK button.
+class IMessageService {
+public:
+    virtual ~IMessageService() = default;
+    virtual void ShowMessage(const std::string& text) = 0;
+};
+
+// What a page may ask of the document and the main window.
+class IPageHost {
+public:
+    virtual ~IPageHost() = default;
+    virtual void MarkModified() = 0;
+    virtual void SetStatusText(const std::string& text) = 0;
+};
+
+class CNameDlgLogic;
+class CTransponderInfoDlgLogic;
+class CProgramInfoDlgLogic;
+
+// Runs an entry dialog modally over the dialog's logic object, which holds the
+// preset values before and the values taken over after. True for OK.
+class IDialogService {
+public:
+    virtual ~IDialogService() = default;
+    virtual bool RunNameDialog(CNameDlgLogic& dialog) = 0;
+    virtual bool RunTransponderDialog(CTransponderInfoDlgLogic& dialog) = 0;
+    virtual bool RunProgramDialog(CProgramInfoDlgLogic& dialog) = 0;
+};
+
+}  // namespace sonvik
