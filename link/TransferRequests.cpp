@@ -126,6 +126,10 @@ void RequestChannel::ShowStatus(const std::string& text) {
     Post({Kind::kStatus, text});
 }
 void RequestChannel::ShowRetry(uint32_t retryCount) {
+    if (std::this_thread::get_id() != owner_) {
+        if (shownRetry_ == retryCount) return;
+        shownRetry_ = retryCount;
+    }
     Post({Kind::kRetry, {}, retryCount});
 }
 void RequestChannel::ShowReceivedByte(uint8_t byte) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -56,8 +57,10 @@ std::string FormatClock(uint32_t seconds);
 //              request at once without carrying it out.
 //
 // Calls made on the UI thread itself (Start, the end step of Stop) are carried
-// out at once. Serve() may be re-entered from a nested event loop (a message
-// box being shown): the request in hand is served only once.
+// out at once. A "Retry" count equal to the one last shown is already carried
+// out and costs the worker no trip to the UI thread: the engines show it after
+// every step, and it is 0 nearly always. Serve() may be re-entered from a nested event loop (a
+// message box being shown): the request in hand is served only once.
 class RequestChannel final : public TransferRequests {
 public:
     explicit RequestChannel(TransferRequests& target);
@@ -125,6 +128,8 @@ private:
     uint64_t taken_ = 0;   // of those, taken in hand by the UI thread
     uint64_t done_ = 0;    // of those, carried out (or answered)
     bool shutdown_ = false;
+    // The "Retry" value the target shows; touched by the worker only.
+    std::optional<uint32_t> shownRetry_;
 };
 
 }  // namespace sonvik

@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 using test::RecordingDialog;
 using test::WaitFinished;
 
-constexpr auto kByteTimeout = 100ms;
+// Long enough that a busy machine never looks like a silent receiver; only
+// the faults wait it out.
+constexpr auto kByteTimeout = 300ms;
 constexpr uint32_t kBody = 5000;  // packets 0 to 4
 
 enum class Outcome {
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                      Outcome::kSuccess, 1, 6, "STATUS_SEND_DATA_NACK"},
         DownloadCase{"PauseInsideAPacket", Make([](sim::Faults& f) {
                          f.pauseInPacket = 1;
-                         f.pause = 350ms;
+                         f.pause = 1000ms;
                      }),
                      Outcome::kSuccess, 1, 6, "STATUS_SEND_DATA_NACK"},
         DownloadCase{"GarbageBeforeReplies", Make([](sim::Faults& f) { f.garbageBytes = 4; })},

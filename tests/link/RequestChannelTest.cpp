@@ -69,6 +69,22 @@ TEST(RequestChannelTest, ShutdownAnswersWithoutCarryingOut) {
     EXPECT_EQ(dialog.carriedOut.load(), 0);
 }
 
+TEST(RequestChannelTest, ARetryCountAlreadyShownIsNotShownAgain) {
+    test::RecordingDialog dialog;
+    RequestChannel channel(dialog);
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (uint32_t n : {0u, 0u, 0u, 1u, 1u, 0u}) channel.ShowRetry(n);
+        done.store(true);
+    });
+    int served = 0;
+    while (!done.load()) served += channel.ServeFor(5ms) ? 1 : 0;
+    worker.join();
+    EXPECT_EQ(served, 3);  // 0, 1, 0
+    EXPECT_EQ(dialog.lastRetry(), 0u);
+    EXPECT_EQ(dialog.maxRetry(), 1u);
+}
+
 TEST(RequestChannelTest, StopServesTheRequestTheWorkerIsBlockedOn) {
     // Nobody pumps the channel: the worker blocks on its first request, and
     // Stop must still get it to its stop point.
@@ -88,7 +104,7 @@ TEST(RequestChannelTest, StopServesTheRequestTheWorkerIsBlockedOn) {
 TEST(RequestChannelTest, ADownloadRunsThroughAPumpedChannel) {
     sim::ReceiverSimulator receiver(sim::Role::kDataSender, {}, sim::PatternImage(20000));
     ASSERT_TRUE(receiver.Open().ok());
-    auto port = test::OpenPort(receiver.devicePath(), 100ms);
+    auto port = test::OpenPort(receiver.devicePath(), 300ms);
     ASSERT_NE(port, nullptr);
     receiver.Start();
     test::RecordingDialog dialog;

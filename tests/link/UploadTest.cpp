@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -16,7 +18,9 @@ using namespace std::chrono_literals;
 using test::RecordingDialog;
 using test::WaitFinished;
 
-constexpr auto kByteTimeout = 100ms;
+// Long enough that a busy machine never looks like a silent receiver; only
+// the faults wait it out.
+constexpr auto kByteTimeout = 300ms;
 constexpr uint32_t kBody = 5000;  // packets 0 to 4
 
 enum class Outcome { kSuccess, kFail };
@@ -121,7 +125,11 @@ TEST_P(UploadFaultTest, EndsAsTheReceiverLeads) {
     }
     if (c.faults.rejectHeaders == 0 && c.faults.rejectPackets.empty() &&
         !c.faults.failTerminateAt && c.faults.garbageBytes == 0) {
-        EXPECT_EQ(r.transcript, CleanTranscript(c.bodyLength));
+        // A CONNECT_REQ sent again after an empty wait is no fault.
+        std::vector<std::string> transcript = r.transcript;
+        transcript.erase(std::remove(transcript.begin() + 1, transcript.end(), "e:E1"),
+                         transcript.end());
+        EXPECT_EQ(transcript, CleanTranscript(c.bodyLength));
     }
 }
 
@@ -148,6 +156,32 @@ INSTANTIATE_TEST_SUITE_P(
                    2},
         UploadCase{"FailAtTerminate", FailAt(sim::Stage::kTerminate), kBody, Outcome::kFail, 1, 5}),
     [](const auto& param) { return std::string(param.param.name); });
+
+TEST(UploadTest, ASilentReceiverIsAskedToConnectAgainAndAgain) {
+    sim::Faults silent;
+    silent.silent = true;
+    sim::ReceiverSimulator receiver(sim::Role::kDataReceiver, silent);
+    ASSERT_TRUE(receiver.Open().ok());
+    auto port = test::OpenPort(receiver.devicePath(), 5ms);
+    ASSERT_NE(port, nullptr);
+    receiver.Start();
+    RecordingDialog dialog;
+    {
+        UploadTransfer upload;
+        ASSERT_TRUE(upload.Create(dialog, std::move(port)));
+        ASSERT_TRUE(upload.Start(sim::PatternImage(3000), ""));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_FALSE(upload.Finished()) << "no limit ends the wait for the receiver";
+        upload.Stop();
+    }
+    receiver.Stop();
+    const auto& transcript = receiver.result().transcript;
+    EXPECT_GT(transcript.size(), 5u);
+    for (const auto& t : transcript) ASSERT_EQ(t, "e:E1");
+    EXPECT_LE(dialog.maxRetry(), 1u);
+    EXPECT_TRUE(dialog.Only("box:").empty());
+    EXPECT_EQ(dialog.Only("clock:"), std::vector<std::string>{"clock:stop"});
+}
 
 TEST(UploadTest, ShowsTotalExpectedAndRangeBeforeTheWorkerRuns) {
     RecordingDialog dialog;

@@ -11,7 +11,9 @@
     X(Dump)                 \
     X(Verify)               \
     X(Rebuild)              \
-    X(Edit)
+    X(Edit)                 \
+    X(Send)                 \
+    X(Receive)
 
 namespace irdtool {
 #define IRDTOOL_DECLARE(Name) extern const Command k##Name##Command;

@@ -138,7 +138,7 @@ void ReceiverSimulator::Run() {
     if (faults_.silent) {
         uint8_t byte;
         while (!Stopping()) {
-            if (ReadByte(byte, milliseconds(20))) ++result_.bytesFromEditor;
+            if (ReadByte(byte, milliseconds(20))) Note(Hex("e:", byte));
         }
     } else if (role_ == Role::kDataReceiver) {
         RunReceiver();

@@ -1,0 +1,65 @@
+// irdtool send: open a file as the editor does and upload it to the receiver.
+#include <iostream>
+
+#include "link/UploadTransfer.h"
+#include "tools/irdtool/LinkConsole.h"
+
+namespace irdtool {
+namespace {
+
+int RunSend(const Command& self, std::span<const std::string> argv) {
+    Args args;
+    if (int stop = ParseArgs(
+            self, argv, {{kPortOption, kBaudOption, kTimeoutOption, kCodePageOption}}, 1, 1, args);
+        stop >= 0) {
+        return stop;
+    }
+    LinkOptions link;
+    if (sonvik::Status status = ResolveLinkOptions(args, link); !status.ok()) {
+        return UsageError(self, status.message());
+    }
+    TextOptions text;
+    if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
+        return UsageError(self, status.message());
+    }
+    sonvik::DocumentCore document;
+    document.setCodePage(text.codePage);
+    if (sonvik::Status status = LoadFile(args.positional[0], document); !status.ok()) {
+        return Fail(status.message());
+    }
+    std::vector<uint8_t> image;
+    if (sonvik::Status status = document.BuildFileImage(image); !status.ok()) {
+        return Fail(status.message());
+    }
+
+    std::unique_ptr<ActivityLine> opened = OpenLine(link);
+    if (!opened) return kExitFailed;
+    ActivityLine& line = *opened;
+    CatchInterrupt();
+    ConsoleDialog console(/*upload=*/true);
+    sonvik::RequestChannel channel(console);
+    TransferEnd end;
+    {
+        sonvik::UploadTransfer upload;
+        if (!upload.Create(channel, std::move(opened))) return kExitFailed;
+        // The tool never leaves its directory, so there is none to go back to.
+        if (!upload.Start(image, "")) return kExitFailed;
+        end = ServeTransfer(
+            channel, console, line, link, [&] { return upload.Finished(); },
+            [&] { upload.Stop(); });
+    }
+    console.Finish();
+    if (end == TransferEnd::kInterrupted) return kExitInterrupted;
+    return end == TransferEnd::kFinished && console.succeeded() ? kExitOk : kExitFailed;
+}
+
+}  // namespace
+
+extern const Command kSendCommand = {
+    "send", "--port DEVICE [--baud N] [--timeout SECONDS] [--codepage NAME] FILE",
+    "Opens FILE as the editor's Open does and sends it to the receiver on DEVICE (a device "
+    "path or COM1 to COM4) at N bps (default 115200); gives up after SECONDS (default 60) "
+    "without a byte from the receiver.",
+    RunSend};
+
+}  // namespace irdtool
