@@ -333,59 +333,75 @@ using DialogTypes = ::testing::Types<CSendDlg, CReceiveDlg>;
 TYPED_TEST_SUITE(BothDialogsTest, DialogTypes);
 
 TYPED_TEST(BothDialogsTest, SecondStartWhileRunningSaysNowTransfering) {
-    Receiver receiver(sim::Role::kDataSender, {});
-    RecordedBoxes boxes;
-    auto dialog = Waiting<TypeParam>(receiver, boxes);
-    ASSERT_TRUE(ShowAndConnect(*dialog, nullptr));
-    dialog->StartTransfer();
-    EXPECT_EQ(boxes.texts(), QStringList{"Now Transfering."});
-    EXPECT_FALSE(dialog->transfer().IsIdle()) << "the running transfer goes on";
-    // Let it go round a few times; the link never comes up, so no clock.
-    ASSERT_TRUE(WaitUntil([&] { return !ControlText(dialog.get(), 1040).isEmpty(); }));
-    if constexpr (std::is_same_v<TypeParam, CSendDlg>) {
-        EXPECT_TRUE(ControlText(dialog.get(), 1041).isEmpty());
+    WarmUpWidgets();
+    const int threadsBefore = ThreadCount();
+    const int filesBefore = OpenFileCount();
+    {
+        Receiver receiver(sim::Role::kDataSender, {});
+        RecordedBoxes boxes;
+        auto dialog = Waiting<TypeParam>(receiver, boxes);
+        ASSERT_TRUE(ShowAndConnect(*dialog, nullptr));
+        dialog->StartTransfer();
+        EXPECT_EQ(boxes.texts(), QStringList{"Now Transfering."});
+        EXPECT_FALSE(dialog->transfer().IsIdle()) << "the running transfer goes on";
+        // Let it go round a few times; the link never comes up, so no clock.
+        ASSERT_TRUE(WaitUntil([&] { return !ControlText(dialog.get(), 1040).isEmpty(); }));
+        if constexpr (std::is_same_v<TypeParam, CSendDlg>) {
+            EXPECT_TRUE(ControlText(dialog.get(), 1041).isEmpty());
+        }
+        dialog->reject();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_TRUE(dialog->transfer().Finished());
+        EXPECT_EQ(boxes.texts(), QStringList{"Now Transfering."});
     }
-    dialog->reject();
-    EXPECT_FALSE(dialog->isVisible());
-    EXPECT_TRUE(dialog->transfer().Finished());
-    EXPECT_EQ(boxes.texts(), QStringList{"Now Transfering."});
+    // Worker, port and receiver gone.
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
 }
 
 TYPED_TEST(BothDialogsTest, CancelWhileTheWorkersBoxIsUpWaitsForItAndClosesAfter) {
-    // The receiver gives up at once; the worker asks for "Download Fail.".
-    sim::Faults faults;
-    faults.terminateAckAt = sim::Stage::kConnect;
-    faults.failTerminateAt = sim::Stage::kConnect;
-    const bool upload = std::is_same_v<TypeParam, CSendDlg>;
-    Receiver receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender, faults,
-                      sim::PatternImage(kBody));
-    RecordedBoxes unused;
-    auto dialog = Waiting<TypeParam>(receiver, unused);
+    WarmUpWidgets();
+    const int threadsBefore = ThreadCount();
+    const int filesBefore = OpenFileCount();
+    {
+        // The receiver gives up at once; the worker asks for "Download Fail.".
+        sim::Faults faults;
+        faults.terminateAckAt = sim::Stage::kConnect;
+        faults.failTerminateAt = sim::Stage::kConnect;
+        const bool upload = std::is_same_v<TypeParam, CSendDlg>;
+        Receiver receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender, faults,
+                          sim::PatternImage(kBody));
+        RecordedBoxes unused;
+        auto dialog = Waiting<TypeParam>(receiver, unused);
 
-    // The box stays up in a loop of its own until the test dismisses it;
-    // meanwhile the user presses Cancel.
-    QStringList shown;
-    bool openWhileBoxUp = false;
-    bool pendingWhileBoxUp = false;
-    dialog->setMessageBox([&](QWidget*, const QString& text) {
-        shown.append(text);
-        QEventLoop box;
-        QTimer::singleShot(10, dialog.get(), [&] { dialog->reject(); });
-        QTimer::singleShot(60, &box, [&] {
-            openWhileBoxUp = dialog->isVisible();
-            pendingWhileBoxUp = dialog->closePending();
-            box.quit();
+        // The box stays up in a loop of its own until the test dismisses it;
+        // meanwhile the user presses Cancel.
+        QStringList shown;
+        bool openWhileBoxUp = false;
+        bool pendingWhileBoxUp = false;
+        dialog->setMessageBox([&](QWidget*, const QString& text) {
+            shown.append(text);
+            QEventLoop box;
+            QTimer::singleShot(10, dialog.get(), [&] { dialog->reject(); });
+            QTimer::singleShot(60, &box, [&] {
+                openWhileBoxUp = dialog->isVisible();
+                pendingWhileBoxUp = dialog->closePending();
+                box.quit();
+            });
+            box.exec();
         });
-        box.exec();
-    });
-    ASSERT_TRUE(ShowAndConnect(*dialog, &receiver));
-    ASSERT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }, 20s));
+        ASSERT_TRUE(ShowAndConnect(*dialog, &receiver));
+        ASSERT_TRUE(WaitUntil([&] { return !dialog->isVisible(); }, 20s));
 
-    EXPECT_EQ(shown, QStringList{"Download Fail."}) << "announced once";
-    EXPECT_TRUE(openWhileBoxUp);
-    EXPECT_TRUE(pendingWhileBoxUp);
-    EXPECT_TRUE(dialog->transfer().Finished());
-    EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(shown, QStringList{"Download Fail."}) << "announced once";
+        EXPECT_TRUE(openWhileBoxUp);
+        EXPECT_TRUE(pendingWhileBoxUp);
+        EXPECT_TRUE(dialog->transfer().Finished());
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+    }
+    // Worker, port and receiver gone.
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+    EXPECT_EQ(OpenFileCount(), filesBefore);
 }
 
 // --- Ids, labels and accessible names ---------------------------------------
