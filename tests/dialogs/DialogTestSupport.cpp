@@ -86,10 +86,17 @@ int ThreadCount() {
     return count;
 }
 
-int OpenFileCount() {
-    return static_cast<int>(QDir(QStringLiteral("/proc/self/fd"))
-                                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot)
-                                .size());
+QStringList OpenDevices() {
+    // Devices only: Qt's own threads open and close event descriptors of
+    // their own as they come and go.
+    QStringList devices;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(QStringLiteral("/dev/"))) devices.append(target);
+    }
+    devices.sort();
+    return devices;
 }
 
 bool RunModal(const std::function<void()>& command, const std::function<bool(QWidget*)>& step,

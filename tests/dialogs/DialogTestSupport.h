@@ -53,9 +53,9 @@ private:
 // loads on a first show (fonts, plugins) is not counted against a test.
 void WarmUpWidgets();
 
-// Threads of the process and its open file descriptors.
+// Threads of the process and the devices it holds open.
 int ThreadCount();
-int OpenFileCount();
+QStringList OpenDevices();  // the devices held open (ports, terminals), sorted
 
 // Runs `command` (which shows a modal dialog and returns when it closes)
 // and meanwhile calls `step` with the active modal widget (or nullptr) every

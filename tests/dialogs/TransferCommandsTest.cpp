@@ -86,13 +86,13 @@ TEST_F(TransferCommandsTest, AcceptedDownloadReplacesTheDatabaseAndMarksTheDocum
     WarmUpWidgets();
     auto receiver = Receiver(sim::Role::kDataSender, {}, FixtureImage(5, 3));
     const int threads = ThreadCount();
-    const int files = OpenFileCount();
+    const QStringList files = OpenDevices();
     PageLog().clear();
 
     ReceiveAndAccept(receiver.get());
     receiver->Stop();
     EXPECT_EQ(ThreadCount(), threads) << "the worker is gone";
-    EXPECT_EQ(OpenFileCount(), files) << "the port is closed";
+    EXPECT_EQ(OpenDevices(), files) << "the port is closed";
 
     EXPECT_EQ(Shown(), QStringList{"Download end successfully."});
     EXPECT_EQ(doc().database().satelliteCount, 3);

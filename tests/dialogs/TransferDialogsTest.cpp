@@ -74,7 +74,7 @@ bool ShowAndConnect(Dialog& dialog, Receiver* receiver) {
 TEST(ReceiveDialogTest, FullDownloadEnablesOkAndHandsOverTheImage) {
     WarmUpWidgets();
     const int threadsBefore = ThreadCount();
-    const int filesBefore = OpenFileCount();
+    const QStringList filesBefore = OpenDevices();
     const std::vector<uint8_t> sent = sim::PatternImage(kBody, 0x300005);
     {
         Receiver receiver(sim::Role::kDataSender, {}, sent);
@@ -107,7 +107,7 @@ TEST(ReceiveDialogTest, FullDownloadEnablesOkAndHandsOverTheImage) {
     }
     // Dialog, engine, port and receiver gone: no thread and no file left open.
     EXPECT_EQ(ThreadCount(), threadsBefore);
-    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(OpenDevices(), filesBefore);
 }
 
 struct FailedDownload {
@@ -183,7 +183,7 @@ TEST(ReceiveDialogTest, NoResponseEndsAfterTheRetryLimit) {
 TEST(ReceiveDialogTest, CancelInTheMiddleStopsTheWorkerAndHandsOverNothing) {
     WarmUpWidgets();
     const int threadsBefore = ThreadCount();
-    const int filesBefore = OpenFileCount();
+    const QStringList filesBefore = OpenDevices();
     {
         // A receiver that pauses inside packet 3 keeps the download busy.
         sim::Faults faults;
@@ -206,7 +206,7 @@ TEST(ReceiveDialogTest, CancelInTheMiddleStopsTheWorkerAndHandsOverNothing) {
         EXPECT_FALSE(receiver.sim.result().completed);
     }
     EXPECT_EQ(ThreadCount(), threadsBefore);
-    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(OpenDevices(), filesBefore);
 }
 
 // --- Send -----------------------------------------------------------------
@@ -335,7 +335,7 @@ TYPED_TEST_SUITE(BothDialogsTest, DialogTypes);
 TYPED_TEST(BothDialogsTest, SecondStartWhileRunningSaysNowTransfering) {
     WarmUpWidgets();
     const int threadsBefore = ThreadCount();
-    const int filesBefore = OpenFileCount();
+    const QStringList filesBefore = OpenDevices();
     {
         Receiver receiver(sim::Role::kDataSender, {});
         RecordedBoxes boxes;
@@ -356,13 +356,13 @@ TYPED_TEST(BothDialogsTest, SecondStartWhileRunningSaysNowTransfering) {
     }
     // Worker, port and receiver gone.
     EXPECT_EQ(ThreadCount(), threadsBefore);
-    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(OpenDevices(), filesBefore);
 }
 
 TYPED_TEST(BothDialogsTest, CancelWhileTheWorkersBoxIsUpWaitsForItAndClosesAfter) {
     WarmUpWidgets();
     const int threadsBefore = ThreadCount();
-    const int filesBefore = OpenFileCount();
+    const QStringList filesBefore = OpenDevices();
     {
         // The receiver gives up at once; the worker asks for "Download Fail.".
         sim::Faults faults;
@@ -401,7 +401,7 @@ TYPED_TEST(BothDialogsTest, CancelWhileTheWorkersBoxIsUpWaitsForItAndClosesAfter
     }
     // Worker, port and receiver gone.
     EXPECT_EQ(ThreadCount(), threadsBefore);
-    EXPECT_EQ(OpenFileCount(), filesBefore);
+    EXPECT_EQ(OpenDevices(), filesBefore);
 }
 
 // --- Ids, labels and accessible names ---------------------------------------
