@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "shell/EditingPages.h"
 #include "shell/Sonvik2App.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    sonvik::InstallEditingPages();
     sonvik::CSonvik2App app;
     if (!app.InitInstance(QApplication::arguments())) return 1;
     return QApplication::exec();
