@@ -16,6 +16,7 @@
 #include "shell/Sonvik2App.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
+#include "shell/TransferCommands.h"
 
 namespace sonvik {
 namespace {
@@ -329,19 +330,15 @@ void CMainFrame::RoutePageCommand(int commandId) {
 }
 
 void CMainFrame::OnReceiveFromStb() {
-    // The Receive dialog hands its image to the document's LoadImage and marks
-    // the document modified; it arrives with the link dialogs.
+    TransferCommands::Receive(app_, doc_, this);
 }
 
 void CMainFrame::OnSendToStb() {
-    // Nothing to send before a database is loaded.
-    if (!doc_.database().databaseLoaded) return;
-    // The Send dialog arrives with the link dialogs.
+    TransferCommands::Send(app_, doc_, this);
 }
 
 void CMainFrame::OnPortSetting() {
-    // The port dialog, seeded from and stored back into the application's
-    // portIndex and baudIndex, arrives with the link dialogs.
+    TransferCommands::PortSetting(app_, this);
 }
 
 void CMainFrame::OnPlatformSettings() {

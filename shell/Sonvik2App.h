@@ -47,6 +47,9 @@ public:
     QString startupDirectory;
     int32_t portIndex = 0;
     int32_t baudIndex = 4;
+    // A system serial device chosen after "COM4" (portIndex 4 and up): its
+    // location, which the port is opened by; empty otherwise.
+    QString portDevice;
     // The three values of "ird.cfg"; read, then left alone.
     std::array<int32_t, 3> configValues{0, 4, 0};
     bool configRead = false;

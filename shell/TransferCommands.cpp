@@ -1,0 +1,83 @@
+#include "shell/TransferCommands.h"
+
+#include "shell/ShellDialogs.h"
+#include "shell/Sonvik2App.h"
+#include "shell/Sonvik2Doc.h"
+#include "ui/dialogs/CReceiveDlg.h"
+#include "ui/dialogs/CSendDlg.h"
+
+namespace sonvik {
+namespace {
+
+struct Hooks {
+    std::optional<std::chrono::milliseconds> byteTimeout;
+    std::optional<QList<SerialDevice>> devices;
+};
+
+Hooks& hooks() {
+    static Hooks h;
+    return h;
+}
+
+}  // namespace
+
+void TransferCommands::setByteTimeout(std::optional<std::chrono::milliseconds> timeout) {
+    hooks().byteTimeout = timeout;
+}
+
+void TransferCommands::setSystemDevices(std::optional<QList<SerialDevice>> devices) {
+    hooks().devices = std::move(devices);
+}
+
+PortChoice TransferCommands::ChoiceOf(CSonvik2App& app) {
+    PortChoice choice;
+    choice.portName = PortNameForIndex(app.portIndex, app.portDevice).toStdString();
+    choice.baudRate = BaudRateForIndex(app.baudIndex);
+    for (int i = 0; i < kComPortCount; ++i) {
+        choice.settings.comDevices[static_cast<size_t>(i)] =
+            app.settings().portDevice(i).toStdString();
+    }
+    if (hooks().byteTimeout) choice.settings.byteTimeout = *hooks().byteTimeout;
+    return choice;
+}
+
+void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent) {
+    CReceiveDlg dialog(ChoiceOf(app), parent);
+    dialog.setMessageBox(&ShellMessageBox::Information);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::span<const uint8_t> image = dialog.Image();
+    if (image.empty()) return;
+    // Exactly as a file's contents: a count beyond the model is refused and
+    // changes nothing.
+    const Status loaded = doc.core().LoadImage(image);
+    if (!loaded.ok()) {
+        ShellMessageBox::Information(parent,
+                                     QStringLiteral("The received database cannot be loaded.\n\n%1")
+                                         .arg(QString::fromStdString(loaded.message())));
+        return;
+    }
+    doc.SetModifiedFlag(true);
+}
+
+void TransferCommands::Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent) {
+    if (!doc.database().databaseLoaded) return;
+    CSendDlg dialog(
+        ChoiceOf(app),
+        [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); },
+        app.startupDirectory.toStdString(), parent);
+    dialog.setMessageBox(&ShellMessageBox::Information);
+    dialog.exec();
+}
+
+void TransferCommands::PortSetting(CSonvik2App& app, QWidget* parent) {
+    CPortSettingDlg dialog(hooks().devices ? *hooks().devices : SystemSerialDevices(), parent);
+    dialog.portIndex = app.portIndex;
+    dialog.baudIndex = app.baudIndex;
+    dialog.portDevice = app.portDevice;
+    if (dialog.exec() != QDialog::Accepted) return;
+    app.portIndex = dialog.portIndex;
+    app.baudIndex = dialog.baudIndex;
+    app.portDevice = dialog.portDevice;
+}
+
+}  // namespace sonvik
