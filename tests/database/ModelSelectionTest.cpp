@@ -43,6 +43,10 @@ const CapacityRow kCapacityRows[] = {
      0x90040},
 };
 
+void PrintTo(const CapacityRow& row, std::ostream* os) {
+    *os << std::hex << row.code;
+}
+
 class ModelSelection : public ::testing::TestWithParam<CapacityRow> {};
 
 TEST_P(ModelSelection, CopiesTheModelsDescriptor) {

@@ -69,6 +69,10 @@ struct DegreeParam {
     DegreeCase c;
 };
 
+void PrintTo(const DegreeParam& p, std::ostream* os) {
+    *os << p.layout.label << p.c.name;
+}
+
 class DegreeSignRule : public ::testing::TestWithParam<DegreeParam> {};
 
 TEST_P(DegreeSignRule, LoadsAndWritesBack) {

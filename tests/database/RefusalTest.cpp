@@ -82,6 +82,10 @@ std::vector<RefusalCase> RefusalCases() {
     return cases;
 }
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 
 // Each refusal names what broke which limit, and leaves the document as it
@@ -268,6 +272,10 @@ std::vector<BuildRefusalCase> BuildRefusalCases() {
          [](ChannelDatabase& db) { db.programCount = 3901; },
          {"3901", "programs", "3900"}},
     };
+}
+
+void PrintTo(const BuildRefusalCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class BuildRefusal : public ::testing::TestWithParam<BuildRefusalCase> {};

@@ -56,6 +56,10 @@ struct RoundTripCase {
     Counts counts;
 };
 
+void PrintTo(const RoundTripCase& c, std::ostream* os) {
+    *os << c.layout.label << c.countsName;
+}
+
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, UsedRecordsSettingsAndTrailerComeBack) {

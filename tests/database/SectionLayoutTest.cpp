@@ -48,6 +48,10 @@ struct LayoutCase {
     Counts counts;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.layout.label << c.countsName;
+}
+
 class SectionLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(SectionLayout, ChecksumsAtTheirPlacesAndNothingElseWritten) {
