@@ -322,6 +322,7 @@ Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
 }
 
 // A table section: the N records in use, usedChecksum at N*S, areaChecksum at C*S.
+// REQUIRES: the section is zero (BuildImage clears the whole image first).
 void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t recordSize,
                  uint32_t capacity, uint32_t used) {
     const size_t usedBytes = size_t{used} * recordSize;
@@ -332,7 +333,6 @@ void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t
     uint32_t area;
     if (used < capacity) {
         // Past the stored usedChecksum the area is zero.
-        std::memset(section + usedBytes + 4, 0, areaBytes - usedBytes - 4);
         area = Crc32MpegZeros(Crc32Mpeg(kCrcInitial, section, usedBytes + 4),
                               areaBytes - usedBytes - 4);
     } else {
