@@ -1,6 +1,7 @@
 // Writes one valid image per model into the folder given, as the fuzzer's
 // seed corpus: a few records of random content in every table.
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -15,7 +16,30 @@ int main(int argc, char** argv) {
     uint32_t seed = 1;
     for (const SpecLayout& layout : SpecLayouts()) {
         const Counts counts{3, 7, 9, std::min<uint32_t>(5, layout.maxGroups)};
-        const std::vector<uint8_t> image = MakeImage(layout, counts, seed++);
+        std::vector<uint8_t> image = MakeImage(layout, counts, seed++);
+        if (layout.degreeSignRule) {
+            // Names that exercise the degree-sign rule and double-byte characters.
+            const char* names[] = {
+                "13.0\xBA"
+                "E",
+                "ABCD\xBA"
+                "EFGHIJKLMNOPQRSTU",
+                "ABCDEFGHIJKLMNOPQRST\xBA"};
+            for (uint32_t i = 0; i < 3; ++i) {
+                uint8_t* name = image.data() + SatelliteTableAt(layout) + i * layout.satelliteSize +
+                                layout.nameAt;
+                std::memset(name, 0, layout.nameLength);
+                std::memcpy(name, names[i], std::strlen(names[i]));
+            }
+            if (SatellitesFollowSettings(layout)) {
+                StoreBlockChecksum(
+                    image.data(), layout.settingsAt,
+                    layout.settingsSize + layout.maxSatellites * layout.satelliteSize);
+            } else {
+                StoreTableChecksums(image.data(), layout.satellitesAt, layout.satelliteSize,
+                                    layout.maxSatellites, counts.satellites);
+            }
+        }
         const std::string path = std::string(argv[1]) + "/" + layout.label + ".ird";
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(image.data()),

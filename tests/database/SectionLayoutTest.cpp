@@ -2,6 +2,7 @@
 // with no records, some, and every table full.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 #include "database/ByteOrder.h"
@@ -158,6 +159,21 @@ TEST(SectionLayout, TwoSatellitesOfModel5) {
     const uint32_t crc = Crc(image, 0xB0040, 64);
     EXPECT_EQ(image[0xB0080], crc & 0xFF);
     EXPECT_EQ(image[0xB0083], crc >> 24);
+}
+
+// A model 0x400005 group of 3400 indices fills its 6812-byte record exactly.
+TEST(SectionLayout, FullGroupOfModel400005) {
+    const SpecLayout& l = testing::SpecLayoutOf(kModel400005);
+    std::vector<uint8_t> image = testing::MakeImage(l, {0, 0, 3400, 30}, 4);
+    uint8_t* last = image.data() + l.groupsAt + 29 * l.groupSize;
+    std::memcpy(last, "Full\0\0\0\0\0\0", 10);
+    PutLE16(last + 10, 3400);
+    for (uint32_t k = 0; k < 3400; ++k) PutLE16(last + 12 + 2 * k, static_cast<uint16_t>(k));
+    auto doc = testing::LoadedDocument(image);
+    EXPECT_EQ(doc->database().groups[29].programIndices[3399], 3399);
+    const std::vector<uint8_t> built = testing::Built(*doc);
+    EXPECT_TRUE(std::equal(last, last + 6812, built.begin() + (last - image.data())));
+    EXPECT_EQ(GetLE32(built.data() + 0x31E88), Crc(built, 0x40, 30 * 6812));
 }
 
 }  // namespace
