@@ -332,8 +332,9 @@ void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t
     PutLE32(section + usedBytes, usedChecksum);
     uint32_t area;
     if (used < capacity) {
-        // Past the stored usedChecksum the area is zero.
-        area = Crc32MpegZeros(Crc32Mpeg(kCrcInitial, section, usedBytes + 4),
+        // The area's CRC goes on from the used records over the stored
+        // usedChecksum; past it the area is zero.
+        area = Crc32MpegZeros(Crc32Mpeg(usedChecksum, section + usedBytes, 4),
                               areaBytes - usedBytes - 4);
     } else {
         area = usedChecksum;
