@@ -27,9 +27,8 @@ constexpr int kTransponderCountAt = 52;
 constexpr int kProgramCountAt = 54;
 
 size_t TextLength(const uint8_t* text, size_t field) {
-    size_t n = 0;
-    while (n < field && text[n] != 0) ++n;
-    return n;
+    const void* nul = std::memchr(text, 0, field);
+    return nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - text) : field;
 }
 
 // The name rule: the text up to its first NUL, at most `length` bytes, the
