@@ -1,0 +1,273 @@
+// Runs the irdtool binary on files built here and opens what it wrote.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "database/Document.h"
+#include "database/EditOps.h"
+#include "tests/editing/EditFixture.h"
+
+namespace sonvik {
+namespace {
+
+namespace fs = std::filesystem;
+using ::sonvik::testing::Bytes;
+using ::sonvik::testing::EmptyDatabase;
+using ::sonvik::testing::GroupEntries;
+using ::sonvik::testing::SetCounts;
+using ::sonvik::testing::SetGroup;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+std::vector<uint8_t> ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+void SetName(uint8_t* field, size_t length, std::string_view name) {
+    std::memset(field, 0, length);
+    std::memcpy(field, name.data(), std::min(length, name.size()));
+}
+
+std::string Name(const uint8_t* field, size_t length) {
+    const auto* text = reinterpret_cast<const char*>(field);
+    return std::string(text, strnlen(text, length));
+}
+
+struct RunResult {
+    int exitCode;
+    std::string errors;
+};
+
+class IrdtoolEditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("irdtool_edit_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        in_ = folder_ / "in.ird";
+        out_ = folder_ / "out.ird";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // Three satellites; transponders on satellites 0, 1, 1, 2; programs P0 to
+    // P4 on transponders 0, 1, 2, 3, 2; TV, Radio and all-programs lists and a
+    // favourite that lists P4 twice.
+    void WriteFixture(ModelCode code = kModel5) {
+        auto db = EmptyDatabase(code);
+        const char* satellites[] = {"Sat A", "Sat B", "Sat C"};
+        for (int i = 0; i < 3; ++i) {
+            SetName(db->satellites[size_t(i)].name, kSatelliteNameLength, satellites[i]);
+        }
+        const uint32_t satelliteOf[] = {0, 1, 1, 2};
+        for (size_t i = 0; i < 4; ++i) {
+            db->transponders[i].setSatelliteIndex(satelliteOf[i]);
+            db->transponders[i].frequencyMhz = uint16_t(10000 + i);
+        }
+        const uint32_t transponderOf[] = {0, 1, 2, 3, 2};
+        for (size_t i = 0; i < 5; ++i) {
+            db->programs[i].setTransponderIndex(transponderOf[i]);
+            SetName(db->programs[i].name, kProgramNameLength, "P" + std::to_string(i));
+        }
+        SetCounts(*db, 3, 4, 5, 4);
+        SetGroup(*db, 0, {0, 1, 4});
+        SetGroup(*db, 1, {2, 3});
+        SetGroup(*db, 2, {0, 1, 2, 3, 4});
+        SetGroup(*db, 3, {4, 2, 4});
+        SetName(db->groups[3].name, kGroupNameLength, "Fav");
+        WriteDatabase(*db, in_);
+    }
+
+    static void WriteDatabase(ChannelDatabase& db, const fs::path& path) {
+        std::vector<uint8_t> image(kWorkBufferSize, 0);
+        const BuildResult built = BuildImage(db, image, CodePage());
+        ASSERT_TRUE(built.status.ok()) << built.status.message();
+        image.resize(built.length);
+        WriteFile(path, image);
+    }
+
+    RunResult Run(const std::string& arguments) const {
+        const fs::path errors = folder_ / "stderr.txt";
+        const std::string command = std::string(IRDTOOL_PATH) + " edit " + arguments + " >" +
+                                    (folder_ / "stdout.txt").string() + " 2>" + errors.string();
+        const int status = std::system(command.c_str());
+        std::ifstream in(errors);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+    }
+
+    std::string Files() const { return in_.string() + " " + out_.string(); }
+
+    static void Load(const fs::path& path, DocumentCore& document) {
+        std::ifstream in(path, std::ios::binary);
+        const Status status = document.LoadDataFile(in);
+        ASSERT_TRUE(status.ok()) << status.message();
+    }
+
+    fs::path folder_, in_, out_;
+};
+
+TEST_F(IrdtoolEditTest, AppliesTheOperationsInOrderWithTheirCascades) {
+    WriteFixture();
+    const auto original = ReadFile(in_);
+
+    const RunResult run = Run(Files() +
+                              " --delete-satellite 1 --add-satellite Hotbird"
+                              " --add-transponder 2 11747 27500 1 --update-transponder 0 950 220 2"
+                              " --remove-from-group 2 0 --add-group Sport --delete-group 1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadFile(in_), original) << "IN is left alone";
+
+    DocumentCore document;
+    Load(out_, document);
+    const ChannelDatabase& db = document.database();
+    // Satellite 1 took transponders 1 and 2 and with them P1, P2 and P4.
+    ASSERT_EQ(db.satelliteCount, 3);
+    EXPECT_EQ(Name(db.satellites[1].name, 16), "Sat C");
+    EXPECT_EQ(Name(db.satellites[2].name, 16), "Hotbird");
+    EXPECT_EQ(db.settings.currentSatellite, 2);
+    ASSERT_EQ(db.transponderCount, 3);
+    EXPECT_EQ(db.transponders[0].frequencyMhz, 950);
+    EXPECT_EQ(db.transponders[0].symbolRate, 220);
+    EXPECT_EQ(db.transponders[0].polarization(), 2u);
+    EXPECT_EQ(db.transponders[1].frequencyMhz, 10003);
+    EXPECT_EQ(db.transponders[1].satelliteIndex(), 1u);
+    EXPECT_EQ(db.transponders[2].frequencyMhz, 11747);
+    EXPECT_EQ(db.transponders[2].satelliteIndex(), 2u);
+    ASSERT_EQ(db.programCount, 2);
+    EXPECT_EQ(Name(db.programs[0].name, 16), "P0");
+    EXPECT_EQ(Name(db.programs[1].name, 16), "P3");
+    EXPECT_EQ(db.programs[1].transponderIndex(), 1u);
+    // The Radio list (slot 1) went last: the TV list [0], the all-programs
+    // list [0, 1] less program 0, the favourite without P4, then Sport.
+    ASSERT_EQ(db.groupCount, 4);
+    EXPECT_THAT(GroupEntries(db, 0), ElementsAre(0));
+    EXPECT_THAT(GroupEntries(db, 1), ElementsAre(1));
+    EXPECT_THAT(GroupEntries(db, 2), ElementsAre());
+    EXPECT_EQ(Name(db.groups[2].name, 10), "Fav");
+    EXPECT_EQ(Name(db.groups[3].name, 10), "Sport");
+}
+
+TEST_F(IrdtoolEditTest, EditsInPlaceAndRemovingAnUnlistedProgramChangesNothing) {
+    WriteFixture();
+    const auto original = ReadFile(in_);
+
+    RunResult run = Run(in_.string() + " " + in_.string() + " --remove-from-group 3 1");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadFile(in_), original);
+
+    run = Run(in_.string() + " " + in_.string() + " --remove-from-group 3 4");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    DocumentCore document;
+    Load(in_, document);
+    EXPECT_THAT(GroupEntries(document.database(), 3), ElementsAre(2, 4));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 3)
+        << "no temporary file is left beside the file";
+}
+
+struct RefusalCase {
+    std::string name;
+    std::string operations;
+    std::string message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IrdtoolEditRefusalTest : public IrdtoolEditTest,
+                               public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(IrdtoolEditRefusalTest, ExitsWithTwoAndWritesNothing) {
+    WriteFixture();
+    const auto original = ReadFile(in_);
+
+    const RunResult run = Run(Files() + " " + GetParam().operations);
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr(GetParam().message));
+    EXPECT_FALSE(fs::exists(out_));
+    EXPECT_EQ(ReadFile(in_), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IrdtoolEditRefusalTest,
+    ::testing::Values(
+        RefusalCase{
+            "SatelliteOutOfRange", "--delete-satellite 3",
+            "--delete-satellite 3: no satellite 3: the database holds 3 satellites (0 to 2)"},
+        RefusalCase{"IndexAsItStandsThen", "--delete-satellite 0 --delete-satellite 2",
+                    "--delete-satellite 2: no satellite 2"},
+        RefusalCase{"NegativeProgram", "--delete-program -1", "--delete-program -1: no program -1"},
+        RefusalCase{"TransponderOutOfRange", "--delete-transponder 4", "no transponder 4"},
+        RefusalCase{"GroupSlotOutOfRange", "--delete-group 4", "--delete-group 4: no group slot 4"},
+        RefusalCase{"RemoveFromUnusedSlot", "--remove-from-group 4 0", "no group slot 4"},
+        RefusalCase{"TransponderForMissingSatellite", "--add-transponder 3 11000 27500 0",
+                    "--add-transponder 3 11000 27500 0: no satellite 3"},
+        RefusalCase{"UpdateMissingTransponder", "--update-transponder 4 11000 27500 0",
+                    "no transponder 4"},
+        RefusalCase{"FrequencyTooHigh", "--add-transponder 0 65536 27500 0",
+                    "FREQ must be 0 to 65535"},
+        RefusalCase{"SymbolRateNegative", "--update-transponder 0 11000 -1 0",
+                    "SYMBOLRATE must be 0 to 65535"},
+        RefusalCase{"PolarizationThree", "--add-transponder 0 11000 27500 3",
+                    "POL must be 0, 1 or 2"},
+        RefusalCase{"NotANumber", "--delete-group two", "SLOT must be a whole number"},
+        RefusalCase{"MissingOperand", "--remove-from-group 3", "needs PROGRAM"},
+        RefusalCase{"NoOperation", "", "no operation given"},
+        RefusalCase{"UnknownOption", "--delete-everything", "unknown option --delete-everything"}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(IrdtoolEditTest, RefusesAGroupBeyondTheModelLimit) {
+    auto db = EmptyDatabase(kModel8209);
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")));
+    WriteDatabase(*db, in_);
+
+    const RunResult run = Run(Files() + " --add-group Sport");
+
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("--add-group Sport: the database already holds 25 groups"));
+    EXPECT_THAT(run.errors, HasSubstr("holds at most 25"));
+    EXPECT_FALSE(fs::exists(out_));
+}
+
+TEST_F(IrdtoolEditTest, NamesAreStoredInTheCodePageCutAtACharacterBoundary) {
+    WriteFixture(kModel300005);  // 21-byte satellite names
+
+    // Eleven Hangul syllables are 22 bytes in CP949; "A" and five are 11.
+    const RunResult run = Run(Files() +
+                              " --encoding CP949 --codepage CP949"
+                              " --add-satellite 가나다라마바사아자차카 --add-group A가나다라마");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    DocumentCore document;
+    Load(out_, document);
+    const ChannelDatabase& db = document.database();
+    ASSERT_EQ(db.satelliteCount, 4);
+    const std::string satellite(reinterpret_cast<const char*>(db.satellites[3].name), 21);
+    EXPECT_EQ(satellite, std::string("\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\xB8\xB6"
+                                     "\xB9\xD9\xBB\xE7\xBE\xC6\xC0\xDA\xC2\xF7\0",
+                                     21));
+    ASSERT_EQ(db.groupCount, 5);
+    const std::string group(reinterpret_cast<const char*>(db.groups[4].name), 10);
+    EXPECT_EQ(group, std::string("A\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\0", 10));
+}
+
+}  // namespace
+}  // namespace sonvik

@@ -1,0 +1,167 @@
+#include "text/TextCodec.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+
+namespace sonvik::text {
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr size_t kIconvFailed = static_cast<size_t>(-1);
+
+// One iconv conversion descriptor, closed when it goes out of scope.
+class Converter {
+public:
+    Converter(std::string_view to, std::string_view from)
+        : cd_(iconv_open(std::string(to).c_str(), std::string(from).c_str())) {}
+    ~Converter() {
+        if (ok()) iconv_close(cd_);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool ok() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    void Reset() { iconv(cd_, nullptr, nullptr, nullptr, nullptr); }
+
+    // Converts as much of the input as it can into `out`; returns iconv's
+    // result and leaves errno set as iconv left it.
+    size_t Step(const char*& in, size_t& inLeft, std::string& out) {
+        std::array<char, 256> buffer;
+        char* target = buffer.data();
+        size_t targetLeft = buffer.size();
+        char* source = const_cast<char*>(in);  // iconv's signature is not const-correct
+        errno = 0;
+        const size_t result =
+            iconv(cd_, in ? &source : nullptr, in ? &inLeft : nullptr, &target, &targetLeft);
+        const int saved = errno;
+        if (in) in = source;
+        out.append(buffer.data(), static_cast<size_t>(target - buffer.data()));
+        errno = saved;
+        return result;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::string Upper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return out;
+}
+
+bool IsLatin1(std::string_view encoding) {
+    const std::string key = Upper(encoding);
+    return key == "LATIN1" || key == "ISO-8859-1" || key == "ISO8859-1" || key == "ISO_8859-1" ||
+           key == "L1";
+}
+
+void AppendCodePoint(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+Status UnknownEncoding(std::string_view encoding) {
+    return Status::Error(StatusCode::kInvalidArgument,
+                         "Unknown encoding \"" + std::string(encoding) + "\".");
+}
+
+}  // namespace
+
+Status CheckEncoding(std::string_view encoding) {
+    if (IsLatin1(encoding)) return Status::Ok();
+    Converter cd("UTF-8", encoding);
+    return cd.ok() ? Status::Ok() : UnknownEncoding(encoding);
+}
+
+Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, std::string& utf8) {
+    utf8.clear();
+    if (IsLatin1(encoding)) {
+        for (uint8_t b : bytes) AppendCodePoint(utf8, b);
+        return Status::Ok();
+    }
+    Converter cd("UTF-8", encoding);
+    if (!cd.ok()) return UnknownEncoding(encoding);
+
+    const char* in = reinterpret_cast<const char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    while (inLeft > 0) {
+        if (cd.Step(in, inLeft, utf8) != kIconvFailed || errno == E2BIG) continue;
+        // An invalid or cut-off sequence: one replacement for its first byte,
+        // then go on with the next byte.
+        utf8 += kReplacement;
+        ++in;
+        --inLeft;
+        cd.Reset();
+    }
+    const char* none = nullptr;
+    size_t zero = 0;
+    cd.Step(none, zero, utf8);  // the end of any shift state
+    return Status::Ok();
+}
+
+Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
+                      std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    Converter cd(encoding, "UTF-8");
+    if (!cd.ok()) return UnknownEncoding(encoding);
+
+    std::string out;
+    const char* in = utf8.data();
+    size_t inLeft = utf8.size();
+    while (inLeft > 0) {
+        if (cd.Step(in, inLeft, out) != kIconvFailed || errno == E2BIG) continue;
+        return Status::Error(StatusCode::kInvalidArgument, "The text \"" + std::string(utf8) +
+                                                               "\" cannot be written in " +
+                                                               std::string(encoding) + ".");
+    }
+    const char* none = nullptr;
+    size_t zero = 0;
+    cd.Step(none, zero, out);
+    bytes.assign(out.begin(), out.end());
+    return Status::Ok();
+}
+
+Status CodePageByName(std::string_view name, CodePage& codePage) {
+    if (std::optional<CodePage> named = CodePage::Named(name)) {
+        codePage = *named;
+        return Status::Ok();
+    }
+    Converter cd("UTF-8", name);
+    if (!cd.ok()) {
+        return Status::Error(StatusCode::kInvalidArgument,
+                             "Unknown code page \"" + std::string(name) + "\".");
+    }
+    // A byte that on its own is an incomplete character starts a multibyte one.
+    std::array<bool, 256> lead{};
+    std::string scratch;
+    for (size_t b = 0; b < lead.size(); ++b) {
+        const char byte = static_cast<char>(b);
+        const char* in = &byte;
+        size_t inLeft = 1;
+        cd.Reset();
+        lead[b] = cd.Step(in, inLeft, scratch) == kIconvFailed && errno == EINVAL;
+    }
+    codePage = CodePage::WithLeadBytes(Upper(name), lead);
+    return Status::Ok();
+}
+
+size_t FieldPrefix(std::span<const uint8_t> text, size_t fieldLength, const CodePage& codePage) {
+    return codePage.WholeCharacterPrefix(text.data(), text.size(), fieldLength);
+}
+
+std::span<const uint8_t> FieldText(const uint8_t* field, size_t fieldLength) {
+    const uint8_t* end = std::find(field, field + fieldLength, uint8_t{0});
+    return {field, static_cast<size_t>(end - field)};
+}
+
+}  // namespace sonvik::text

@@ -1,0 +1,65 @@
+// irdtool info: what a file holds, against what its model can hold.
+#include <cstdio>
+#include <iostream>
+
+#include "database/Conversion.h"
+#include "database/ModelImage.h"
+#include "tools/irdtool/IrdTool.h"
+
+namespace irdtool {
+namespace {
+
+void PrintCount(const char* what, long count, uint32_t capacity) {
+    std::printf("%-13s %ld of %u\n", what, count, capacity);
+}
+
+int RunInfo(const Command& self, std::span<const std::string> argv) {
+    Args args;
+    if (int stop = ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 1, 1, args);
+        stop >= 0) {
+        return stop;
+    }
+    TextOptions text;
+    if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
+        return UsageError(self, status.message());
+    }
+    const std::string& path = args.positional[0];
+    sonvik::DocumentCore document;
+    document.setCodePage(text.codePage);
+    std::vector<uint8_t> image;
+    if (sonvik::Status status = LoadFile(path, document, &image); !status.ok()) {
+        return Fail(status.message());
+    }
+
+    const sonvik::ChannelDatabase& db = document.database();
+    const sonvik::ReceiverSettings& s = db.settings;
+    std::printf("%-13s %s\n", "file", path.c_str());
+    std::printf("%-13s 0x%X (%s)\n", "model code", db.activeModel,
+                sonvik::ModelName(db.activeModel));
+    std::printf("%-13s %u bytes\n", "image length", sonvik::ImageLengthOf(db.activeModel));
+    PrintCount("satellites", s.satelliteCount, db.capacity.maxSatellites);
+    PrintCount("transponders", s.transponderCount, db.capacity.maxTransponders);
+    PrintCount("programs", s.programCount, db.capacity.maxPrograms);
+    PrintCount("groups", s.groupCount, db.capacity.maxGroups);
+
+    const std::vector<sonvik::ChecksumCheck> checks = sonvik::VerifyChecksums(image);
+    size_t bad = 0;
+    for (const sonvik::ChecksumCheck& check : checks) bad += check.ok() ? 0u : 1u;
+    if (bad == 0) {
+        std::printf("%-13s all %zu match\n", "checksums", checks.size());
+    } else {
+        std::printf("%-13s %zu of %zu do not match (irdtool verify lists them)\n", "checksums", bad,
+                    checks.size());
+    }
+    return kExitOk;
+}
+
+}  // namespace
+
+extern const Command kInfoCommand = {
+    "info", "[--codepage NAME] [--encoding NAME] FILE",
+    "Shows the model of FILE, its counts against the model's capacities and whether every "
+    "checksum matches.",
+    RunInfo};
+
+}  // namespace irdtool
