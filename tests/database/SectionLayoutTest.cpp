@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "database/ByteOrder.h"
+#include "database/Conversion.h"
 #include "database/Crc32Mpeg.h"
 #include "tests/database/TestSupport.h"
 
@@ -159,6 +161,37 @@ TEST(SectionLayout, TwoSatellitesOfModel5) {
     const uint32_t crc = Crc(image, 0xB0040, 64);
     EXPECT_EQ(image[0xB0080], crc & 0xFF);
     EXPECT_EQ(image[0xB0083], crc >> 24);
+}
+
+// The checker irdtool reports with: a built image passes, and a byte changed
+// inside one section fails exactly that section's checksums.
+TEST(SectionLayout, VerifyChecksumsBlamesTheDamagedSection) {
+    for (const SpecLayout& l : testing::SpecLayouts()) {
+        const Counts c{2, 2, 2, 2};
+        auto doc = testing::LoadedDocument(testing::MakeImage(l, c, 6));
+        const std::vector<uint8_t> image = testing::Built(*doc);
+        for (const ChecksumCheck& check : VerifyChecksums(image)) {
+            EXPECT_TRUE(check.ok()) << l.label << " " << check.section << " " << check.kind;
+        }
+        for (const Section& s : SectionsOf(l, c)) {
+            std::vector<uint8_t> damaged = image;
+            damaged[s.at + 1] ^= 0x01;  // inside the first record or the block
+            std::vector<std::string> failed;
+            for (const ChecksumCheck& check : VerifyChecksums(damaged)) {
+                if (!check.ok()) failed.push_back(std::string(check.section) + " " + check.kind);
+            }
+            const std::string section =
+                testing::SatellitesFollowSettings(l) && std::string(s.name) == "settings"
+                    ? "settings and satellites"
+                : s.name == std::string("trailer") ? "trailerWord"
+                                                   : s.name;
+            const std::vector<std::string> expected =
+                s.capacity
+                    ? std::vector<std::string>{section + " usedChecksum", section + " areaChecksum"}
+                    : std::vector<std::string>{section + " checksum"};
+            EXPECT_EQ(failed, expected) << l.label;
+        }
+    }
 }
 
 // A model 0x400005 group of 3400 indices fills its 6812-byte record exactly.
