@@ -247,7 +247,7 @@ std::vector<BuildRefusalCase> BuildRefusalCases() {
              db.programCount = 3401;
              db.settings.programCount = 3401;
          },
-         {"3401", "programs", "3400"}},
+         {"The database holds 3401 programs", "3400"}},
         {"Model400005Group3401",
          kModel400005,
          [](ChannelDatabase& db) { db.groups[1].count = 3401; },
