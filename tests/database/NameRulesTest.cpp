@@ -36,31 +36,22 @@ struct DegreeCase {
 };
 
 const std::string k20 = "ABCDEFGHIJKLMNOPQRST";
+const std::string kBA = "\xBA";       // the receiver's degree sign
+const std::string kDeg = "\xA1\xC6";  // the code page's degree sign
 
 const DegreeCase kDegreeCases[] = {
-    {"DegreeSign",
-     "13.0\xBA"
-     "E",
-     "13.0\xA1\xC6"
-     "E",
-     "13.0\xBA"
-     "E"},
+    {"DegreeSign", "13.0" + kBA + "E", "13.0" + kDeg + "E", "13.0" + kBA + "E"},
     // One 0xBA in 21 bytes: the grown name keeps 21 bytes, the last receiver
     // character is lost.
-    {"FullNameLosesItsLastCharacter",
-     "ABCD\xBA"
-     "EFGHIJKLMNOPQRSTU",
-     "ABCD\xA1\xC6"
-     "EFGHIJKLMNOPQRS",
-     "ABCD\xBA"
-     "EFGHIJKLMNOPQRS"},
+    {"FullNameLosesItsLastCharacter", "ABCD" + kBA + "EFGHIJKLMNOPQRSTU",
+     "ABCD" + kDeg + "EFGHIJKLMNOPQRS", "ABCD" + kBA + "EFGHIJKLMNOPQRS"},
     // Never half a character: a degree sign in the 21st byte is dropped whole.
-    {"DegreeSignAtTheEndDropped", k20 + "\xBA", k20, k20},
-    // 0xBA as the second half of a double-byte character is no degree sign.
-    {"SecondHalfNeverStartsAMatch", "X\xB0\xBAY", "X\xB0\xBAY", "X\xB0\xBAY"},
-    {"SecondHalfA1NeverStartsAMatch", "X\xB0\xA1\xC6", "X\xB0\xA1\xC6", "X\xB0\xA1\xC6"},
+    {"DegreeSignAtTheEndDropped", k20 + kBA, k20, k20},
+    // 0xBA or 0xA1 as the second half of a double-byte character starts no match.
+    {"SecondHalfNeverStartsAMatch", "X\xB0" + kBA + "Y", "X\xB0" + kBA + "Y", "X\xB0" + kBA + "Y"},
+    {"SecondHalfA1NeverStartsAMatch", "X\xB0" + kDeg, "X\xB0" + kDeg, "X\xB0" + kDeg},
     // The code page's own degree sign in an image becomes the receiver's on saving.
-    {"TwoByteDegreeSignWrittenAsOne", "5\xA1\xC6W", "5\xA1\xC6W", "5\xBAW"},
+    {"TwoByteDegreeSignWrittenAsOne", "5" + kDeg + "W", "5" + kDeg + "W", "5" + kBA + "W"},
     {"Plain21Bytes", k20 + "U", k20 + "U", k20 + "U"},
 };
 
