@@ -27,9 +27,8 @@ constexpr int kTransponderCountAt = 52;
 constexpr int kProgramCountAt = 54;
 
 size_t TextLength(const uint8_t* text, size_t field) {
-    size_t n = 0;
-    while (n < field && text[n] != 0) ++n;
-    return n;
+    const void* nul = std::memchr(text, 0, field);
+    return nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - text) : field;
 }
 
 // The name rule: the text up to its first NUL, at most `length` bytes, the
@@ -292,9 +291,11 @@ void GroupToImage(const ModelLayout& layout, const FavoriteGroup& g, uint8_t* r)
 
 // ---- capacity checks --------------------------------------------------------
 
-Status OverCapacity(uint32_t count, const char* what, const ModelLayout& layout, uint32_t limit) {
+// `holder` is "The image" for a file or received image, "The database" for a build.
+Status OverCapacity(const char* holder, uint32_t count, const char* what,
+                    const ModelLayout& layout, uint32_t limit) {
     return Status::Error(StatusCode::kOverCapacity,
-                         "The database holds " + std::to_string(count) + " " + what + "; " +
+                         std::string(holder) + " holds " + std::to_string(count) + " " + what + "; " +
                              layout.name + " holds at most " + std::to_string(limit) + ".");
 }
 
@@ -302,15 +303,16 @@ struct Counts {
     uint32_t satellites, transponders, programs, groups;
 };
 
-Status CheckCounts(const ModelLayout& layout, const Counts& c) {
+Status CheckCounts(const char* holder, const ModelLayout& layout, const Counts& c) {
     if (c.satellites > layout.maxSatellites())
-        return OverCapacity(c.satellites, "satellites", layout, layout.maxSatellites());
+        return OverCapacity(holder, c.satellites, "satellites", layout, layout.maxSatellites());
     if (c.transponders > layout.maxTransponders())
-        return OverCapacity(c.transponders, "transponders", layout, layout.maxTransponders());
+        return OverCapacity(holder, c.transponders, "transponders", layout,
+                            layout.maxTransponders());
     if (c.programs > layout.maxPrograms())
-        return OverCapacity(c.programs, "programs", layout, layout.maxPrograms());
+        return OverCapacity(holder, c.programs, "programs", layout, layout.maxPrograms());
     if (c.groups > layout.maxGroups())
-        return OverCapacity(c.groups, "groups", layout, layout.maxGroups());
+        return OverCapacity(holder, c.groups, "groups", layout, layout.maxGroups());
     return Status::Ok();
 }
 
@@ -322,6 +324,7 @@ Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
 }
 
 // A table section: the N records in use, usedChecksum at N*S, areaChecksum at C*S.
+// REQUIRES: the section is zero (BuildImage clears the whole image first).
 void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t recordSize,
                  uint32_t capacity, uint32_t used) {
     const size_t usedBytes = size_t{used} * recordSize;
@@ -331,9 +334,9 @@ void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t
     PutLE32(section + usedBytes, usedChecksum);
     uint32_t area;
     if (used < capacity) {
-        // Past the stored usedChecksum the area is zero.
-        std::memset(section + usedBytes + 4, 0, areaBytes - usedBytes - 4);
-        area = Crc32MpegZeros(Crc32Mpeg(kCrcInitial, section, usedBytes + 4),
+        // The area's CRC goes on from the used records over the stored
+        // usedChecksum; past it the area is zero.
+        area = Crc32MpegZeros(Crc32Mpeg(usedChecksum, section + usedBytes, 4),
                               areaBytes - usedBytes - 4);
     } else {
         area = usedChecksum;
@@ -376,7 +379,7 @@ Status CheckImage(std::span<const uint8_t> image) {
     const size_t s = layout->settingsAt;
     const Counts counts{le16(s + kSatelliteCountAt), le16(s + kTransponderCountAt),
                         le16(s + kProgramCountAt), byteAt(s + kGroupCountAt)};
-    if (Status status = CheckCounts(*layout, counts); !status.ok()) return status;
+    if (Status status = CheckCounts("The image", *layout, counts); !status.ok()) return status;
 
     const size_t groupSize = static_cast<size_t>(layout->groupRecordSize());
     for (uint32_t g = 0; g < counts.groups; ++g) {
@@ -516,7 +519,8 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
           Counts{static_cast<uint32_t>(db.satelliteCount),
                  static_cast<uint32_t>(db.transponderCount), static_cast<uint32_t>(db.programCount),
                  static_cast<uint32_t>(db.groupCount)}}) {
-        if (Status status = CheckCounts(layout, counts); !status.ok()) return {status, 0};
+        if (Status status = CheckCounts("The database", layout, counts); !status.ok())
+            return {status, 0};
     }
     for (uint32_t g = 0; g < s.groupCount; ++g) {
         if (db.groups[g].count > layout.groupIndexSlots)

@@ -1,0 +1,72 @@
+// The document's file operations over streams, and its one call into the
+// user interface.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <vector>
+
+#include "database/ByteOrder.h"
+#include "tests/database/TestSupport.h"
+
+namespace sonvik {
+namespace {
+
+using testing::SpecLayout;
+
+class DocumentFiles : public ::testing::TestWithParam<SpecLayout> {};
+
+TEST_P(DocumentFiles, SaveThenOpenGivesTheSameDatabase) {
+    const SpecLayout& l = GetParam();
+    const std::vector<uint8_t> image = testing::MakeImage(l, {4, 5, 6, 3}, 21);
+    DocumentCore doc;
+    int refreshed = 0;
+    doc.setRefreshPages([&] { ++refreshed; });
+    std::istringstream in(testing::AsFile(image));
+    ASSERT_TRUE(doc.LoadDataFile(in).ok());
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_EQ(doc.database().activeModel, l.code);
+    EXPECT_EQ(doc.database().databaseLoaded, 1u);
+
+    std::ostringstream out;
+    ASSERT_TRUE(doc.SaveDataFile(out).ok());
+    EXPECT_EQ(out.str().size(), l.imageLength);
+    EXPECT_EQ(refreshed, 1);  // saving rebuilds no pages
+
+    DocumentCore reopened;
+    std::istringstream again(out.str());
+    ASSERT_TRUE(reopened.LoadDataFile(again).ok());
+    std::ostringstream second;
+    ASSERT_TRUE(reopened.SaveDataFile(second).ok());
+    EXPECT_TRUE(second.str() == out.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllModels, DocumentFiles, ::testing::ValuesIn(testing::SpecLayouts()),
+                         testing::LayoutName());
+
+TEST(Document, RefreshPagesOncePerLoadNeverOnRefusal) {
+    DocumentCore doc;
+    int refreshed = 0;
+    doc.setRefreshPages([&] { ++refreshed; });
+    const SpecLayout& l = testing::SpecLayoutOf(kModel300005);
+    std::vector<uint8_t> image = testing::MakeImage(l, {1, 1, 1, 1}, 2);
+    ASSERT_TRUE(doc.LoadImage(image).ok());
+    std::istringstream file(testing::AsFile(image));
+    ASSERT_TRUE(doc.LoadDataFile(file).ok());
+    EXPECT_EQ(refreshed, 2);
+
+    PutLE32(image.data() + 20, 0x123);
+    std::istringstream refused(testing::AsFile(image));
+    EXPECT_FALSE(doc.LoadDataFile(refused).ok());
+    EXPECT_FALSE(doc.LoadImage(image).ok());
+    EXPECT_EQ(refreshed, 2);
+}
+
+TEST(Document, SaveBeforeAnyLoadWritesNothing) {
+    DocumentCore doc;
+    std::ostringstream out;
+    EXPECT_EQ(doc.SaveDataFile(out).code(), StatusCode::kNoDatabase);
+    EXPECT_TRUE(out.str().empty());
+}
+
+}  // namespace
+}  // namespace sonvik
