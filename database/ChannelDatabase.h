@@ -42,9 +42,13 @@ constexpr uint32_t WithBits(uint32_t word, int shift, int width, uint32_t value)
 }
 }  // namespace detail
 
-#define SONVIK_BITFIELD(word, Name, setName, shift, width)                   \
-    uint32_t Name() const { return detail::Bits(word, shift, width); }      \
-    void setName(uint32_t v) { word = detail::WithBits(word, shift, width, v); }
+#define SONVIK_BITFIELD(word, Name, setName, shift, width) \
+    uint32_t Name() const {                                \
+        return detail::Bits(word, shift, width);           \
+    }                                                      \
+    void setName(uint32_t v) {                             \
+        word = detail::WithBits(word, shift, width, v);    \
+    }
 
 struct SatelliteRecord {
     uint32_t stateWord;  // bits 0-21 in use; higher bits hold nothing

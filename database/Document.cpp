@@ -53,7 +53,8 @@ Status DocumentCore::BuildFileImage(std::vector<uint8_t>& image) {
 Status DocumentCore::SaveDataFile(std::ostream& out) {
     std::vector<uint8_t> image;
     if (Status status = BuildFileImage(image); !status.ok()) return status;
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    out.write(reinterpret_cast<const char*>(image.data()),
+              static_cast<std::streamsize>(image.size()));
     out.flush();
     if (!out) return Status::Error(StatusCode::kIoError, "The file could not be written.");
     return Status::Ok();
@@ -70,7 +71,9 @@ void DocumentCore::ImageToDatabase(ModelCode code) {
     if (IsKnownModelCode(code) && refreshPages_) refreshPages_();
 }
 
-void DocumentCore::DatabaseToImage(ModelCode code) { sonvik::DatabaseToImage(*db_, code, codePage_); }
+void DocumentCore::DatabaseToImage(ModelCode code) {
+    sonvik::DatabaseToImage(*db_, code, codePage_);
+}
 
 BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) {
     return sonvik::BuildImage(*db_, buffer, codePage_);

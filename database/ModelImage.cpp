@@ -33,18 +33,35 @@ const ModelLayout* FindLayout(ModelCode code) {
 
 bool CreateModelImage(ChannelDatabase& db, ModelCode code) {
     switch (code) {
-        case kModel5: db.image = std::make_unique<ModelImage5>(); return true;
-        case kModel300005: db.image = std::make_unique<ModelImage300005>(); return true;
-        case kModel400005: db.image = std::make_unique<ModelImage400005>(); return true;
-        case kModel600005: db.image = std::make_unique<ModelImage600005>(); return true;
-        case kModel600009: db.image = std::make_unique<ModelImage600009>(); return true;
-        case kModel209: db.image = std::make_unique<ModelImage209>(); return true;
-        case kModel8209: db.image = std::make_unique<ModelImage8209>(); return true;
-        default: return false;
+        case kModel5:
+            db.image = std::make_unique<ModelImage5>();
+            return true;
+        case kModel300005:
+            db.image = std::make_unique<ModelImage300005>();
+            return true;
+        case kModel400005:
+            db.image = std::make_unique<ModelImage400005>();
+            return true;
+        case kModel600005:
+            db.image = std::make_unique<ModelImage600005>();
+            return true;
+        case kModel600009:
+            db.image = std::make_unique<ModelImage600009>();
+            return true;
+        case kModel209:
+            db.image = std::make_unique<ModelImage209>();
+            return true;
+        case kModel8209:
+            db.image = std::make_unique<ModelImage8209>();
+            return true;
+        default:
+            return false;
     }
 }
 
-void ReleaseModelImages(ChannelDatabase& db) { db.image.reset(); }
+void ReleaseModelImages(ChannelDatabase& db) {
+    db.image.reset();
+}
 
 bool SelectModel(ChannelDatabase& db, ModelCode code) {
     if (!IsKnownModelCode(code)) return false;

@@ -50,8 +50,8 @@ void MoveLabel(uint8_t* target, const uint8_t* source, size_t field) {
 // Receiver name to common name: every receiver degree byte becomes the
 // two-byte degree sign. A result longer than the field loses its tail, but
 // never half a character: a degree sign that would be cut in two is dropped.
-void MoveNameFromReceiver(uint8_t* target, size_t length, const uint8_t* source,
-                          size_t sourceField, const CodePage& codePage) {
+void MoveNameFromReceiver(uint8_t* target, size_t length, const uint8_t* source, size_t sourceField,
+                          const CodePage& codePage) {
     const size_t n = TextLength(source, sourceField);
     uint8_t grown[2 * kSatelliteNameLength];
     size_t g = 0;
@@ -99,7 +99,9 @@ uint32_t Merge(uint32_t keep, uint32_t take, uint32_t takenBits) {
     return (keep & ~takenBits) | (take & takenBits);
 }
 
-uint32_t Count(uint32_t count, uint32_t limit) { return std::min(count, limit); }
+uint32_t Count(uint32_t count, uint32_t limit) {
+    return std::min(count, limit);
+}
 
 // ---- settings ---------------------------------------------------------------
 
@@ -292,11 +294,11 @@ void GroupToImage(const ModelLayout& layout, const FavoriteGroup& g, uint8_t* r)
 // ---- capacity checks --------------------------------------------------------
 
 // `holder` is "The image" for a file or received image, "The database" for a build.
-Status OverCapacity(const char* holder, uint32_t count, const char* what,
-                    const ModelLayout& layout, uint32_t limit) {
+Status OverCapacity(const char* holder, uint32_t count, const char* what, const ModelLayout& layout,
+                    uint32_t limit) {
     return Status::Error(StatusCode::kOverCapacity,
-                         std::string(holder) + " holds " + std::to_string(count) + " " + what + "; " +
-                             layout.name + " holds at most " + std::to_string(limit) + ".");
+                         std::string(holder) + " holds " + std::to_string(count) + " " + what +
+                             "; " + layout.name + " holds at most " + std::to_string(limit) + ".");
 }
 
 struct Counts {
@@ -370,20 +372,20 @@ Status CheckImage(std::span<const uint8_t> image) {
 
     const uint32_t bodyLength = le32(kHeaderBodyLengthAt);
     if (bodyLength > kMaxBodyLength) {
-        return Status::Error(StatusCode::kTooLarge,
-                             "The header announces a body of " + std::to_string(bodyLength) +
-                                 " bytes; an image holds at most " +
-                                 std::to_string(kMaxBodyLength) + " bytes.");
+        return Status::Error(StatusCode::kTooLarge, "The header announces a body of " +
+                                                        std::to_string(bodyLength) +
+                                                        " bytes; an image holds at most " +
+                                                        std::to_string(kMaxBodyLength) + " bytes.");
     }
 
-    const size_t s = layout->settingsAt;
+    const size_t s = layout->sections.settingsAt;
     const Counts counts{le16(s + kSatelliteCountAt), le16(s + kTransponderCountAt),
                         le16(s + kProgramCountAt), byteAt(s + kGroupCountAt)};
     if (Status status = CheckCounts("The image", *layout, counts); !status.ok()) return status;
 
     const size_t groupSize = static_cast<size_t>(layout->groupRecordSize());
     for (uint32_t g = 0; g < counts.groups; ++g) {
-        const uint32_t count = le16(layout->groupsAt + g * groupSize + 10);
+        const uint32_t count = le16(layout->sections.groupsAt + g * groupSize + 10);
         if (count > static_cast<uint32_t>(layout->groupIndexSlots))
             return GroupTooLong(g, count, *layout);
     }
@@ -408,9 +410,9 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
     ModelImage& mi = *db.image;
     const ModelLayout& layout = mi.layout();
     const uint8_t* body = image.data();
-    const uint8_t* settings = body + layout.settingsAt;
+    const uint8_t* settings = body + layout.sections.settingsAt;
     std::memcpy(mi.settings.data(), settings, mi.settings.size());
-    if (layout.satellitesFollowSettings) {
+    if (layout.sections.satellitesFollowSettings) {
         std::memcpy(mi.satellites.data(), settings + layout.settings.size, mi.satellites.size());
     }
 
@@ -422,16 +424,17 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
     auto copyUsed = [&](std::vector<uint8_t>& table, uint32_t at, size_t recordSize, int32_t n) {
         std::memcpy(table.data(), body + at, static_cast<size_t>(n) * recordSize);
     };
-    copyUsed(mi.programs, layout.programsAt, static_cast<size_t>(layout.program.size),
+    copyUsed(mi.programs, layout.sections.programsAt, static_cast<size_t>(layout.program.size),
              db.programCount);
-    copyUsed(mi.transponders, layout.transpondersAt, kTransponderRecordSize, db.transponderCount);
-    if (!layout.satellitesFollowSettings) {
-        copyUsed(mi.satellites, layout.satellitesAt, static_cast<size_t>(layout.satellite.size),
-                 db.satelliteCount);
+    copyUsed(mi.transponders, layout.sections.transpondersAt, kTransponderRecordSize,
+             db.transponderCount);
+    if (!layout.sections.satellitesFollowSettings) {
+        copyUsed(mi.satellites, layout.sections.satellitesAt,
+                 static_cast<size_t>(layout.satellite.size), db.satelliteCount);
     }
-    copyUsed(mi.groups, layout.groupsAt, static_cast<size_t>(layout.groupRecordSize()),
+    copyUsed(mi.groups, layout.sections.groupsAt, static_cast<size_t>(layout.groupRecordSize()),
              db.groupCount);
-    mi.trailerWord = GetLE32(body + layout.trailerAt);
+    mi.trailerWord = GetLE32(body + layout.sections.trailerAt);
 
     ImageToDatabase(db, code, codePage);
     return Status::Ok();
@@ -489,8 +492,7 @@ void DatabaseToImage(ChannelDatabase& db, ModelCode code, const CodePage& codePa
     }
     const uint32_t groups = Count(s.groupCount, layout.maxGroups());
     for (uint32_t i = 0; i < groups; ++i) {
-        GroupToImage(layout, db.groups[i],
-                     mi.groups.data() + size_t{i} * layout.groupRecordSize());
+        GroupToImage(layout, db.groups[i], mi.groups.data() + size_t{i} * layout.groupRecordSize());
     }
     const uint32_t programs = Count(s.programCount, layout.maxPrograms());
     for (uint32_t i = 0; i < programs; ++i) {
@@ -542,28 +544,30 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
         PutLE32(out + kHeaderSumAt, HeaderSum(out));
     }
 
-    LayOutTable(out + layout.groupsAt, mi.groups, static_cast<uint32_t>(layout.groupRecordSize()),
-                layout.maxGroups(), static_cast<uint32_t>(db.groupCount));
-    LayOutTable(out + layout.programsAt, mi.programs, static_cast<uint32_t>(layout.program.size),
-                layout.maxPrograms(), static_cast<uint32_t>(db.programCount));
-    LayOutTable(out + layout.transpondersAt, mi.transponders, kTransponderRecordSize,
+    LayOutTable(out + layout.sections.groupsAt, mi.groups,
+                static_cast<uint32_t>(layout.groupRecordSize()), layout.maxGroups(),
+                static_cast<uint32_t>(db.groupCount));
+    LayOutTable(out + layout.sections.programsAt, mi.programs,
+                static_cast<uint32_t>(layout.program.size), layout.maxPrograms(),
+                static_cast<uint32_t>(db.programCount));
+    LayOutTable(out + layout.sections.transpondersAt, mi.transponders, kTransponderRecordSize,
                 layout.maxTransponders(), static_cast<uint32_t>(db.transponderCount));
-    if (layout.satellitesFollowSettings) {
+    if (layout.sections.satellitesFollowSettings) {
         // Settings and the whole satellite table, unused records included.
-        uint8_t* section = out + layout.settingsAt;
+        uint8_t* section = out + layout.sections.settingsAt;
         std::memcpy(section, mi.settings.data(), mi.settings.size());
         std::memcpy(section + mi.settings.size(), mi.satellites.data(), mi.satellites.size());
         const size_t size = layout.settingsSectionSize();
         PutLE32(section + size, Crc32Mpeg(kCrcInitial, section, size));
     } else {
-        LayOutTable(out + layout.satellitesAt, mi.satellites,
+        LayOutTable(out + layout.sections.satellitesAt, mi.satellites,
                     static_cast<uint32_t>(layout.satellite.size), layout.maxSatellites(),
                     static_cast<uint32_t>(db.satelliteCount));
-        LayOutBlock(out + layout.settingsAt, mi.settings.data(), mi.settings.size());
+        LayOutBlock(out + layout.sections.settingsAt, mi.settings.data(), mi.settings.size());
     }
     uint8_t trailer[4];
     PutLE32(trailer, mi.trailerWord);
-    LayOutBlock(out + layout.trailerAt, trailer, sizeof trailer);
+    LayOutBlock(out + layout.sections.trailerAt, trailer, sizeof trailer);
     return {Status::Ok(), layout.imageLength};
 }
 
@@ -578,7 +582,7 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
     const ModelLayout* layout = FindLayout(GetLE32(image.data() + kHeaderModelCodeAt));
     if (!layout) return checks;
     const uint8_t* img = image.data();
-    const uint8_t* settings = img + layout->settingsAt;
+    const uint8_t* settings = img + layout->sections.settingsAt;
 
     auto table = [&](const char* name, uint32_t at, uint32_t recordSize, uint32_t capacity,
                      uint32_t used) {
@@ -595,20 +599,23 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
                           Crc32Mpeg(kCrcInitial, img + at, size)});
     };
 
-    table("groups", layout->groupsAt, static_cast<uint32_t>(layout->groupRecordSize()),
+    table("groups", layout->sections.groupsAt, static_cast<uint32_t>(layout->groupRecordSize()),
           layout->maxGroups(), settings[kGroupCountAt]);
-    table("programs", layout->programsAt, static_cast<uint32_t>(layout->program.size),
+    table("programs", layout->sections.programsAt, static_cast<uint32_t>(layout->program.size),
           layout->maxPrograms(), GetLE16(settings + kProgramCountAt));
-    table("transponders", layout->transpondersAt, kTransponderRecordSize,
+    table("transponders", layout->sections.transpondersAt, kTransponderRecordSize,
           layout->maxTransponders(), GetLE16(settings + kTransponderCountAt));
-    if (layout->satellitesFollowSettings) {
-        block("settings and satellites", layout->settingsAt, layout->settingsSectionSize());
+    if (layout->sections.satellitesFollowSettings) {
+        block("settings and satellites", layout->sections.settingsAt,
+              layout->settingsSectionSize());
     } else {
-        table("satellites", layout->satellitesAt, static_cast<uint32_t>(layout->satellite.size),
-              layout->maxSatellites(), GetLE16(settings + kSatelliteCountAt));
-        block("settings", layout->settingsAt, static_cast<uint32_t>(layout->settings.size));
+        table("satellites", layout->sections.satellitesAt,
+              static_cast<uint32_t>(layout->satellite.size), layout->maxSatellites(),
+              GetLE16(settings + kSatelliteCountAt));
+        block("settings", layout->sections.settingsAt,
+              static_cast<uint32_t>(layout->settings.size));
     }
-    block("trailerWord", layout->trailerAt, 4);
+    block("trailerWord", layout->sections.trailerAt, 4);
     return checks;
 }
 

@@ -5,17 +5,30 @@
 namespace sonvik {
 namespace {
 
-constexpr CapacityDescriptor kCapacity600 = {
-    .modelFlags = {0, 0, 0, 0, 1, 0, 0, 0, 1}, .fieldLimit = 0xFFFF, .satelliteLimit = 400,
-    .audioPidsPerProgram = 20, .programLimit = 3900, .modelConstant = 100,
-    .satelliteNameLength = 16, .maxPrograms = 3900, .maxTransponders = 4000,
-    .maxSatellites = 400, .maxGroups = 30};
+constexpr CapacityDescriptor kCapacity600 = {.modelFlags = {0, 0, 0, 0, 1, 0, 0, 0, 1},
+                                             .fieldLimit = 0xFFFF,
+                                             .satelliteLimit = 400,
+                                             .audioPidsPerProgram = 20,
+                                             .programLimit = 3900,
+                                             .modelConstant = 100,
+                                             .satelliteNameLength = 16,
+                                             .maxPrograms = 3900,
+                                             .maxTransponders = 4000,
+                                             .maxSatellites = 400,
+                                             .maxGroups = 30};
 
 // Byte 33 is not carried.
-constexpr ProgramFormat kProgram40 = {
-    .size = 40, .audioPids = 1, .audioPidsAt = 28, .audioLangAt = 30, .auxLangAt = kAbsent,
-    .auxPidAt = 34, .serviceIdAt = 36, .progExtra3At = 38, .progExtra4At = kAbsent,
-    .progExtra5At = kAbsent, .progExtra6At = kAbsent};
+constexpr ProgramFormat kProgram40 = {.size = 40,
+                                      .audioPids = 1,
+                                      .audioPidsAt = 28,
+                                      .audioLangAt = 30,
+                                      .auxLangAt = kAbsent,
+                                      .auxPidAt = 34,
+                                      .serviceIdAt = 36,
+                                      .progExtra3At = 38,
+                                      .progExtra4At = kAbsent,
+                                      .progExtra5At = kAbsent,
+                                      .progExtra6At = kAbsent};
 
 }  // namespace
 
@@ -28,13 +41,7 @@ const ModelLayout kLayout600005 = {
     .satellite = kSatellite32,
     .program = kProgram40,
     .settings = kSettings268,
-    .groupsAt = 0x00040,
-    .programsAt = 0x50040,
-    .transpondersAt = 0xA0040,
-    .satellitesAt = 0xB0040,
-    .settingsAt = 0xC0040,
-    .trailerAt = 0xD0040,
-    .satellitesFollowSettings = false,
+    .sections = kModel5Sections,
 };
 
 const ModelLayout kLayout600009 = {
@@ -46,13 +53,13 @@ const ModelLayout kLayout600009 = {
     .satellite = kSatellite32,
     .program = kProgram40,
     .settings = kSettings268,
-    .groupsAt = 0x00040,
-    .programsAt = 0x50040,
-    .transpondersAt = 0xA0040,
-    .satellitesAt = 0,
-    .settingsAt = 0xB0040,
-    .trailerAt = 0xC0040,
-    .satellitesFollowSettings = true,
+    .sections = {.groupsAt = 0x00040,
+                 .programsAt = 0x50040,
+                 .transpondersAt = 0xA0040,
+                 .satellitesAt = 0,
+                 .settingsAt = 0xB0040,
+                 .trailerAt = 0xC0040,
+                 .satellitesFollowSettings = true},
 };
 
 }  // namespace sonvik

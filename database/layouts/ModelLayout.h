@@ -47,6 +47,19 @@ struct SettingsFormat {
     int groupLongsAt;  // maxGroups entries
 };
 
+// Image offsets of the sections. When satellitesFollowSettings is set the
+// whole satellite table travels inside the settings block section and
+// satellitesAt is unused.
+struct Sections {
+    uint32_t groupsAt;
+    uint32_t programsAt;
+    uint32_t transpondersAt;
+    uint32_t satellitesAt;
+    uint32_t settingsAt;
+    uint32_t trailerAt;
+    bool satellitesFollowSettings;
+};
+
 struct ModelLayout {
     ModelCode code;
     const char* name;
@@ -56,16 +69,7 @@ struct ModelLayout {
     SatelliteFormat satellite;
     ProgramFormat program;
     SettingsFormat settings;
-    // Image offsets of the sections. When satellitesFollowSettings is set the
-    // whole satellite table travels inside the settings block section and
-    // satellitesAt is unused.
-    uint32_t groupsAt;
-    uint32_t programsAt;
-    uint32_t transpondersAt;
-    uint32_t satellitesAt;
-    uint32_t settingsAt;
-    uint32_t trailerAt;
-    bool satellitesFollowSettings;
+    Sections sections;
 
     uint32_t groupRecordSize() const { return 12 + 2 * groupIndexSlots; }
     uint32_t maxSatellites() const { return capacity.maxSatellites; }
@@ -75,7 +79,8 @@ struct ModelLayout {
     uint32_t satelliteNameLength() const { return capacity.satelliteNameLength; }
     // Bytes of the settings block section (with the satellites when they follow it).
     uint32_t settingsSectionSize() const {
-        return settings.size + (satellitesFollowSettings ? capacity.maxSatellites * satellite.size : 0u);
+        return settings.size +
+               (sections.satellitesFollowSettings ? capacity.maxSatellites * satellite.size : 0u);
     }
 };
 
@@ -92,22 +97,50 @@ extern const ModelLayout kLayout8209;
 const ModelLayout* FindLayout(ModelCode code);
 
 // Formats and settings blocks more than one family shares.
-inline constexpr SatelliteFormat kSatellite32 = {
-    .size = 32, .stateMask = 0x003FFFFFu, .satExtra3At = kAbsent, .satExtra4At = kAbsent,
-    .satExtra4InBit22 = false, .nameAt = 4, .degreeSignRule = false, .lnbWordAt = 20,
-    .lnbMask = 0x1FFu, .satExtra7At = 24, .lnbFreqHighAt = 26, .lnbFreqLowAt = 28};
+inline constexpr SatelliteFormat kSatellite32 = {.size = 32,
+                                                 .stateMask = 0x003FFFFFu,
+                                                 .satExtra3At = kAbsent,
+                                                 .satExtra4At = kAbsent,
+                                                 .satExtra4InBit22 = false,
+                                                 .nameAt = 4,
+                                                 .degreeSignRule = false,
+                                                 .lnbWordAt = 20,
+                                                 .lnbMask = 0x1FFu,
+                                                 .satExtra7At = 24,
+                                                 .lnbFreqHighAt = 26,
+                                                 .lnbFreqLowAt = 28};
 
-inline constexpr ProgramFormat kProgram84 = {
-    .size = 84, .audioPids = 10, .audioPidsAt = 28, .audioLangAt = 48, .auxLangAt = kAbsent,
-    .auxPidAt = 78, .serviceIdAt = 80, .progExtra3At = 82, .progExtra4At = kAbsent,
-    .progExtra5At = kAbsent, .progExtra6At = kAbsent};
+// Model 5's six sections, which models 0x300005, 0x400005 and 0x600005 share.
+inline constexpr Sections kModel5Sections = {.groupsAt = 0x00040,
+                                             .programsAt = 0x50040,
+                                             .transpondersAt = 0xA0040,
+                                             .satellitesAt = 0xB0040,
+                                             .settingsAt = 0xC0040,
+                                             .trailerAt = 0xD0040,
+                                             .satellitesFollowSettings = false};
 
-inline constexpr SettingsFormat kSettings268 = {
-    .size = 268, .extendedBlockAt = kAbsent, .extraShortsAt = kAbsent, .groupWordsAt = 88,
-    .groupLongsAt = 148};
+inline constexpr ProgramFormat kProgram84 = {.size = 84,
+                                             .audioPids = 10,
+                                             .audioPidsAt = 28,
+                                             .audioLangAt = 48,
+                                             .auxLangAt = kAbsent,
+                                             .auxPidAt = 78,
+                                             .serviceIdAt = 80,
+                                             .progExtra3At = 82,
+                                             .progExtra4At = kAbsent,
+                                             .progExtra5At = kAbsent,
+                                             .progExtra6At = kAbsent};
 
-inline constexpr SettingsFormat kSettings272 = {
-    .size = 272, .extendedBlockAt = kAbsent, .extraShortsAt = 88, .groupWordsAt = 92,
-    .groupLongsAt = 152};
+inline constexpr SettingsFormat kSettings268 = {.size = 268,
+                                                .extendedBlockAt = kAbsent,
+                                                .extraShortsAt = kAbsent,
+                                                .groupWordsAt = 88,
+                                                .groupLongsAt = 148};
+
+inline constexpr SettingsFormat kSettings272 = {.size = 272,
+                                                .extendedBlockAt = kAbsent,
+                                                .extraShortsAt = 88,
+                                                .groupWordsAt = 92,
+                                                .groupLongsAt = 152};
 
 }  // namespace sonvik
