@@ -254,6 +254,24 @@ TEST_F(Page1Test, TransponderCommands) {
     EXPECT_EQ(rig->host.modified, 3);
 }
 
+// The programs of a deleted transponder leave the database; the other page
+// must not keep listing rows whose indices now name other programs.
+TEST_F(Page1Test, DeletingATransponderRefreshesTheGroupPage) {
+    b.Program("On 11494", 0);
+    b.Program("On 10719", 1);
+    b.Program("On 11538", 2);
+    b.Sync();
+    rig->page1.Refresh();
+    rig->page2.Refresh();
+    ASSERT_EQ(rig->page2.channelRows, (std::vector<int>{0, 1, 2}));
+
+    rig->tpList.SelectRow(0);  // transponder 0, carrying program 0
+    rig->page1.DeleteSelectedTransponder();
+    ASSERT_EQ(db().programCount, 2);
+    EXPECT_EQ(rig->page2.channelRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[On 10719]", "[On 11538]"}));
+}
+
 TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedWithAStatusText) {
     rig->page1.Refresh();
     db().capacity.maxTransponders = 4;

@@ -202,6 +202,9 @@ void Page1Logic::DeleteSelectedTransponder(int row) {
     FillTransponderList(curSatellite);
     if (TransponderCount(db_) != before) {
         if (programsRenumbered) programsRenumbered();
+        // Its programs left the database: the other page's rows would name
+        // other programs now.
+        if (refreshGroupPage) refreshGroupPage();
         s_.host->MarkModified();
     }
 }
