@@ -194,6 +194,14 @@ Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
     return status;
 }
 
+Status LoadAndBuildImage(const std::string& path, const TextOptions& text,
+                         std::vector<uint8_t>& image) {
+    sonvik::DocumentCore document;
+    document.setCodePage(text.codePage);
+    if (Status status = LoadFile(path, document); !status.ok()) return status;
+    return document.BuildFileImage(image);
+}
+
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
     TempFile temp(path + ".XXXXXX");
     temp.setFd(mkstemp(temp.path().data()));

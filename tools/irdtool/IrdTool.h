@@ -89,6 +89,10 @@ sonvik::Status ReadImageFile(const std::string& path, std::vector<uint8_t>& imag
 sonvik::Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
                         std::vector<uint8_t>* image = nullptr);
 
+// Opens `path` as the editor's Open does and builds the image its Save writes.
+sonvik::Status LoadAndBuildImage(const std::string& path, const TextOptions& text,
+                                 std::vector<uint8_t>& image);
+
 // Replaces `path` with `bytes` through a temporary file in the same folder
 // (write, fsync, rename): on failure `path` is untouched and no temporary
 // file remains.

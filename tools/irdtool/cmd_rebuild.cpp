@@ -14,13 +14,8 @@ int RunRebuild(const Command& self, std::span<const std::string> argv) {
     if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
         return UsageError(self, status.message());
     }
-    sonvik::DocumentCore document;
-    document.setCodePage(text.codePage);
-    if (sonvik::Status status = LoadFile(args.positional[0], document); !status.ok()) {
-        return Fail(status.message());
-    }
     std::vector<uint8_t> image;
-    if (sonvik::Status status = document.BuildFileImage(image); !status.ok()) {
+    if (sonvik::Status status = LoadAndBuildImage(args.positional[0], text, image); !status.ok()) {
         return Fail(status.message());
     }
     if (sonvik::Status status = WriteFileAtomically(args.positional[1], image); !status.ok()) {
