@@ -47,9 +47,9 @@ CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* pa
 
     for (QTreeWidget* list : {ui_->satelliteList, ui_->transponderList}) {
         // Report view with grid lines between rows and columns.
-        list->setStyleSheet(QStringLiteral(
-            "QTreeView::item { border-right: 1px solid palette(midlight);"
-            " border-bottom: 1px solid palette(midlight); }"));
+        list->setStyleSheet(
+            QStringLiteral("QTreeView::item { border-right: 1px solid palette(midlight);"
+                           " border-bottom: 1px solid palette(midlight); }"));
         list->header()->setSectionsClickable(false);
         list->header()->setStretchLastSection(false);
         list->installEventFilter(this);
