@@ -168,11 +168,20 @@ void SerialPort::Fill() {
 }
 
 uint32_t SerialPort::Read(uint8_t* buffer, uint32_t maxCount) {
-    if (handle_ != Handle::kOpen || maxCount == 0) return 0;
-    if (queueBegin_ == queueEnd_) Fill();
-    uint32_t count = std::min(maxCount, queueEnd_ - queueBegin_);
-    std::memcpy(buffer, queue_.data() + queueBegin_, count);
-    queueBegin_ += count;
+    if (handle_ != Handle::kOpen) return 0;
+    // What was read ahead comes first; the driver is asked only when that
+    // does not cover the request, so a single byte costs no system call.
+    uint32_t count = 0;
+    while (count < maxCount) {
+        if (queueBegin_ == queueEnd_) {
+            Fill();
+            if (queueBegin_ == queueEnd_) break;
+        }
+        const uint32_t n = std::min(maxCount - count, queueEnd_ - queueBegin_);
+        std::memcpy(buffer + count, queue_.data() + queueBegin_, n);
+        queueBegin_ += n;
+        count += n;
+    }
     return count;
 }
 

@@ -177,6 +177,22 @@ TEST(SerialPortTest, ReadTakesOnlyWhatIsQueuedAndNeverWaits) {
     EXPECT_EQ(buffer[8], 10);
 }
 
+TEST(SerialPortTest, ReadTakesWhatTheDriverHoldsBesidesWhatItReadAhead) {
+    Pty pty;
+    SerialPort port(WithTimeout(5s));
+    ASSERT_TRUE(port.Open(pty.path(), "115200,N,8,1").ok());
+    pty.Send({1, 2, 3, 4});
+    ASSERT_TRUE(pty.Queued(4));
+    uint8_t buffer[100];
+    ASSERT_EQ(port.Read(buffer, 1), 1u);  // the other three now wait in the port itself
+    pty.Send({5, 6, 7});
+    ASSERT_TRUE(pty.Queued(3));
+    ASSERT_EQ(port.Read(buffer, 100), 6u);
+    EXPECT_EQ(buffer[0], 2);
+    EXPECT_EQ(buffer[5], 7);
+    EXPECT_EQ(port.Read(buffer, 100), 0u);
+}
+
 TEST(SerialPortTest, ReadByteGivesUpAfterItsTimeOutAndTakesALateByteAtOnce) {
     Pty pty;
     SerialPort port(WithTimeout(30ms));
