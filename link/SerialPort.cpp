@@ -65,6 +65,9 @@ void SetLine(int fd, speed_t speed) {
     tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | CSTOPB | CRTSCTS);
     tio.c_cflag |= CS8 | CLOCAL | CREAD;
     tio.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF | IXANY);
+    // Framing errors and breaks cost the reader the byte; the packet sums and
+    // replies detect the loss.
+    tio.c_iflag |= IGNPAR | IGNBRK;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     ::cfsetispeed(&tio, speed);

@@ -112,6 +112,8 @@ TEST(SerialPortTest, OpenSetsARawLineWithoutFlowControl) {
     EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
     EXPECT_EQ(tio.c_cflag & (PARENB | CSTOPB | CRTSCTS), 0u);
     EXPECT_EQ(tio.c_iflag & (IXON | IXOFF | ICRNL), 0u);
+    // A byte damaged on the line is dropped, not handed on as a 0x00.
+    EXPECT_EQ(tio.c_iflag & (IGNPAR | IGNBRK), static_cast<tcflag_t>(IGNPAR | IGNBRK));
     EXPECT_EQ(tio.c_lflag & (ECHO | ICANON | ISIG), 0u);
     EXPECT_EQ(tio.c_oflag & OPOST, 0u);
     EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B38400));
