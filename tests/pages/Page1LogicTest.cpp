@@ -45,6 +45,21 @@ TEST_F(Page1Test, RebuildShowsEverySatelliteWithItsDegreeSignAndSelectsNoRowZero
     EXPECT_EQ(rig->high.text, "10600");
 }
 
+// The Sat. Info group starts with both frequencies 0 and no selection, so
+// "Update" before any satellite is shown finds numbers, not empty fields.
+TEST_F(Page1Test, SatInfoStartsShowingItsInitialValues) {
+    DbBuilder empty;
+    empty.StandardLists();
+    PageRig r(*empty.db);
+    EXPECT_EQ(r.high.text, "0");
+    EXPECT_EQ(r.low.text, "0");
+    EXPECT_EQ(r.lnbType.current, -1);
+    r.page1.Refresh();
+    r.page1.ApplySatelliteInfo();
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_EQ(r.host.modified, 0);
+}
+
 TEST_F(Page1Test, NothingIsListedBeforeADatabaseIsLoaded) {
     db().databaseLoaded = 0;
     rig->page1.Refresh();

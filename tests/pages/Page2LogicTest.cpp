@@ -48,6 +48,22 @@ TEST_F(Page2Test, RefreshFillsBothCombosAndLists) {
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]", "[P4]"}));
 }
 
+// The "Info." group starts with its numeric fields 0: "UPDATE" before any
+// program is shown reports nothing to write, not an empty field.
+TEST(Page2Initial, InfoStartsShowingItsInitialValues) {
+    DbBuilder b;
+    b.StandardLists();
+    PageRig r(*b.db);
+    for (const FakeEdit* pid : {&r.video, &r.audio, &r.pcr, &r.sid, &r.ttext, &r.pmt}) {
+        EXPECT_EQ(pid->text, "0");
+    }
+    EXPECT_EQ(r.age.current, -1);
+    r.page2.Refresh();
+    r.page2.ApplyProgramInfo();
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_EQ(r.host.status, kStatusStaleProgram);
+}
+
 struct DataSlotCase {
     const char* slot3Name;
     int firstFavorite;

@@ -21,6 +21,8 @@ Page1Logic::Page1Logic(ChannelDatabase& db, const Controls& controls, const Page
     : db_(db), c_(controls), s_(services) {
     satelliteRows.reserve(kMaxSatellites);
     transponderRows.reserve(kMaxTransponderRows);
+    // The controls start with the initial values: "Update" then finds numbers.
+    ShowSatInfo();
 }
 
 void Page1Logic::Refresh() {

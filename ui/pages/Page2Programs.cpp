@@ -27,6 +27,8 @@ Page2Logic::Page2Logic(ChannelDatabase& db, const Controls& controls, const Page
     : db_(db), c_(controls), s_(services) {
     channelRows.reserve(kMaxGroupEntries);
     favoriteRows.reserve(kMaxGroupEntries);
+    // The controls start with the initial values: "UPDATE" then finds numbers.
+    ShowInfo();
 }
 
 std::vector<IListView::Row> Page2Logic::ProgramRows(const FavoriteGroup& group,
