@@ -181,6 +181,28 @@ TEST_F(Page1Test, UpdateRewritesTheRowOnlyWhenTheNameBytesChange) {
     EXPECT_EQ(rig->host.modified, 1);
 }
 
+// A name the code page cannot show exactly (here a double-byte pair the codec
+// does not know, shown as "?") keeps its bytes when "Update" is pressed
+// without touching the name.
+TEST_F(Page1Test, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
+    const std::vector<uint8_t> odd{'A', 0xB0, 0xB0, 'Z'};
+    const int s = b.Satellite(odd);
+    rig->page1.Refresh();
+    rig->satList.SelectRow(s);
+    rig->page1.OnSatelliteItemChanged();
+    ASSERT_EQ(rig->satName.text, "A?Z");
+    rig->high.text = "11000";
+    rig->page1.ApplySatelliteInfo();
+    const SatelliteRecord& sat = db().satellites[static_cast<size_t>(s)];
+    EXPECT_EQ(std::vector<uint8_t>(sat.name, sat.name + 4), odd);
+    EXPECT_EQ(sat.lnbFreqHigh, 11000);
+    EXPECT_EQ(rig->satList.RowText(s), "[A?Z]");
+
+    rig->satName.text = "A?Y";  // a real change is stored as typed
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(NameOf(sat.name, kSatelliteNameLength), "A?Y");
+}
+
 TEST_F(Page1Test, UnlistedComboValuesShowNoSelectionAndStoreAllOnes) {
     db().satellites[0].setLnbType(2);
     db().satellites[0].setDiseqcPort(7);

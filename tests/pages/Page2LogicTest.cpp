@@ -216,6 +216,18 @@ TEST_F(Page2Test, UpdateRenamesOnlyTheFirstRowShowingTheProgram) {
     EXPECT_EQ(rig->channelList.rows.back()[0], "[P1]");
 }
 
+TEST_F(Page2Test, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
+    const uint8_t odd[4] = {'P', 0xB0, 0xB0, '1'};
+    std::memcpy(db().programs[1].name, odd, sizeof odd);
+    SelectChannel(1);
+    ASSERT_EQ(rig->progName.text, "P?1");
+    rig->video.text = "300";
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(std::vector<uint8_t>(db().programs[1].name, db().programs[1].name + 4),
+              std::vector<uint8_t>(odd, odd + 4));
+    EXPECT_EQ(db().programs[1].videoPid, 300);
+}
+
 TEST_F(Page2Test, ProgramNamesAreCutAtACharacterBoundary) {
     SelectChannel(1);
     rig->progName.text = std::string("ABCDEFGHIJKLMNO") + kGa;  // 17 bytes

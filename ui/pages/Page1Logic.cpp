@@ -128,8 +128,8 @@ void Page1Logic::ApplySatelliteInfo() {
     sat.setLnbPower(static_cast<uint32_t>(satInfo.lnbPower));
     sat.setDiseqcPort(static_cast<uint32_t>(satInfo.diseqcPort));
     sat.setLnbType(static_cast<uint32_t>(satInfo.lnbType));
-    const std::vector<uint8_t> name = CutToField(
-        s_.codec->codePage(), s_.codec->FromDisplay(satInfo.name), SatelliteNameLimit(db_));
+    const std::vector<uint8_t> name = EditedName(*s_.codec, sat.name, kSatelliteNameLength,
+                                                 satInfo.name, SatelliteNameLimit(db_));
     const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, name);
     StoreField(sat.name, kSatelliteNameLength, name);
     sat.lnbFreqHigh = satInfo.lnbFreqHigh;
