@@ -203,6 +203,17 @@ TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
     EXPECT_EQ(NameOf(db().groups[static_cast<size_t>(first)].name, kGroupNameLength), "ABCDEFGHI");
 }
 
+TEST_F(FavoritesTest, RenameToTheUnchangedPresetKeepsBytesTheCodePageCannotShow) {
+    const uint8_t odd[4] = {'G', 0xB0, 0xB0, '1'};
+    std::memcpy(db().groups[static_cast<size_t>(first)].name, odd, sizeof odd);
+    rig->dialogs.names.push_back([](CNameDlgLogic&) { return true; });  // OK as preset
+    rig->page2.PromptRenameGroup();
+    ASSERT_EQ(rig->dialogs.presetNames.back(), "G?1");
+    const uint8_t* name = db().groups[static_cast<size_t>(first)].name;
+    EXPECT_EQ(std::vector<uint8_t>(name, name + 4), std::vector<uint8_t>(odd, odd + 4));
+    EXPECT_EQ(rig->host.modified, 1);
+}
+
 TEST_F(FavoritesTest, RenameWithoutAFavouriteGroupIsRefused) {
     DbBuilder bare;
     bare.StandardLists();

@@ -45,6 +45,21 @@ TEST_F(Page1Test, RebuildShowsEverySatelliteWithItsDegreeSignAndSelectsNoRowZero
     EXPECT_EQ(rig->high.text, "10600");
 }
 
+// The Sat. Info group starts with both frequencies 0 and no selection, so
+// "Update" before any satellite is shown finds numbers, not empty fields.
+TEST_F(Page1Test, SatInfoStartsShowingItsInitialValues) {
+    DbBuilder empty;
+    empty.StandardLists();
+    PageRig r(*empty.db);
+    EXPECT_EQ(r.high.text, "0");
+    EXPECT_EQ(r.low.text, "0");
+    EXPECT_EQ(r.lnbType.current, -1);
+    r.page1.Refresh();
+    r.page1.ApplySatelliteInfo();
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_EQ(r.host.modified, 0);
+}
+
 TEST_F(Page1Test, NothingIsListedBeforeADatabaseIsLoaded) {
     db().databaseLoaded = 0;
     rig->page1.Refresh();
@@ -164,6 +179,28 @@ TEST_F(Page1Test, UpdateRewritesTheRowOnlyWhenTheNameBytesChange) {
     rig->page1.ApplySatelliteInfo();
     EXPECT_EQ(rig->satList.RowText(hot), "[HOTBIRD]");
     EXPECT_EQ(rig->host.modified, 1);
+}
+
+// A name the code page cannot show exactly (here a double-byte pair the codec
+// does not know, shown as "?") keeps its bytes when "Update" is pressed
+// without touching the name.
+TEST_F(Page1Test, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
+    const std::vector<uint8_t> odd{'A', 0xB0, 0xB0, 'Z'};
+    const int s = b.Satellite(odd);
+    rig->page1.Refresh();
+    rig->satList.SelectRow(s);
+    rig->page1.OnSatelliteItemChanged();
+    ASSERT_EQ(rig->satName.text, "A?Z");
+    rig->high.text = "11000";
+    rig->page1.ApplySatelliteInfo();
+    const SatelliteRecord& sat = db().satellites[static_cast<size_t>(s)];
+    EXPECT_EQ(std::vector<uint8_t>(sat.name, sat.name + 4), odd);
+    EXPECT_EQ(sat.lnbFreqHigh, 11000);
+    EXPECT_EQ(rig->satList.RowText(s), "[A?Z]");
+
+    rig->satName.text = "A?Y";  // a real change is stored as typed
+    rig->page1.ApplySatelliteInfo();
+    EXPECT_EQ(NameOf(sat.name, kSatelliteNameLength), "A?Y");
 }
 
 TEST_F(Page1Test, UnlistedComboValuesShowNoSelectionAndStoreAllOnes) {

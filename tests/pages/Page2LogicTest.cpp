@@ -48,6 +48,22 @@ TEST_F(Page2Test, RefreshFillsBothCombosAndLists) {
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]", "[P4]"}));
 }
 
+// The "Info." group starts with its numeric fields 0: "UPDATE" before any
+// program is shown reports nothing to write, not an empty field.
+TEST(Page2Initial, InfoStartsShowingItsInitialValues) {
+    DbBuilder b;
+    b.StandardLists();
+    PageRig r(*b.db);
+    for (const FakeEdit* pid : {&r.video, &r.audio, &r.pcr, &r.sid, &r.ttext, &r.pmt}) {
+        EXPECT_EQ(pid->text, "0");
+    }
+    EXPECT_EQ(r.age.current, -1);
+    r.page2.Refresh();
+    r.page2.ApplyProgramInfo();
+    EXPECT_TRUE(r.messages.shown.empty());
+    EXPECT_EQ(r.host.status, kStatusStaleProgram);
+}
+
 struct DataSlotCase {
     const char* slot3Name;
     int firstFavorite;
@@ -198,6 +214,18 @@ TEST_F(Page2Test, UpdateRenamesOnlyTheFirstRowShowingTheProgram) {
     rig->page2.ApplyProgramInfo();
     EXPECT_EQ(rig->channelList.rows[1][0], "[One]");
     EXPECT_EQ(rig->channelList.rows.back()[0], "[P1]");
+}
+
+TEST_F(Page2Test, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
+    const uint8_t odd[4] = {'P', 0xB0, 0xB0, '1'};
+    std::memcpy(db().programs[1].name, odd, sizeof odd);
+    SelectChannel(1);
+    ASSERT_EQ(rig->progName.text, "P?1");
+    rig->video.text = "300";
+    rig->page2.ApplyProgramInfo();
+    EXPECT_EQ(std::vector<uint8_t>(db().programs[1].name, db().programs[1].name + 4),
+              std::vector<uint8_t>(odd, odd + 4));
+    EXPECT_EQ(db().programs[1].videoPid, 300);
 }
 
 TEST_F(Page2Test, ProgramNamesAreCutAtACharacterBoundary) {

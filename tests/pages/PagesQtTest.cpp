@@ -213,6 +213,17 @@ TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
     EXPECT_EQ(channels->count(), 0);
 }
 
+// A name is shown as it is stored, never read as markup.
+TEST_F(PagesQtTest, TheSatelliteTextShowsANameWithMarkupAsPlainText) {
+    const char markup[] = "<b>Bold</b>";
+    std::memcpy(doc.database().satellites[0].name, markup, sizeof markup);
+    auto* channels = Child<QListWidget>(*page2, "channelList");
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
+    auto* label = Child<QLabel>(*page2, "satelliteText");
+    EXPECT_EQ(label->text(), markup);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
 TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
     QtDialogService realDialogs(page1.get(), messages);
     PageServices real{&host, &messages, &realDialogs, &codec};

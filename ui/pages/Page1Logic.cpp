@@ -21,6 +21,8 @@ Page1Logic::Page1Logic(ChannelDatabase& db, const Controls& controls, const Page
     : db_(db), c_(controls), s_(services) {
     satelliteRows.reserve(kMaxSatellites);
     transponderRows.reserve(kMaxTransponderRows);
+    // The controls start with the initial values: "Update" then finds numbers.
+    ShowSatInfo();
 }
 
 void Page1Logic::Refresh() {
@@ -126,8 +128,8 @@ void Page1Logic::ApplySatelliteInfo() {
     sat.setLnbPower(static_cast<uint32_t>(satInfo.lnbPower));
     sat.setDiseqcPort(static_cast<uint32_t>(satInfo.diseqcPort));
     sat.setLnbType(static_cast<uint32_t>(satInfo.lnbType));
-    const std::vector<uint8_t> name = CutToField(
-        s_.codec->codePage(), s_.codec->FromDisplay(satInfo.name), SatelliteNameLimit(db_));
+    const std::vector<uint8_t> name = EditedName(*s_.codec, sat.name, kSatelliteNameLength,
+                                                 satInfo.name, SatelliteNameLimit(db_));
     const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, name);
     StoreField(sat.name, kSatelliteNameLength, name);
     sat.lnbFreqHigh = satInfo.lnbFreqHigh;

@@ -79,7 +79,8 @@ void Page2Logic::PromptRenameGroup() {
     dialog.name = GroupName(db_, *s_.codec, curGroup);
     if (!s_.dialogs->RunNameDialog(dialog)) return;
     const std::vector<uint8_t> name =
-        CutToField(s_.codec->codePage(), dialog.NameBytes(), kGroupNameLength);
+        EditedName(*s_.codec, db_.groups[static_cast<size_t>(curGroup)].name, kGroupNameLength,
+                   dialog.name, kGroupNameLength);
     const int count = GroupCount(db_);
     for (int slot = 0; slot < count; ++slot) {
         if (slot != curGroup &&

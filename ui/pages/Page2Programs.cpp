@@ -27,6 +27,8 @@ Page2Logic::Page2Logic(ChannelDatabase& db, const Controls& controls, const Page
     : db_(db), c_(controls), s_(services) {
     channelRows.reserve(kMaxGroupEntries);
     favoriteRows.reserve(kMaxGroupEntries);
+    // The controls start with the initial values: "UPDATE" then finds numbers.
+    ShowInfo();
 }
 
 std::vector<IListView::Row> Page2Logic::ProgramRows(const FavoriteGroup& group,
@@ -169,7 +171,7 @@ void Page2Logic::ApplyProgramInfo() {
     p.setCas(info.cas ? 2 : 1);
     p.setLock(info.lock ? 1 : 0);
     const std::vector<uint8_t> name =
-        CutToField(s_.codec->codePage(), s_.codec->FromDisplay(info.name), kProgramNameLength);
+        EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
     const bool nameChanged = !FieldEquals(p.name, kProgramNameLength, name);
     StoreField(p.name, kProgramNameLength, name);
     p.setAgeLimit(info.ageLimit < 0 ? kNoAgeLimit : static_cast<uint32_t>(info.ageLimit));

@@ -52,6 +52,14 @@ std::string GroupName(const ChannelDatabase& db, const TextCodec& codec, int slo
     return codec.ToDisplay(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength);
 }
 
+std::vector<uint8_t> EditedName(const TextCodec& codec, const uint8_t* stored, size_t fieldLength,
+                                const std::string& display, size_t limit) {
+    if (display == codec.ToDisplay(stored, fieldLength)) {
+        return {stored, stored + FieldTextLength(stored, fieldLength)};
+    }
+    return CutToField(codec.codePage(), codec.FromDisplay(display), limit);
+}
+
 int SatelliteOfProgram(const ChannelDatabase& db, int program) {
     if (program < 0 || program >= ProgramCount(db)) return -1;
     const int transponder =

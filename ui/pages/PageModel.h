@@ -66,6 +66,13 @@ std::string GroupName(const ChannelDatabase& db, const TextCodec& codec, int slo
 // Satellite of the program's transponder, or -1 when a reference is broken.
 int SatelliteOfProgram(const ChannelDatabase& db, int program);
 
+// The bytes to store for a name edited as `display` over the field `stored`:
+// the stored bytes while the text still reads as they do (a name the code page
+// cannot show exactly would otherwise be rewritten untouched), else the text
+// in code-page bytes cut to `limit` at a character boundary.
+std::vector<uint8_t> EditedName(const TextCodec& codec, const uint8_t* stored, size_t fieldLength,
+                                const std::string& display, size_t limit);
+
 inline std::string Bracketed(const std::string& name) {
     return "[" + name + "]";
 }
