@@ -56,11 +56,10 @@ struct RunResult {
 class IrdtoolEditTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::path(::testing::TempDir()) /
-                  ("irdtool_edit_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
+        // A folder of its own, so runs from several build trees never meet.
+        std::string pattern = (fs::path(::testing::TempDir()) / "irdtool_edit_XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
         in_ = folder_ / "in.ird";
         out_ = folder_ / "out.ird";
     }
