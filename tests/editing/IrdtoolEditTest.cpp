@@ -268,5 +268,20 @@ TEST_F(IrdtoolEditTest, NamesAreStoredInTheCodePageCutAtACharacterBoundary) {
     EXPECT_EQ(group, std::string("A\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\0", 10));
 }
 
+TEST_F(IrdtoolEditTest, SatelliteNamesAreCutToTheModelsFieldAtACharacterBoundary) {
+    WriteFixture(kModel5);  // 16-byte satellite names
+
+    // "A" and eight Hangul syllables are 17 bytes in CP949: the ninth byte pair
+    // would straddle byte 16, so the name keeps "A" and seven syllables.
+    const RunResult run = Run(Files() + " --add-satellite A가나다라마바사아");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    DocumentCore document;
+    Load(out_, document);
+    const ChannelDatabase& db = document.database();
+    const std::string name(reinterpret_cast<const char*>(db.satellites[3].name), 16);
+    EXPECT_EQ(name, std::string("A\xB0\xA1\xB3\xAA\xB4\xD9\xB6\xF3\xB8\xB6\xB9\xD9\xBB\xE7\0", 16));
+}
+
 }  // namespace
 }  // namespace sonvik

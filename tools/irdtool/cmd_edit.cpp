@@ -1,5 +1,6 @@
 // irdtool edit: batch edits on a file with the editor's own operations, then
 // a save as the editor's Save does.
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <iostream>
@@ -217,8 +218,10 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
         case Op::kAddGroup: {
             const bool satellite = edit.spec->op == Op::kAddSatellite;
             std::vector<uint8_t> name;
-            const size_t field =
-                satellite ? sonvik::kSatelliteNameLength : sonvik::kGroupNameLength;
+            // The model's own name length, so the save never cuts a character in two.
+            const size_t field = satellite ? std::min<size_t>(sonvik::kSatelliteNameLength,
+                                                              db.capacity.satelliteNameLength)
+                                           : sonvik::kGroupNameLength;
             if (Status status = EncodeName(edit.name, text, field, name); !status.ok()) {
                 return status.message();
             }
@@ -256,7 +259,9 @@ int RunEdit(const Command& self, std::span<const std::string> argv) {
     }
     for (const Edit& edit : edits) {
         if (auto error = Apply(document.database(), edit, text)) {
-            return Fail(edit.text + ": " + *error + "; nothing was written");
+            std::string why = *error;
+            if (!why.empty() && why.back() == '.') why.pop_back();
+            return Fail(edit.text + ": " + why + "; nothing was written");
         }
     }
     std::vector<uint8_t> image;
