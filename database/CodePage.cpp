@@ -27,8 +27,11 @@ CodePage::CodePage() : name_("CP949"), lead_(LeadRange({{0x81, 0xFE}})) {}
 
 std::optional<CodePage> CodePage::Named(std::string_view name) {
     const std::string key = Upper(name);
-    if (key == "CP949" || key == "UHC" || key == "EUC-KR" || key == "EUCKR") {
+    if (key == "CP949" || key == "UHC") {
         return WithLeadBytes(key, LeadRange({{0x81, 0xFE}}));
+    }
+    if (key == "EUC-KR" || key == "EUCKR") {
+        return WithLeadBytes(key, LeadRange({{0xA1, 0xFE}}));
     }
     if (key == "CP936" || key == "GBK" || key == "GB18030" || key == "CP950" || key == "BIG5") {
         return WithLeadBytes(key, LeadRange({{0x81, 0xFE}}));

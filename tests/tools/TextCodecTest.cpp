@@ -67,7 +67,11 @@ TEST(CodePageByName, KnowsTheBuiltInPagesAndProbesOthers) {
     CodePage page;
     ASSERT_TRUE(CodePageByName("cp949", page).ok());
     EXPECT_TRUE(page.IsLeadByte(0xA1));
+    EXPECT_TRUE(page.IsLeadByte(0x81));  // CP949's extended range
     EXPECT_FALSE(page.IsLeadByte('A'));
+    ASSERT_TRUE(CodePageByName("EUC-KR", page).ok());
+    EXPECT_TRUE(page.IsLeadByte(0xA1));
+    EXPECT_FALSE(page.IsLeadByte(0x81));  // not a lead byte in plain EUC-KR
 
     // Not built in: the converter tells which bytes open a character.
     ASSERT_TRUE(CodePageByName("EUC-JP", page).ok());
