@@ -1,10 +1,16 @@
 #include "shell/EditingPages.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
+#include <QMenu>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QVBoxLayout>
 #include <memory>
 
+#include "shell/CommandIds.h"
+#include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2App.h"
 #include "shell/Sonvik2Doc.h"
@@ -37,6 +43,21 @@ public:
         } else {
             page2_ = new CPage2(doc.core(), services_.services(), this);
             layout->addWidget(page2_);
+        }
+        // The pages' popup items prompt in the status bar as the main
+        // window's own items do. A popup is a window of its own, so its
+        // prompt is passed on from this page to reach the main window.
+        for (QMenu* menu : findChildren<QMenu*>()) {
+            for (QAction* item : menu->actions()) {
+                item->setStatusTip(
+                    CMainFrame::CommandPrompt(item->property(cmd::kProperty).toInt()));
+            }
+            connect(menu, &QMenu::hovered, this,
+                    [this](QAction* item) { item->showStatusText(this); });
+            connect(menu, &QMenu::aboutToHide, this, [this] {
+                QStatusTipEvent cleared{QString()};
+                QCoreApplication::sendEvent(this, &cleared);
+            });
         }
     }
 

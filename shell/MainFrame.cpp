@@ -247,8 +247,10 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
         recentActions_.append(placeholder);
     }
     for (int i = 0; i < files.size() && i < 4; ++i) {
-        const QString text =
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]));
+        // A "&" of the path is doubled so that it shows and does not underline.
+        QString path = QDir::toNativeSeparators(files[i]);
+        path.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(path);
         recentActions_.append(MakeAction(cmd::kFileMru1 + i, text));
     }
     fileMenu_->insertActions(recentAnchor_, recentActions_);

@@ -190,6 +190,16 @@ TEST_F(DocumentPathsTest, RecentFileListKeepsFourNewestFirstAndForgetsMissingFil
     EXPECT_EQ(frame().windowTitle(), "f2.ird - Sonvik2N");
 }
 
+// A "&" in a file's path is shown as it is, not taken as the item's mnemonic.
+TEST_F(DocumentPathsTest, RecentFileEntryShowsAnAmpersandOfItsPath) {
+    const QString file = MakeFile("R&D.ird", 1);
+    ASSERT_TRUE(Start({file}));
+    QAction* entry = frame().action(cmd::kFileMru1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->iconText().toStdString(),
+              ("1 " + QDir::toNativeSeparators(Full(file))).toStdString());
+}
+
 TEST_F(DocumentPathsTest, BackupOfTheOpenedFileIsMadeOnceAndNeverReplaced) {
     const QString a = MakeFile("a.ird", 2);
     const QByteArray original = ReadAll(a);

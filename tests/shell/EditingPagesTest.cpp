@@ -1,5 +1,8 @@
 // The editor's real pages inside the shell's sheet: filled on load, page
 // commands routed to them, their edits marking the document modified.
+#include <QAction>
+#include <QMenu>
+#include <QStatusBar>
 #include <QTreeWidget>
 
 #include "shell/CommandIds.h"
@@ -41,6 +44,27 @@ TEST_F(EditingPagesTest, LoadFillsThePagesAndDeletingMarksTheDocumentModified) {
     EXPECT_EQ(doc().database().satelliteCount, 2);
     EXPECT_EQ(SatelliteList()->topLevelItemCount(), 2);
     EXPECT_TRUE(doc().IsModified());
+}
+
+// Of the system's own commands only "Add Satellite" has a status-bar prompt;
+// it shows while the item is highlighted in the page's popup menu.
+TEST_F(EditingPagesTest, AddSatelliteItemOfThePopupPromptsInTheStatusBar) {
+    ASSERT_TRUE(Start({MakeFile("one.ird", 1)}));
+    QStatusBar* bar = frame().statusBar();
+    QStringList prompts;
+    for (QMenu* menu : frame().view()->sheet()->findChildren<QMenu*>()) {
+        menu->popup(frame().geometry().center());
+        for (QAction* item : menu->actions()) {
+            bar->clearMessage();
+            menu->setActiveAction(item);
+            prompts.append(QString::number(item->property(cmd::kProperty).toInt()) + " " +
+                           bar->currentMessage());
+        }
+        menu->hide();
+    }
+    prompts.sort();
+    EXPECT_EQ(prompts.join('|').toStdString(),
+              "32772 |32773 |32774 |32777 |32778 Add Satellite|32785 |32786 ");
 }
 
 }  // namespace
