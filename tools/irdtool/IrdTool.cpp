@@ -79,8 +79,9 @@ std::string Args::Value(std::string_view option, std::string_view fallback) cons
     return std::string(it != values.end() ? std::string_view(it->second) : fallback);
 }
 
-int ParseArgs(const Command& self, std::span<const std::string> argv, const OptionSet& options,
-              size_t minPositional, size_t maxPositional, Args& args) {
+std::optional<int> ParseArgs(const Command& self, std::span<const std::string> argv,
+                             const OptionSet& options, size_t minPositional, size_t maxPositional,
+                             Args& args) {
     bool onlyPositional = false;
     for (size_t i = 0; i < argv.size(); ++i) {
         const std::string& word = argv[i];
@@ -122,7 +123,7 @@ int ParseArgs(const Command& self, std::span<const std::string> argv, const Opti
     if (args.positional.size() > maxPositional) {
         return UsageError(self, "unexpected argument " + args.positional[maxPositional]);
     }
-    return -1;
+    return std::nullopt;
 }
 
 int UsageError(const Command& self, std::string_view message) {
