@@ -35,10 +35,14 @@ Status SystemError(const std::string& path, const char* what, int error) {
                          path + ": cannot " + what + " (" + std::strerror(error) + ")");
 }
 
-// Closes a descriptor and removes the temporary file unless released.
+// A file "<target>.XXXXXX" beside the target, closed and removed when it goes
+// out of scope unless it was released.
 class TempFile {
 public:
-    explicit TempFile(std::string path) : path_(std::move(path)) {}
+    explicit TempFile(const std::string& target)
+        : path_(target + ".XXXXXX"), fd_(mkstemp(path_.data())) {
+        if (fd_ < 0) path_.clear();
+    }
     ~TempFile() {
         if (fd_ >= 0) close(fd_);
         if (!path_.empty()) unlink(path_.c_str());
@@ -46,9 +50,9 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    std::string& path() { return path_; }
+    bool created() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
     int fd() const { return fd_; }
-    void setFd(int fd) { fd_ = fd; }
     int Close() {
         const int result = close(fd_);
         fd_ = -1;
@@ -58,7 +62,7 @@ public:
 
 private:
     std::string path_;
-    int fd_ = -1;
+    int fd_;
 };
 
 std::string FolderOf(const std::string& path) {
@@ -196,12 +200,8 @@ Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    TempFile temp(path + ".XXXXXX");
-    temp.setFd(mkstemp(temp.path().data()));
-    if (temp.fd() < 0) {
-        temp.Release();
-        return SystemError(path, "create a temporary file beside", errno);
-    }
+    TempFile temp(path);
+    if (!temp.created()) return SystemError(path, "create a temporary file beside", errno);
     // mkstemp makes the file private; give it what the file it replaces had,
     // or what a newly created file gets.
     struct stat existing {};
