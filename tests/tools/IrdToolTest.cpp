@@ -250,6 +250,26 @@ TEST_F(IrdTool, DumpWithLatin1ShowsEveryByteOfAName) {
               "E");
 }
 
+TEST_F(IrdTool, TheCodePageDecidesWhetherAReceiverByteIsADegreeSign) {
+    // Model 0x300005 keeps its 21-byte names at byte 7 of a satellite record.
+    // In CP949 the 0xBA after 0xB0 is the second half of one character; in
+    // latin1 it is the receiver's degree sign.
+    Bytes image = ReadFile(ExamplePath(sonvik::kModel300005));
+    const uint8_t name[] = {'X', 0xB0, 0xBA, 0};
+    std::copy(std::begin(name), std::end(name), image.begin() + 0xB0040 + 7);
+    const fs::path in = Temp("hangul.ird");
+    WriteFile(in, image);
+
+    const auto nameWith = [&](const char* codePage) {
+        const RunResult run =
+            Run({"dump", "--codepage", codePage, "--encoding", "latin1", in.string()});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return nlohmann::json::parse(run.out)["satellites"][0]["name"].get<std::string>();
+    };
+    EXPECT_EQ(nameWith("CP949"), "X\xC2\xB0\xC2\xBA");
+    EXPECT_EQ(nameWith("latin1"), "X\xC2\xB0\xC2\xA1\xC3\x86");
+}
+
 // ---- refused files ----------------------------------------------------------
 
 struct Refusal {

@@ -22,19 +22,19 @@ using namespace sonvik;
 
 constexpr char kDegree[] = "\xA1\xC6";  // the degree sign as the editor holds it
 
-struct SatelliteSpec {
+struct ExampleSatellite {
     std::string name;
     uint32_t diseqcPort;
 };
 
-struct TransponderSpec {
+struct ExampleTransponder {
     int satellite;
     uint16_t frequencyMhz;
     uint32_t polarization;  // 0 vertical, 1 horizontal
     uint16_t symbolRate;
 };
 
-const SatelliteSpec kSatellites[] = {
+const ExampleSatellite kSatellites[] = {
     {std::string("Astra 19.2") + kDegree + "E", 3},
     {std::string("Hotbird 13.0") + kDegree + "E", 4},
     {std::string("Astra 28.2") + kDegree + "E", 5},
@@ -42,7 +42,7 @@ const SatelliteSpec kSatellites[] = {
     {std::string("Turksat 42.0") + kDegree + "E", 0},
 };
 
-const TransponderSpec kTransponders[] = {
+const ExampleTransponder kTransponders[] = {
     {0, 11494, 1, 22000}, {0, 11744, 1, 22000}, {0, 12188, 1, 27500}, {0, 10744, 1, 22000},
     {1, 10992, 0, 27500}, {1, 11013, 1, 27500}, {1, 11137, 1, 27500}, {1, 12597, 0, 29900},
     {2, 10773, 1, 23000}, {2, 11426, 1, 27500}, {3, 10778, 0, 30000}, {3, 11216, 0, 24500},
@@ -83,15 +83,15 @@ void SetHeader(ChannelDatabase& db, ModelCode code) {
 
 void AddSatellites(ChannelDatabase& db) {
     int n = 0;
-    for (const SatelliteSpec& spec : kSatellites) {
+    for (const ExampleSatellite& entry : kSatellites) {
         SatelliteRecord& r = db.satellites[static_cast<size_t>(n)];
         r = SatelliteRecord{};
         r.setModeBits(db.settings.defaultModeBits());
         r.setInUse(1);
         r.setSelected(n == 0 ? 1 : 0);
-        PutText(r.name, sizeof r.name, spec.name);
+        PutText(r.name, sizeof r.name, entry.name);
         r.setLnbType(1);  // universal
-        r.setDiseqcPort(spec.diseqcPort);
+        r.setDiseqcPort(entry.diseqcPort);
         r.setTone22k(0);
         r.setLnbPower(1);
         r.lnbFreqLow = 9750;
@@ -104,13 +104,13 @@ void AddSatellites(ChannelDatabase& db) {
 
 void AddTransponders(ChannelDatabase& db) {
     int n = 0;
-    for (const TransponderSpec& spec : kTransponders) {
+    for (const ExampleTransponder& entry : kTransponders) {
         TransponderRecord& r = db.transponders[static_cast<size_t>(n++)];
         r = TransponderRecord{};
-        r.setSatelliteIndex(static_cast<uint32_t>(spec.satellite));
-        r.setPolarization(spec.polarization);
-        r.frequencyMhz = spec.frequencyMhz;
-        r.symbolRate = spec.symbolRate;
+        r.setSatelliteIndex(static_cast<uint32_t>(entry.satellite));
+        r.setPolarization(entry.polarization);
+        r.frequencyMhz = entry.frequencyMhz;
+        r.symbolRate = entry.symbolRate;
         r.tpTag[0] = ' ';
     }
     db.transponderCount = n;

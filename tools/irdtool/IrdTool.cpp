@@ -35,10 +35,14 @@ Status SystemError(const std::string& path, const char* what, int error) {
                          path + ": cannot " + what + " (" + std::strerror(error) + ")");
 }
 
-// Closes a descriptor and removes the temporary file unless released.
+// A file "<target>.XXXXXX" beside the target, closed and removed when it goes
+// out of scope unless it was released.
 class TempFile {
 public:
-    explicit TempFile(std::string path) : path_(std::move(path)) {}
+    explicit TempFile(const std::string& target)
+        : path_(target + ".XXXXXX"), fd_(mkstemp(path_.data())) {
+        if (fd_ < 0) path_.clear();
+    }
     ~TempFile() {
         if (fd_ >= 0) close(fd_);
         if (!path_.empty()) unlink(path_.c_str());
@@ -46,9 +50,9 @@ public:
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    std::string& path() { return path_; }
+    bool created() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
     int fd() const { return fd_; }
-    void setFd(int fd) { fd_ = fd; }
     int Close() {
         const int result = close(fd_);
         fd_ = -1;
@@ -58,7 +62,7 @@ public:
 
 private:
     std::string path_;
-    int fd_ = -1;
+    int fd_;
 };
 
 std::string FolderOf(const std::string& path) {
@@ -79,8 +83,9 @@ std::string Args::Value(std::string_view option, std::string_view fallback) cons
     return std::string(it != values.end() ? std::string_view(it->second) : fallback);
 }
 
-int ParseArgs(const Command& self, std::span<const std::string> argv, const OptionSet& options,
-              size_t minPositional, size_t maxPositional, Args& args) {
+std::optional<int> ParseArgs(const Command& self, std::span<const std::string> argv,
+                             const OptionSet& options, size_t minPositional, size_t maxPositional,
+                             Args& args) {
     bool onlyPositional = false;
     for (size_t i = 0; i < argv.size(); ++i) {
         const std::string& word = argv[i];
@@ -122,7 +127,7 @@ int ParseArgs(const Command& self, std::span<const std::string> argv, const Opti
     if (args.positional.size() > maxPositional) {
         return UsageError(self, "unexpected argument " + args.positional[maxPositional]);
     }
-    return -1;
+    return std::nullopt;
 }
 
 int UsageError(const Command& self, std::string_view message) {
@@ -203,12 +208,8 @@ Status LoadAndBuildImage(const std::string& path, const TextOptions& text,
 }
 
 Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes) {
-    TempFile temp(path + ".XXXXXX");
-    temp.setFd(mkstemp(temp.path().data()));
-    if (temp.fd() < 0) {
-        temp.Release();
-        return SystemError(path, "create a temporary file beside", errno);
-    }
+    TempFile temp(path);
+    if (!temp.created()) return SystemError(path, "create a temporary file beside", errno);
     // mkstemp makes the file private; give it what the file it replaces had,
     // or what a newly created file gets.
     struct stat existing {};

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,10 +54,11 @@ struct OptionSet {
 
 // Parses argv (the words after the command name). Handles --help (prints the
 // command's usage, returns kExitOk) and every argument error (prints the error
-// and the usage line on stderr, returns kExitRefused); returns -1 when the
-// command should run.
-int ParseArgs(const Command& self, std::span<const std::string> argv, const OptionSet& options,
-              size_t minPositional, size_t maxPositional, Args& args);
+// and the usage line on stderr, returns kExitRefused); returns nothing when
+// the command should run.
+std::optional<int> ParseArgs(const Command& self, std::span<const std::string> argv,
+                             const OptionSet& options, size_t minPositional, size_t maxPositional,
+                             Args& args);
 
 // Prints "irdtool NAME: message" on stderr and the usage line; returns kExitRefused.
 int UsageError(const Command& self, std::string_view message);

@@ -165,9 +165,9 @@ Json Records(const Record* records, size_t count, size_t capacity, Convert conve
 
 int RunDump(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 1, 1, args);
-        stop >= 0) {
-        return stop;
+    if (std::optional<int> stop =
+            ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 1, 1, args)) {
+        return *stop;
     }
     TextOptions options;
     if (sonvik::Status status = ResolveTextOptions(args, options); !status.ok()) {

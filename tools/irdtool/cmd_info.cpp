@@ -15,9 +15,9 @@ void PrintCount(const char* what, long count, uint32_t capacity) {
 
 int RunInfo(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 1, 1, args);
-        stop >= 0) {
-        return stop;
+    if (std::optional<int> stop =
+            ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 1, 1, args)) {
+        return *stop;
     }
     TextOptions text;
     if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {

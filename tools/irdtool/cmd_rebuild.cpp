@@ -6,9 +6,9 @@ namespace {
 
 int RunRebuild(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 2, 2, args);
-        stop >= 0) {
-        return stop;
+    if (std::optional<int> stop =
+            ParseArgs(self, argv, {{kCodePageOption, kEncodingOption}}, 2, 2, args)) {
+        return *stop;
     }
     TextOptions text;
     if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {

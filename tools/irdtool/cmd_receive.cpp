@@ -1,5 +1,6 @@
 // irdtool receive: fetch the receiver's database into a file.
 #include <iostream>
+#include <optional>
 
 #include "link/DownloadTransfer.h"
 #include "tools/irdtool/LinkConsole.h"
@@ -9,9 +10,9 @@ namespace {
 
 int RunReceive(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(self, argv, {{kPortOption, kBaudOption, kTimeoutOption}}, 1, 1, args);
-        stop >= 0) {
-        return stop;
+    if (std::optional<int> stop =
+            ParseArgs(self, argv, {{kPortOption, kBaudOption, kTimeoutOption}}, 1, 1, args)) {
+        return *stop;
     }
     LinkOptions link;
     if (sonvik::Status status = ResolveLinkOptions(args, link); !status.ok()) {

@@ -1,5 +1,6 @@
 // irdtool send: open a file as the editor does and upload it to the receiver.
 #include <iostream>
+#include <optional>
 
 #include "link/UploadTransfer.h"
 #include "tools/irdtool/LinkConsole.h"
@@ -9,10 +10,10 @@ namespace {
 
 int RunSend(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(
-            self, argv, {{kPortOption, kBaudOption, kTimeoutOption, kCodePageOption}}, 1, 1, args);
-        stop >= 0) {
-        return stop;
+    if (std::optional<int> stop =
+            ParseArgs(self, argv, {{kPortOption, kBaudOption, kTimeoutOption, kCodePageOption}}, 1,
+                      1, args)) {
+        return *stop;
     }
     LinkOptions link;
     if (sonvik::Status status = ResolveLinkOptions(args, link); !status.ok()) {

@@ -9,7 +9,7 @@ namespace {
 
 int RunVerify(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (int stop = ParseArgs(self, argv, {{}}, 1, 1, args); stop >= 0) return stop;
+    if (std::optional<int> stop = ParseArgs(self, argv, {{}}, 1, 1, args)) return *stop;
     const std::string& path = args.positional[0];
     std::vector<uint8_t> image;
     if (sonvik::Status status = ReadImageFile(path, image); !status.ok()) {
