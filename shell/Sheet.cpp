@@ -1,10 +1,6 @@
 #include "shell/Sheet.h"
 
-#include <QAction>
-#include <QMenu>
-
 #include "shell/CommandIds.h"
-#include "shell/MainFrame.h"
 
 namespace sonvik {
 namespace {
@@ -15,16 +11,6 @@ PageFactory& pageFactory() {
 }
 
 }  // namespace
-
-QAction* SheetPage::AddPopupItem(QMenu& menu, int commandId, const QString& text) {
-    QAction* item = menu.addAction(text);
-    item->setProperty(cmd::kProperty, commandId);
-    item->setStatusTip(CMainFrame::CommandPrompt(commandId));
-    connect(item, &QAction::triggered, this, [this, commandId] {
-        if (auto* frame = qobject_cast<CMainFrame*>(window())) frame->OnCommand(commandId);
-    });
-    return item;
-}
 
 CSheet::CSheet(CSonvik2Doc& doc, QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("sheet"));

@@ -6,9 +6,6 @@
 #include <QTabWidget>
 #include <functional>
 
-class QAction;
-class QMenu;
-
 namespace sonvik {
 
 class CSonvik2Doc;
@@ -22,10 +19,6 @@ public:
     virtual void Refresh() {}
     // A popup-menu command of this page, routed back by the main window.
     virtual void OnPageCommand(int /*commandId*/) {}
-
-    // Adds a popup item whose command goes to the main window, which routes
-    // it back to the page that handles it; the item carries its id and prompt.
-    QAction* AddPopupItem(QMenu& menu, int commandId, const QString& text);
 };
 
 // Makes page `index` (0 or 1) for a document. Returns nullptr to get the

@@ -156,18 +156,6 @@ TEST_F(WindowTest, PageCommandsReachTheirPage) {
               (std::vector<std::string>{"command 0 32778", "command 0 32777", "command 0 32772",
                                         "command 0 32773", "command 0 32774", "command 1 32785",
                                         "command 1 32786"}));
-
-    // A page's popup item goes through the main window back to the page.
-    PageLog().clear();
-    QMenu popup;
-    QAction* item =
-        frame().view()->sheet()->page(1)->AddPopupItem(popup, cmd::kAddProgram, "Add Program");
-    EXPECT_EQ(item->property(cmd::kProperty).toInt(), 32785);
-    item->trigger();
-    EXPECT_EQ(PageLog(), std::vector<std::string>{"command 1 32785"});
-    QAction* add =
-        frame().view()->sheet()->page(0)->AddPopupItem(popup, cmd::kAddSatellite, "Add Satellite");
-    EXPECT_EQ(add->statusTip(), "Add Satellite");
 }
 
 TEST_F(WindowTest, FrameShrinksToTheFormButNeverGrows) {
