@@ -17,6 +17,7 @@
 #include "database/ChannelDatabase.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
+#include "tests/common/EmptyDatabase.h"
 
 namespace sonvik::testing {
 
@@ -29,19 +30,6 @@ inline std::string ModelTestName(ModelCode code) {
     char name[24];
     std::snprintf(name, sizeof name, "Model%X", code);
     return name;
-}
-
-// A loaded, empty database of `code` with a header that builds and reloads.
-inline std::unique_ptr<ChannelDatabase> EmptyDatabase(ModelCode code = kModel5) {
-    auto db = MakeChannelDatabase();
-    EXPECT_TRUE(SelectModel(*db, code));
-    db->activeModel = code;
-    db->databaseLoaded = 1;
-    PutLE32(db->header.data() + kHeaderMagicAt, kHeaderMagic);
-    PutLE32(db->header.data() + kHeaderModelCodeAt, code);
-    PutLE32(db->header.data() + kHeaderBodyLengthAt, ImageLengthOf(code) - kHeaderSize);
-    PutLE32(db->header.data() + kHeaderSumAt, HeaderSum(db->header.data()));
-    return db;
 }
 
 inline void SetCounts(ChannelDatabase& db, int satellites, int transponders, int programs,

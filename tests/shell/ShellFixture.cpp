@@ -11,27 +11,10 @@
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
+#include "tests/common/EmptyDatabase.h"
 
 namespace sonvik::testing {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "shell_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    std::unique_ptr<QApplication> app_;
-};
-
-[[maybe_unused]] ::testing::Environment* const qtEnvironment =
-    ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class RecordingPage : public SheetPage {
 public:
@@ -49,14 +32,7 @@ private:
 }  // namespace
 
 std::vector<uint8_t> FixtureImage(ModelCode code, int satellites) {
-    auto db = MakeChannelDatabase();
-    EXPECT_TRUE(SelectModel(*db, code));
-    db->activeModel = code;
-    db->databaseLoaded = 1;
-    PutLE32(db->header.data() + kHeaderMagicAt, kHeaderMagic);
-    PutLE32(db->header.data() + kHeaderModelCodeAt, code);
-    PutLE32(db->header.data() + kHeaderBodyLengthAt, ImageLengthOf(code) - kHeaderSize);
-    PutLE32(db->header.data() + kHeaderSumAt, HeaderSum(db->header.data()));
+    auto db = EmptyDatabase(code);
     db->satelliteCount = satellites;
     db->settings.satelliteCount = static_cast<uint16_t>(satellites);
     for (int i = 0; i < satellites; ++i) {

@@ -15,6 +15,7 @@
 #include "database/ChannelDatabase.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
+#include "link/Framing.h"
 
 namespace {
 
@@ -68,17 +69,9 @@ void PutText(uint8_t* field, size_t length, std::string_view text) {
     std::memcpy(field, text.data(), std::min(length, text.size()));
 }
 
+// The header a receiver sends with its database, as the upload builds it.
 void SetHeader(ChannelDatabase& db, ModelCode code) {
-    uint8_t* h = db.header.data();
-    std::memset(h, 0, kHeaderSize);
-    PutLE32(h + kHeaderMagicAt, kHeaderMagic);
-    PutText(h + 4, 16, "Tesul");
-    PutLE32(h + kHeaderModelCodeAt, code);
-    PutLE32(h + kHeaderBodyLengthAt, ImageLengthOf(code) - kHeaderSize);
-    PutText(h + 33, 5, "QVS1");
-    PutText(h + 38, 5, "QVH1");
-    PutText(h + 48, 12, "AAAAAAAAAAA");
-    PutLE32(h + kHeaderSumAt, HeaderSum(h));
+    BuildHeaderPacket(code, ImageLengthOf(code) - kHeaderSize, db.header.data());
 }
 
 void AddSatellites(ChannelDatabase& db) {
