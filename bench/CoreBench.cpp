@@ -18,7 +18,7 @@
 
 namespace {
 
-using sonvik::testing::SpecLayout;
+using sonvik::testing::ReferenceLayout;
 
 constexpr size_t kCrcBytes = 1 << 20;
 
@@ -42,7 +42,7 @@ void BM_Crc(benchmark::State& state) {
 }
 
 // A work buffer holding an image, as the file loader hands it over.
-std::vector<uint8_t> WorkBuffer(const SpecLayout& layout, bool full) {
+std::vector<uint8_t> WorkBuffer(const ReferenceLayout& layout, bool full) {
     const sonvik::testing::Counts counts =
         full ? sonvik::testing::FullCounts(layout) : sonvik::testing::Counts{};
     std::vector<uint8_t> buffer = sonvik::testing::MakeImage(layout, counts, 1);
@@ -50,7 +50,7 @@ std::vector<uint8_t> WorkBuffer(const SpecLayout& layout, bool full) {
     return buffer;
 }
 
-void BM_Load(benchmark::State& state, const SpecLayout* layout, bool full) {
+void BM_Load(benchmark::State& state, const ReferenceLayout* layout, bool full) {
     const std::vector<uint8_t> buffer = WorkBuffer(*layout, full);
     sonvik::DocumentCore doc;
     for (auto _ : state) {
@@ -59,7 +59,7 @@ void BM_Load(benchmark::State& state, const SpecLayout* layout, bool full) {
     }
 }
 
-void BM_Build(benchmark::State& state, const SpecLayout* layout, bool full) {
+void BM_Build(benchmark::State& state, const ReferenceLayout* layout, bool full) {
     sonvik::DocumentCore doc;
     if (!doc.LoadImage(WorkBuffer(*layout, full)).ok()) state.SkipWithError("refused");
     std::vector<uint8_t> buffer(sonvik::kWorkBufferSize, 0);
@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("Memcpy/917568", BM_Memcpy);
     benchmark::RegisterBenchmark("Crc32Mpeg/1MiB", BM_Crc<sonvik::Crc32Mpeg>);
     benchmark::RegisterBenchmark("Crc32MpegPortable/1MiB", BM_Crc<sonvik::Crc32MpegPortable>);
-    for (const SpecLayout& layout : sonvik::testing::SpecLayouts()) {
+    for (const ReferenceLayout& layout : sonvik::testing::ReferenceLayouts()) {
         for (bool full : {true, false}) {
             const std::string suffix = std::string(layout.label) + (full ? "/Full" : "/Empty");
             benchmark::RegisterBenchmark(("Load/" + suffix).c_str(), BM_Load, &layout, full)

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "database/ModelImage.h"
+
 namespace sonvik {
 namespace {
 
@@ -44,6 +46,22 @@ void StoreName(uint8_t* target, size_t field, std::span<const uint8_t> name) {
 }
 
 }  // namespace
+
+int SatelliteLimit(const ChannelDatabase& db) {
+    return Limit(db.capacity.maxSatellites, kMaxSatellites);
+}
+int TransponderLimit(const ChannelDatabase& db) {
+    return Limit(db.capacity.maxTransponders, kMaxTransponders);
+}
+int ProgramLimit(const ChannelDatabase& db) {
+    return Limit(db.capacity.maxPrograms, kMaxPrograms);
+}
+int GroupLimit(const ChannelDatabase& db) {
+    return Limit(db.capacity.maxGroups, kMaxGroups);
+}
+int GroupEntryLimit(const ChannelDatabase& db) {
+    return GroupIndexSlotsOf(db.activeModel);
+}
 
 void RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber) {
     if (slot < 0 || slot >= CountOf(db.settings.groupCount, kMaxGroups) || program < 0) return;
@@ -135,7 +153,7 @@ void DeleteSatellite(ChannelDatabase& db, int satellite) {
 bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
     ReceiverSettings& s = db.settings;
     const int k = s.satelliteCount;
-    if (k >= Limit(db.capacity.maxSatellites, kMaxSatellites)) return false;
+    if (k >= SatelliteLimit(db)) return false;
 
     s.currentSatellite = static_cast<uint16_t>(k);
     SatelliteRecord& sat = db.satellites[static_cast<size_t>(k)];
@@ -176,7 +194,7 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
     }
 
     const int k = s.transponderCount;
-    if (k >= Limit(db.capacity.maxTransponders, kMaxTransponders)) return false;
+    if (k >= TransponderLimit(db)) return false;
     // A transponder must belong to a satellite in use.
     if (satellite < 0 || satellite >= s.satelliteCount) return false;
 
@@ -201,7 +219,7 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
 bool AddGroup(ChannelDatabase& db, std::span<const uint8_t> name) {
     ReceiverSettings& s = db.settings;
     const int k = s.groupCount;
-    if (k >= Limit(db.capacity.maxGroups, kMaxGroups)) return false;
+    if (k >= GroupLimit(db)) return false;
 
     FavoriteGroup& group = db.groups[static_cast<size_t>(k)];
     std::memset(&group, 0, sizeof group);

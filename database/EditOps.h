@@ -11,6 +11,15 @@
 
 namespace sonvik {
 
+// The most records of each table the active model holds, never more than the
+// common model's table.
+int SatelliteLimit(const ChannelDatabase& db);
+int TransponderLimit(const ChannelDatabase& db);
+int ProgramLimit(const ChannelDatabase& db);
+int GroupLimit(const ChannelDatabase& db);
+// The most program indices one group record of the active model holds.
+int GroupEntryLimit(const ChannelDatabase& db);
+
 // Removes the first entry equal to `program` from group `slot`. With
 // `renumber` set every entry naming `program` leaves the group and every entry
 // above it is lowered by one (used when the program leaves the database).

@@ -1,5 +1,7 @@
 #include "database/ModelImage.h"
 
+#include <algorithm>
+
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
@@ -84,6 +86,12 @@ const char* ModelName(ModelCode code) {
 uint32_t ImageLengthOf(ModelCode code) {
     const ModelLayout* layout = FindLayout(code);
     return layout ? layout->imageLength : 0;
+}
+
+int GroupIndexSlotsOf(ModelCode code) {
+    const ModelLayout* layout = FindLayout(code);
+    return layout ? std::min(static_cast<int>(layout->groupIndexSlots), kMaxGroupEntries)
+                  : kMaxGroupEntries;
 }
 
 }  // namespace sonvik

@@ -78,5 +78,8 @@ const CapacityDescriptor* CapacityOf(ModelCode code);
 const char* ModelName(ModelCode code);
 // Bytes BuildImage writes for the model, header included; 0 when unknown.
 uint32_t ImageLengthOf(ModelCode code);
+// Program indices one group record of the model holds; the common model's
+// 3900 for an unknown code.
+int GroupIndexSlotsOf(ModelCode code);
 
 }  // namespace sonvik

@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     }
     using namespace sonvik::testing;
     uint32_t seed = 1;
-    for (const SpecLayout& layout : SpecLayouts()) {
+    for (const ReferenceLayout& layout : ReferenceLayouts()) {
         const Counts counts{3, 7, 9, std::min<uint32_t>(5, layout.maxGroups)};
         std::vector<uint8_t> image = MakeImage(layout, counts, seed++);
         if (layout.degreeSignRule) {

@@ -16,7 +16,7 @@
 
 namespace {
 
-using sonvik::testing::SpecLayout;
+using sonvik::testing::ReferenceLayout;
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "records fuzzer: %s\n", what);
@@ -42,7 +42,7 @@ private:
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Bytes in(data, size);
-    const SpecLayout& l = sonvik::testing::SpecLayouts()[in.Next() % 7];
+    const ReferenceLayout& l = sonvik::testing::ReferenceLayouts()[in.Next() % 7];
     const uint32_t satellites = in.Next() % 6, transponders = in.Next() % 4;
     const uint32_t programs = in.Next() % 6, groups = in.Next() % 6;
 

@@ -10,13 +10,13 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shell/CommandIds.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2App.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "shell/TransferCommands.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik {
 namespace {

@@ -1,6 +1,6 @@
 #include "shell/Sheet.h"
 
-#include "shell/CommandIds.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "text/TextCodec.h"
+#include "text/Encoding.h"
 
 namespace sonvik {
 namespace {
@@ -70,17 +70,6 @@ bool ShellSettings::setCodePageName(const QString& name) {
 QStringList ShellSettings::KnownCodePages() {
     return {QStringLiteral("CP949"), QStringLiteral("CP936"),  QStringLiteral("CP950"),
             QStringLiteral("CP932"), QStringLiteral("CP1252"), QStringLiteral("LATIN1")};
-}
-
-QString ShellSettings::DecodeName(const char* bytes, qsizetype length) const {
-    // The same converter as irdtool's, so both show a name alike.
-    std::string utf8;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes);
-    if (!text::DecodeToUtf8({data, static_cast<size_t>(length)}, codePageName_.toStdString(), utf8)
-             .ok()) {
-        return QString::fromLatin1(bytes, length);
-    }
-    return QString::fromStdString(utf8);
 }
 
 }  // namespace sonvik

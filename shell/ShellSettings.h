@@ -42,9 +42,6 @@ public:
     // The lead bytes of the chosen code page, for the document core.
     const sonvik::CodePage& codePage() const { return codePage_; }
 
-    // Names as the receiver stores them, shown in Unicode.
-    QString DecodeName(const char* bytes, qsizetype length) const;
-
 private:
     std::array<QString, kPortCount> ports_;
     QString codePageName_;

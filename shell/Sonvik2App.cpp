@@ -20,11 +20,6 @@ static void InitShellResources() {
 namespace sonvik {
 namespace {
 
-CSonvik2App*& theApp() {
-    static CSonvik2App* app = nullptr;
-    return app;
-}
-
 // The longest directory name the upload keeps.
 constexpr qsizetype kMaxPath = 260;
 
@@ -32,18 +27,12 @@ constexpr qsizetype kMaxPath = 260;
 
 CSonvik2App::CSonvik2App() {
     InitShellResources();
-    theApp() = this;
 }
 
 CSonvik2App::~CSonvik2App() {
     // The window goes before the document it shows.
     frame_.reset();
     doc_.reset();
-    if (theApp() == this) theApp() = nullptr;
-}
-
-CSonvik2App* CSonvik2App::instance() {
-    return theApp();
 }
 
 bool CSonvik2App::InitInstance(const QStringList& arguments) {

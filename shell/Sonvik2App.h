@@ -30,7 +30,6 @@ public:
     bool InitInstance(const QStringList& arguments);
 
     // The one application object, for the dialogs that read the port choice.
-    static CSonvik2App* instance();
 
     CSonvik2Doc* document() const { return doc_.get(); }
     CMainFrame* mainFrame() const { return frame_.get(); }

@@ -2,8 +2,8 @@
 
 #include <QFontMetrics>
 
-#include "shell/CommandIds.h"
 #include "shell/Sheet.h"
+#include "ui/CommandIds.h"
 #include "ui_Sonvik2View.h"
 
 namespace sonvik {

@@ -11,12 +11,12 @@
 namespace sonvik {
 namespace {
 
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
-class DocumentFiles : public ::testing::TestWithParam<SpecLayout> {};
+class DocumentFiles : public ::testing::TestWithParam<ReferenceLayout> {};
 
 TEST_P(DocumentFiles, SaveThenOpenGivesTheSameDatabase) {
-    const SpecLayout& l = GetParam();
+    const ReferenceLayout& l = GetParam();
     const std::vector<uint8_t> image = testing::MakeImage(l, {4, 5, 6, 3}, 21);
     DocumentCore doc;
     int refreshed = 0;
@@ -40,14 +40,14 @@ TEST_P(DocumentFiles, SaveThenOpenGivesTheSameDatabase) {
     EXPECT_TRUE(second.str() == out.str());
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModels, DocumentFiles, ::testing::ValuesIn(testing::SpecLayouts()),
+INSTANTIATE_TEST_SUITE_P(AllModels, DocumentFiles, ::testing::ValuesIn(testing::ReferenceLayouts()),
                          testing::LayoutName());
 
 TEST(Document, RefreshPagesOncePerLoadNeverOnRefusal) {
     DocumentCore doc;
     int refreshed = 0;
     doc.setRefreshPages([&] { ++refreshed; });
-    const SpecLayout& l = testing::SpecLayoutOf(kModel300005);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel300005);
     std::vector<uint8_t> image = testing::MakeImage(l, {1, 1, 1, 1}, 2);
     ASSERT_TRUE(doc.LoadImage(image).ok());
     std::istringstream file(testing::AsFile(image));

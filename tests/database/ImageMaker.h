@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -16,7 +18,7 @@
 
 namespace sonvik::testing {
 
-struct SpecLayout {
+struct ReferenceLayout {
     ModelCode code;
     const char* label;  // for test names
     uint32_t imageLength;
@@ -33,8 +35,8 @@ struct SpecLayout {
 
 inline constexpr uint32_t kTransponderSize = 16;
 
-inline const std::array<SpecLayout, 7>& SpecLayouts() {
-    static const std::array<SpecLayout, 7> layouts = {{
+inline const std::array<ReferenceLayout, 7>& ReferenceLayouts() {
+    static const std::array<ReferenceLayout, 7> layouts = {{
         {0x5,  "Model5", 0xE0040, 0x40, 7812,    30,  3900,    0x50040, 84, 3900, 0xA0040,
          4000, 0xB0040,  32,      400,  0xC0040, 268, 0xD0040, 4,       16, false},
         {0x300005, "Model300005", 0xE0040, 0x40, 7812,    30,  3900,    0x50040, 84, 3900, 0xA0040,
@@ -54,11 +56,15 @@ inline const std::array<SpecLayout, 7>& SpecLayouts() {
     return layouts;
 }
 
-inline const SpecLayout& SpecLayoutOf(ModelCode code) {
-    for (const SpecLayout& l : SpecLayouts()) {
+// REQUIRES: `code` is one of the seven model codes; anything else stops the
+// test program, so a typo can never quietly test model 5 instead.
+inline const ReferenceLayout& ReferenceLayoutOf(ModelCode code) {
+    for (const ReferenceLayout& l : ReferenceLayouts()) {
         if (l.code == code) return l;
     }
-    return SpecLayouts()[0];
+    std::fprintf(stderr, "ReferenceLayoutOf: no reference layout for model code 0x%X\n",
+                 static_cast<unsigned>(code));
+    std::abort();
 }
 
 // Settings-core offsets.
@@ -71,14 +77,14 @@ struct Counts {
     uint32_t satellites = 0, transponders = 0, programs = 0, groups = 0;
 };
 
-inline Counts FullCounts(const SpecLayout& l) {
+inline Counts FullCounts(const ReferenceLayout& l) {
     return {l.maxSatellites, l.maxTransponders, l.maxPrograms, l.maxGroups};
 }
 
-inline bool SatellitesFollowSettings(const SpecLayout& l) {
+inline bool SatellitesFollowSettings(const ReferenceLayout& l) {
     return l.satellitesAt == 0;
 }
-inline uint32_t SatelliteTableAt(const SpecLayout& l) {
+inline uint32_t SatelliteTableAt(const ReferenceLayout& l) {
     return SatellitesFollowSettings(l) ? l.settingsAt + l.settingsSize : l.satellitesAt;
 }
 
@@ -105,7 +111,7 @@ inline void FillRandom(uint8_t* p, size_t n, std::mt19937& rng) {
 
 // A header naming `code` with the right body length; the bytes the system
 // carries but does not read are random.
-inline void FillHeader(uint8_t* header, const SpecLayout& l, std::mt19937& rng) {
+inline void FillHeader(uint8_t* header, const ReferenceLayout& l, std::mt19937& rng) {
     FillRandom(header, 64, rng);
     PutLE32(header + 0, 0x04212500);
     PutLE32(header + 20, l.code);
@@ -126,7 +132,7 @@ inline void StoreBlockChecksum(uint8_t* image, uint32_t at, uint32_t size) {
 // A valid image of the model's length: used records of random bytes (names
 // with random tails, group counts within the slots, every group index below
 // `programs`), settings random apart from the counts, fresh checksums.
-inline std::vector<uint8_t> MakeImage(const SpecLayout& l, const Counts& c, uint32_t seed) {
+inline std::vector<uint8_t> MakeImage(const ReferenceLayout& l, const Counts& c, uint32_t seed) {
     std::mt19937 rng(seed);
     std::vector<uint8_t> image(l.imageLength, 0);
     uint8_t* img = image.data();

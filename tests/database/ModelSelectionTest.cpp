@@ -10,7 +10,7 @@
 namespace sonvik {
 namespace {
 
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
 struct CapacityRow {
     ModelCode code;
@@ -66,7 +66,9 @@ TEST_P(ModelSelection, CopiesTheModelsDescriptor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, ModelSelection, ::testing::ValuesIn(kCapacityRows),
-                         [](const auto& p) { return testing::SpecLayoutOf(p.param.code).label; });
+                         [](const auto& p) {
+                             return testing::ReferenceLayoutOf(p.param.code).label;
+                         });
 
 TEST(ModelSelection, UnknownCodeKeepsImageAndCapacity) {
     auto db = MakeChannelDatabase();
@@ -83,7 +85,7 @@ TEST(ModelSelection, UnknownCodeKeepsImageAndCapacity) {
 }
 
 TEST(ModelSelection, SameCodeTwiceGivesAFreshImage) {
-    const SpecLayout& layout = testing::SpecLayoutOf(kModel209);
+    const ReferenceLayout& layout = testing::ReferenceLayoutOf(kModel209);
     auto doc = testing::LoadedDocument(testing::MakeImage(layout, {5, 5, 5, 5}, 3));
     ChannelDatabase& db = doc->database();
     ASSERT_NE(db.image, nullptr);

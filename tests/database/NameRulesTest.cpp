@@ -12,7 +12,7 @@
 namespace sonvik {
 namespace {
 
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
 std::string Bytes(const uint8_t* p, size_t n) {
     return std::string(reinterpret_cast<const char*>(p), n);
@@ -24,7 +24,7 @@ std::string Text(const uint8_t* p, size_t n) {
                        strnlen(reinterpret_cast<const char*>(p), n));
 }
 
-uint32_t SatelliteNameAt(const SpecLayout& l) {
+uint32_t SatelliteNameAt(const ReferenceLayout& l) {
     return testing::SatelliteTableAt(l) + l.nameAt;
 }
 
@@ -56,7 +56,7 @@ const DegreeCase kDegreeCases[] = {
 };
 
 struct DegreeParam {
-    SpecLayout layout;
+    ReferenceLayout layout;
     DegreeCase c;
 };
 
@@ -67,7 +67,7 @@ void PrintTo(const DegreeParam& p, std::ostream* os) {
 class DegreeSignRule : public ::testing::TestWithParam<DegreeParam> {};
 
 TEST_P(DegreeSignRule, LoadsAndWritesBack) {
-    const SpecLayout& l = GetParam().layout;
+    const ReferenceLayout& l = GetParam().layout;
     const DegreeCase& c = GetParam().c;
     std::vector<uint8_t> image = testing::MakeImage(l, {1, 0, 0, 0}, 3);
     uint8_t* name = image.data() + SatelliteNameAt(l);
@@ -90,7 +90,8 @@ TEST_P(DegreeSignRule, LoadsAndWritesBack) {
 std::vector<DegreeParam> DegreeParams() {
     std::vector<DegreeParam> params;
     for (ModelCode code : {kModel300005, kModel209, kModel8209}) {
-        for (const DegreeCase& c : kDegreeCases) params.push_back({testing::SpecLayoutOf(code), c});
+        for (const DegreeCase& c : kDegreeCases)
+            params.push_back({testing::ReferenceLayoutOf(code), c});
     }
     return params;
 }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(DegreeModels, DegreeSignRule, ::testing::ValuesIn(Degre
                          });
 
 TEST(NameRule, SixteenByteModelsMoveNamesUntranslated) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel5);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel5);
     std::vector<uint8_t> image = testing::MakeImage(l, {2, 0, 0, 0}, 3);
     std::memcpy(image.data() + SatelliteNameAt(l),
                 "13.0\xBA"
@@ -123,7 +124,7 @@ TEST(NameRule, SixteenByteModelsMoveNamesUntranslated) {
 }
 
 TEST(NameRule, ProgramAndGroupNamesFillTheirFields) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         std::vector<uint8_t> image = testing::MakeImage(l, {0, 0, 1, 1}, 3);
         std::memcpy(image.data() + l.programsAt + 4, "0123456789ABCDEF", 16);
         std::memcpy(image.data() + l.groupsAt, "Favourite1", 10);
@@ -143,14 +144,14 @@ TEST(NameRule, ProgramAndGroupNamesFillTheirFields) {
 // names in bytes 16-20, which would otherwise show up as a stale tail.
 TEST(NameRule, NoStaleBytesAfterAShorterNameModel) {
     for (ModelCode shortModel : {kModel5, kModel400005, kModel600005, kModel600009}) {
-        const SpecLayout& longLayout = testing::SpecLayoutOf(kModel209);
+        const ReferenceLayout& longLayout = testing::ReferenceLayoutOf(kModel209);
         std::vector<uint8_t> longImage = testing::MakeImage(longLayout, {4, 0, 0, 0}, 1);
         for (uint32_t i = 0; i < 4; ++i) {
             std::memcpy(longImage.data() + SatelliteNameAt(longLayout) + i * 40,
                         "ABCDEFGHIJKLMNOPQRSTU", 21);
         }
         auto doc = testing::LoadedDocument(longImage);
-        const SpecLayout& l = testing::SpecLayoutOf(shortModel);
+        const ReferenceLayout& l = testing::ReferenceLayoutOf(shortModel);
         std::vector<uint8_t> image = testing::MakeImage(l, {4, 0, 0, 0}, 2);
         std::memcpy(image.data() + SatelliteNameAt(l), "Short", 6);
         std::memcpy(image.data() + SatelliteNameAt(l) + 32, "SixteenBytesLong", 16);

@@ -13,17 +13,17 @@
 namespace sonvik {
 namespace {
 
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
 struct RefusalCase {
     std::string name;
     ModelCode model;
-    std::function<void(std::vector<uint8_t>&, const SpecLayout&)> poke;
+    std::function<void(std::vector<uint8_t>&, const ReferenceLayout&)> poke;
     StatusCode code;
     std::vector<std::string> messageParts;  // the count and the limit it broke
 };
 
-void SetCount(std::vector<uint8_t>& image, const SpecLayout& l, uint32_t at, uint32_t value) {
+void SetCount(std::vector<uint8_t>& image, const ReferenceLayout& l, uint32_t at, uint32_t value) {
     if (at == testing::kGroupCountAt) {
         image[l.settingsAt + at] = static_cast<uint8_t>(value);
     } else {
@@ -50,7 +50,7 @@ std::vector<RefusalCase> RefusalCases() {
                      [](auto& image, auto&) { PutLE32(image.data() + 28, 0xFFFFFFFF); },
                      StatusCode::kTooLarge,
                      {"4294967295", "917504"}});
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         const std::string model = l.label;
         const struct {
             const char* what;
@@ -92,11 +92,11 @@ class Refusal : public ::testing::TestWithParam<RefusalCase> {};
 // was: database, model image, header and pages.
 TEST_P(Refusal, RefusedWithMessageAndNothingChanged) {
     const RefusalCase& c = GetParam();
-    const SpecLayout& l = testing::SpecLayoutOf(c.model);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(c.model);
     std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
     c.poke(image, l);
 
-    const SpecLayout& before = testing::SpecLayoutOf(kModel8209);
+    const ReferenceLayout& before = testing::ReferenceLayoutOf(kModel8209);
     auto doc = testing::LoadedDocument(testing::MakeImage(before, {4, 4, 4, 4}, 2));
     int refreshed = 0;
     doc->setRefreshPages([&] { ++refreshed; });
@@ -130,7 +130,7 @@ TEST(Refusal, UnknownModelMessageIsExact) {
 // ---- damaged but loadable -----------------------------------------------------
 
 TEST(DamagedFile, ShortFileLoadsWithZeros) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel5);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel5);
     std::vector<uint8_t> image = testing::MakeImage(l, {2, 2, 2, 2}, 1);
     image.resize(l.trailerAt + 2);  // the trailer cut in half
     DocumentCore doc;
@@ -156,7 +156,7 @@ TEST(DamagedFile, ShortFileLoadsWithZeros) {
 }
 
 TEST(DamagedFile, TrailingBytesIgnored) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         const std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
         std::vector<uint8_t> longer = image;
         longer.insert(longer.end(), 5000, 0xEE);
@@ -169,7 +169,7 @@ TEST(DamagedFile, TrailingBytesIgnored) {
 }
 
 TEST(DamagedFile, ZeroMagicAndHeaderSumLoad) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel600009);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel600009);
     std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
     PutLE32(image.data(), 0);
     PutLE32(image.data() + 60, 0);
@@ -184,7 +184,7 @@ TEST(DamagedFile, ZeroMagicAndHeaderSumLoad) {
 
 // Only bodyLength bytes are read; what follows is not part of the body.
 TEST(DamagedFile, BodyBeyondBodyLengthNotRead) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel209);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel209);
     std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
     PutLE32(image.data() + 28, l.settingsAt - 64);  // stops right before the settings
     DocumentCore doc;
@@ -197,7 +197,7 @@ TEST(DamagedFile, BodyBeyondBodyLengthNotRead) {
 // A header whose body length is not the body written gets the real length and
 // a fresh sum over bytes 0-59; everything else of it stays as loaded.
 TEST(HeaderOnSave, BodyLengthAndSumMendedWhenWrong) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
         PutLE32(image.data() + 28, 917504);  // longer than this model's body
         PutLE32(image.data() + 60, 0x12345678);
@@ -218,7 +218,7 @@ TEST(HeaderOnSave, BodyLengthAndSumMendedWhenWrong) {
 }
 
 TEST(HeaderOnSave, MatchingHeaderWrittenAsLoaded) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel209);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel209);
     std::vector<uint8_t> image = testing::MakeImage(l, {3, 3, 3, 3}, 1);
     ASSERT_EQ(GetLE32(image.data() + 28), 655360u);
     PutLE32(image.data() + 60, 0xCAFEF00D);  // a wrong sum is not ours to mend
@@ -283,7 +283,7 @@ class BuildRefusal : public ::testing::TestWithParam<BuildRefusalCase> {};
 TEST_P(BuildRefusal, RefusedAndNothingWritten) {
     const BuildRefusalCase& c = GetParam();
     auto doc = testing::LoadedDocument(
-        testing::MakeImage(testing::SpecLayoutOf(c.model), {3, 3, 3, 3}, 1));
+        testing::MakeImage(testing::ReferenceLayoutOf(c.model), {3, 3, 3, 3}, 1));
     c.edit(doc->database());
     std::vector<uint8_t> buffer(kWorkBufferSize, 0xAB);
     const BuildResult result = doc->BuildImage(buffer);

@@ -12,7 +12,7 @@ namespace sonvik {
 namespace {
 
 using testing::Counts;
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
 // The name rule writes NUL after a name's terminator; everything else of a
 // used record, the settings and the trailer come back as loaded.
@@ -22,7 +22,7 @@ void ZeroNameTail(uint8_t* field, uint32_t length) {
     std::memset(field + i, 0, length - i);
 }
 
-std::vector<uint8_t> WithNameTailsZeroed(const SpecLayout& l, const Counts& c,
+std::vector<uint8_t> WithNameTailsZeroed(const ReferenceLayout& l, const Counts& c,
                                          std::vector<uint8_t> image) {
     const uint32_t satAt = testing::SatelliteTableAt(l);
     for (uint32_t i = 0; i < c.satellites; ++i) {
@@ -51,7 +51,7 @@ std::vector<uint8_t> WithNameTailsZeroed(const SpecLayout& l, const Counts& c,
 }
 
 struct RoundTripCase {
-    SpecLayout layout;
+    ReferenceLayout layout;
     const char* countsName;
     Counts counts;
 };
@@ -63,13 +63,14 @@ void PrintTo(const RoundTripCase& c, std::ostream* os) {
 class RoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(RoundTrip, UsedRecordsSettingsAndTrailerComeBack) {
-    const SpecLayout& l = GetParam().layout;
+    const ReferenceLayout& l = GetParam().layout;
     const Counts& c = GetParam().counts;
     const std::vector<uint8_t> loaded = testing::MakeImage(l, c, 1234);
 
     // A full database of another model first, so nothing of the common
     // model's earlier state may leak into the image.
-    const SpecLayout& other = testing::SpecLayoutOf(l.code == kModel8209 ? kModel5 : kModel8209);
+    const ReferenceLayout& other =
+        testing::ReferenceLayoutOf(l.code == kModel8209 ? kModel5 : kModel8209);
     auto doc = testing::LoadedDocument(testing::MakeImage(other, testing::FullCounts(other), 99));
     ASSERT_TRUE(doc->LoadImage(loaded).ok());
     const std::vector<uint8_t> built = testing::Built(*doc);
@@ -96,7 +97,7 @@ TEST_P(RoundTrip, UsedRecordsSettingsAndTrailerComeBack) {
 
 std::vector<RoundTripCase> RoundTripCases() {
     std::vector<RoundTripCase> cases;
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         cases.push_back({l, "Some", {3, 7, 9, 5}});
         cases.push_back({l, "Full", testing::FullCounts(l)});
     }
@@ -112,36 +113,36 @@ INSTANTIATE_TEST_SUITE_P(AllModels, RoundTrip, ::testing::ValuesIn(RoundTripCase
 
 constexpr int kNone = -1;
 
-struct SatelliteSpec {
+struct SatelliteFormat {
     int satExtra3At, satExtra4At;  // satExtra4 a whole byte, or kNone
     bool satExtra4InBit22;
     int lnbWordAt;
     uint32_t lnbMask;
     int satExtra7At, lnbFreqHighAt, lnbFreqLowAt;
 };
-struct ProgramSpec {
+struct ProgramFormat {
     int audioPids, audioLangAt, auxLangAt, auxPidAt, serviceIdAt, progExtra3At;
     int progExtra4At, progExtra5At, progExtra6At;
 };
-struct SettingsSpec {
+struct SettingsFormat {
     int extendedBlockAt, extraShortsAt, groupWordsAt, groupLongsAt;
 };
-struct FormatSpec {
-    SatelliteSpec satellite;
-    ProgramSpec program;
-    SettingsSpec settings;
+struct RecordFormats {
+    SatelliteFormat satellite;
+    ProgramFormat program;
+    SettingsFormat settings;
 };
 
-FormatSpec FormatOf(ModelCode code) {
-    const SatelliteSpec sat32{kNone, kNone, false, 20, 0x1FF, 24, 26, 28};
-    const SatelliteSpec sat300005{4, 6, false, 28, 0x3FF, 32, 34, 36};
-    const SatelliteSpec sat209{4, kNone, true, 28, 0x3FF, 32, 34, 36};
-    const ProgramSpec prog84{10, 48, kNone, 78, 80, 82, kNone, kNone, kNone};
-    const ProgramSpec prog96{10, 48, kNone, 78, 80, 82, 84, 90, 94};
-    const ProgramSpec prog40{1, 30, kNone, 34, 36, 38, kNone, kNone, kNone};
-    const ProgramSpec prog44{1, 30, 33, 36, 38, 40, kNone, kNone, kNone};
-    const SettingsSpec set268{kNone, kNone, 88, 148};
-    const SettingsSpec set272{kNone, 88, 92, 152};
+RecordFormats FormatOf(ModelCode code) {
+    const SatelliteFormat sat32{kNone, kNone, false, 20, 0x1FF, 24, 26, 28};
+    const SatelliteFormat sat300005{4, 6, false, 28, 0x3FF, 32, 34, 36};
+    const SatelliteFormat sat209{4, kNone, true, 28, 0x3FF, 32, 34, 36};
+    const ProgramFormat prog84{10, 48, kNone, 78, 80, 82, kNone, kNone, kNone};
+    const ProgramFormat prog96{10, 48, kNone, 78, 80, 82, 84, 90, 94};
+    const ProgramFormat prog40{1, 30, kNone, 34, 36, 38, kNone, kNone, kNone};
+    const ProgramFormat prog44{1, 30, 33, 36, 38, 40, kNone, kNone, kNone};
+    const SettingsFormat set268{kNone, kNone, 88, 148};
+    const SettingsFormat set272{kNone, 88, 92, 152};
     switch (code) {
         case kModel5:
             return {sat32, prog84, set268};
@@ -161,8 +162,8 @@ FormatSpec FormatOf(ModelCode code) {
 
 // Every field the common model carries equals the image bytes at its place.
 void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& image,
-                       const SpecLayout& l, const Counts& c) {
-    const FormatSpec f = FormatOf(l.code);
+                       const ReferenceLayout& l, const Counts& c) {
+    const RecordFormats f = FormatOf(l.code);
     const uint8_t* img = image.data();
 
     const uint8_t* st = img + l.settingsAt;
@@ -205,7 +206,7 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
         SCOPED_TRACE("satellite " + std::to_string(i));
         const uint8_t* r = img + testing::SatelliteTableAt(l) + i * l.satelliteSize;
         const SatelliteRecord& sat = db.satellites[i];
-        const SatelliteSpec& sf = f.satellite;
+        const SatelliteFormat& sf = f.satellite;
         EXPECT_EQ(sat.stateWord & 0x3FFFFF, GetLE32(r) & 0x3FFFFF);
         if (sf.satExtra3At != kNone) {
             EXPECT_EQ(sat.satExtra3, GetLE16(r + sf.satExtra3At));
@@ -236,7 +237,7 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
         SCOPED_TRACE("program " + std::to_string(i));
         const uint8_t* r = img + l.programsAt + i * l.programSize;
         const ProgramRecord& p = db.programs[i];
-        const ProgramSpec& pf = f.program;
+        const ProgramFormat& pf = f.program;
         EXPECT_EQ(p.serviceWord, GetLE32(r));
         EXPECT_EQ(p.pmtPid, GetLE16(r + 20));
         EXPECT_EQ(p.videoPid, GetLE16(r + 22));
@@ -270,10 +271,10 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
     }
 }
 
-class FieldPositions : public ::testing::TestWithParam<SpecLayout> {};
+class FieldPositions : public ::testing::TestWithParam<ReferenceLayout> {};
 
 TEST_P(FieldPositions, LoadReadsAndBuildWritesEachFieldAtItsPlace) {
-    const SpecLayout& l = GetParam();
+    const ReferenceLayout& l = GetParam();
     const Counts c{3, 3, 3, 3};
     const std::vector<uint8_t> loaded = testing::MakeImage(l, c, 77);
     auto doc = testing::LoadedDocument(loaded);
@@ -355,19 +356,19 @@ TEST_P(FieldPositions, LoadReadsAndBuildWritesEachFieldAtItsPlace) {
     ExpectFieldsMatch(db, built, l, c);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllModels, FieldPositions, ::testing::ValuesIn(testing::SpecLayouts()),
-                         testing::LayoutName());
+INSTANTIATE_TEST_SUITE_P(AllModels, FieldPositions,
+                         ::testing::ValuesIn(testing::ReferenceLayouts()), testing::LayoutName());
 
 // ---- bytes and bits the common model does not carry --------------------------
 
 // Image offset of satellite i's record.
-uint32_t SatelliteAt(const SpecLayout& l, uint32_t i) {
+uint32_t SatelliteAt(const ReferenceLayout& l, uint32_t i) {
     return testing::SatelliteTableAt(l) + i * l.satelliteSize;
 }
 
 TEST(CarriedBits, SatExtra4IsBit22InModels209And8209) {
     for (ModelCode code : {kModel209, kModel8209}) {
-        const SpecLayout& l = testing::SpecLayoutOf(code);
+        const ReferenceLayout& l = testing::ReferenceLayoutOf(code);
         std::vector<uint8_t> image = testing::MakeImage(l, {3, 0, 0, 0}, 5);
         PutLE32(image.data() + SatelliteAt(l, 0), 0xFFFFFFFF);
         PutLE32(image.data() + SatelliteAt(l, 1), 0xFFBFFFFF);
@@ -386,7 +387,7 @@ TEST(CarriedBits, SatExtra4IsBit22InModels209And8209) {
 }
 
 TEST(CarriedBits, SatExtra6WrittenByModel300005KeptByModel5) {
-    const SpecLayout& l300 = testing::SpecLayoutOf(kModel300005);
+    const ReferenceLayout& l300 = testing::ReferenceLayoutOf(kModel300005);
     std::vector<uint8_t> image = testing::MakeImage(l300, {1, 0, 0, 0}, 5);
     PutLE32(image.data() + SatelliteAt(l300, 0) + 28, 0);
     auto doc = testing::LoadedDocument(image);
@@ -394,7 +395,7 @@ TEST(CarriedBits, SatExtra6WrittenByModel300005KeptByModel5) {
     EXPECT_EQ(GetLE32(testing::Built(*doc).data() + SatelliteAt(l300, 0) + 28), 1u << 9);
 
     // Model 5 has no such bit: its image keeps what it loaded, both ways.
-    const SpecLayout& l5 = testing::SpecLayoutOf(kModel5);
+    const ReferenceLayout& l5 = testing::ReferenceLayoutOf(kModel5);
     for (uint32_t loadedWord : {0u, 0xFFFFFFFFu}) {
         image = testing::MakeImage(l5, {1, 0, 0, 0}, 6);
         PutLE32(image.data() + SatelliteAt(l5, 0) + 20, loadedWord);
@@ -405,7 +406,7 @@ TEST(CarriedBits, SatExtra6WrittenByModel300005KeptByModel5) {
 }
 
 TEST(CarriedBits, OptionWordBBit30KeptAsLoaded) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         for (uint32_t loadedWord : {0x40000000u, 0x00000000u}) {
             std::vector<uint8_t> image = testing::MakeImage(l, {}, 5);
             PutLE32(image.data() + l.settingsAt + 36, loadedWord);
@@ -418,7 +419,7 @@ TEST(CarriedBits, OptionWordBBit30KeptAsLoaded) {
 }
 
 TEST(CarriedBits, ReservedSettingsBytesAndLabelTailsKept) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         std::vector<uint8_t> image = testing::MakeImage(l, {}, 8);
         uint8_t* st = image.data() + l.settingsAt;
         std::memcpy(st + 12, "ABCDEFGHIJK", 12);  // labelA with its NUL last
@@ -445,7 +446,7 @@ TEST(CarriedBits, ReservedSettingsBytesAndLabelTailsKept) {
 
 TEST(CarriedBits, GroupIndicesBeyondCountKept) {
     for (ModelCode code : {kModel5, kModel400005, kModel8209}) {
-        const SpecLayout& l = testing::SpecLayoutOf(code);
+        const ReferenceLayout& l = testing::ReferenceLayoutOf(code);
         std::vector<uint8_t> image = testing::MakeImage(l, {0, 0, 10, 4}, 3);
         uint8_t* group = image.data() + l.groupsAt + 3 * l.groupSize;
         PutLE16(group + 10, 5);
@@ -467,7 +468,7 @@ TEST(CarriedBits, GroupIndicesBeyondCountKept) {
 // stays in the block, beyond the count.
 TEST(CarriedBits, SatellitesBeyondCountStayInTheBlock) {
     for (ModelCode code : {kModel600009, kModel209, kModel8209}) {
-        const SpecLayout& l = testing::SpecLayoutOf(code);
+        const ReferenceLayout& l = testing::ReferenceLayoutOf(code);
         const std::vector<uint8_t> image = testing::MakeImage(l, {5, 0, 0, 0}, 4);
         auto doc = testing::LoadedDocument(image);
         doc->database().satelliteCount = 4;
@@ -482,7 +483,7 @@ TEST(CarriedBits, SatellitesBeyondCountStayInTheBlock) {
 
 // Loading writes only the slots in use; the rest keep what they held.
 TEST(CarriedBits, LoadWritesOnlyUsedSlots) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel600005);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel600005);
     auto doc = testing::LoadedDocument(testing::MakeImage(l, {9, 9, 9, 9}, 1));
     ChannelDatabase& db = doc->database();
     const SatelliteRecord satellite = db.satellites[8];
@@ -497,7 +498,7 @@ TEST(CarriedBits, LoadWritesOnlyUsedSlots) {
 // References are not checked by the core: one past its table loads and is
 // written back as it was.
 TEST(CarriedBits, ReferencesPastATableSurvive) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         std::vector<uint8_t> image = testing::MakeImage(l, {1, 1, 1, 1}, 2);
         uint8_t* program = image.data() + l.programsAt;
         PutLE32(program, (GetLE32(program) & ~0xFFFu) | 4095);

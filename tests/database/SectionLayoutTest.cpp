@@ -15,7 +15,7 @@ namespace sonvik {
 namespace {
 
 using testing::Counts;
-using testing::SpecLayout;
+using testing::ReferenceLayout;
 
 uint32_t Crc(const std::vector<uint8_t>& image, uint32_t at, uint32_t length) {
     return Crc32Mpeg(0xFFFFFFFF, image.data() + at, length);
@@ -26,7 +26,7 @@ struct Section {
     uint32_t at, recordSize, capacity, used;  // capacity 0: a block of recordSize bytes
 };
 
-std::vector<Section> SectionsOf(const SpecLayout& l, const Counts& c) {
+std::vector<Section> SectionsOf(const ReferenceLayout& l, const Counts& c) {
     std::vector<Section> sections = {
         {"groups", l.groupsAt, l.groupSize, l.maxGroups, c.groups},
         {"programs", l.programsAt, l.programSize, l.maxPrograms, c.programs},
@@ -46,7 +46,7 @@ std::vector<Section> SectionsOf(const SpecLayout& l, const Counts& c) {
 }
 
 struct LayoutCase {
-    SpecLayout layout;
+    ReferenceLayout layout;
     const char* countsName;
     Counts counts;
 };
@@ -58,7 +58,7 @@ void PrintTo(const LayoutCase& c, std::ostream* os) {
 class SectionLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(SectionLayout, ChecksumsAtTheirPlacesAndNothingElseWritten) {
-    const SpecLayout& l = GetParam().layout;
+    const ReferenceLayout& l = GetParam().layout;
     const Counts& c = GetParam().counts;
     auto doc = testing::LoadedDocument(testing::MakeImage(l, c, 42));
     const std::vector<uint8_t> image = testing::Built(*doc);
@@ -100,7 +100,7 @@ TEST_P(SectionLayout, ChecksumsAtTheirPlacesAndNothingElseWritten) {
 
 std::vector<LayoutCase> LayoutCases() {
     std::vector<LayoutCase> cases;
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         cases.push_back({l, "Empty", {}});
         cases.push_back({l, "Some", {2, 3, 5, 4}});
         cases.push_back({l, "Full", testing::FullCounts(l)});
@@ -131,7 +131,7 @@ TEST(SectionLayout, ListedChecksumOffsets) {
         {0x8209, {0x2FB24, 0x59E90, 0x6FA40, 0x77974, 0x80044}},
     };
     for (const ListedChecksums& model : listed) {
-        const SpecLayout& l = testing::SpecLayoutOf(model.code);
+        const ReferenceLayout& l = testing::ReferenceLayoutOf(model.code);
         const Counts full = testing::FullCounts(l);
         auto doc = testing::LoadedDocument(testing::MakeImage(l, full, 5));
         const std::vector<uint8_t> image = testing::Built(*doc);
@@ -149,7 +149,7 @@ TEST(SectionLayout, ListedChecksumOffsets) {
 // Two satellites of model 5: records end at 0xB0080, usedChecksum there, zero
 // up to the areaChecksum at 0xB3240 over 0xB0040-0xB323F.
 TEST(SectionLayout, TwoSatellitesOfModel5) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel5);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel5);
     auto doc = testing::LoadedDocument(testing::MakeImage(l, {2, 0, 0, 0}, 9));
     const std::vector<uint8_t> image = testing::Built(*doc);
     EXPECT_EQ(GetLE32(image.data() + 0xB0080), Crc(image, 0xB0040, 64));
@@ -166,7 +166,7 @@ TEST(SectionLayout, TwoSatellitesOfModel5) {
 // The checker irdtool reports with: a built image passes, and a byte changed
 // inside one section fails exactly that section's checksums.
 TEST(SectionLayout, VerifyChecksumsBlamesTheDamagedSection) {
-    for (const SpecLayout& l : testing::SpecLayouts()) {
+    for (const ReferenceLayout& l : testing::ReferenceLayouts()) {
         const Counts c{2, 2, 2, 2};
         auto doc = testing::LoadedDocument(testing::MakeImage(l, c, 6));
         const std::vector<uint8_t> image = testing::Built(*doc);
@@ -196,7 +196,7 @@ TEST(SectionLayout, VerifyChecksumsBlamesTheDamagedSection) {
 
 // A model 0x400005 group of 3400 indices fills its 6812-byte record exactly.
 TEST(SectionLayout, FullGroupOfModel400005) {
-    const SpecLayout& l = testing::SpecLayoutOf(kModel400005);
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel400005);
     std::vector<uint8_t> image = testing::MakeImage(l, {0, 0, 3400, 30}, 4);
     uint8_t* last = image.data() + l.groupsAt + 29 * l.groupSize;
     std::memcpy(last, "Full\0\0\0\0\0\0", 10);

@@ -73,13 +73,13 @@ inline std::vector<uint8_t> FromFile(const std::string& text) {
     return std::vector<uint8_t>(text.begin(), text.end());
 }
 
-inline void PrintTo(const SpecLayout& layout, std::ostream* os) {
+inline void PrintTo(const ReferenceLayout& layout, std::ostream* os) {
     *os << layout.label;
 }
 
 // gtest parameter names for the seven models.
 struct LayoutName {
-    std::string operator()(const ::testing::TestParamInfo<SpecLayout>& info) const {
+    std::string operator()(const ::testing::TestParamInfo<ReferenceLayout>& info) const {
         return info.param.label;
     }
 };

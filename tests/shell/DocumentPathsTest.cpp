@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {

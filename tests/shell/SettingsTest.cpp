@@ -54,15 +54,6 @@ TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
     EXPECT_EQ(doc().core().codePage().name(), "CP949");
 }
 
-TEST_F(SettingsTest, NamesDecodeThroughTheChosenCodePage) {
-    ShellSettings settings;
-    // A Hangul syllable and the code page's degree sign.
-    EXPECT_EQ(settings.DecodeName("\xb0\xa1\xa1\xc6", 4),
-              QString::fromUtf8("\xea\xb0\x80\xc2\xb0"));
-    ASSERT_TRUE(settings.setCodePageName("LATIN1"));
-    EXPECT_EQ(settings.DecodeName("\xb0", 1), QString::fromUtf8("\xc2\xb0"));
-}
-
 TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {
     ShellSettings settings;
     CSettingsDlg dialog(settings, nullptr);

@@ -3,12 +3,12 @@
 #include <QTabWidget>
 
 #include "shell/AboutDlg.h"
-#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {

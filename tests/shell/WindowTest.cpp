@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {

@@ -14,7 +14,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
-#include "text/TextCodec.h"
+#include "text/Encoding.h"
 
 namespace irdtool {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
-#include "text/TextCodec.h"
+#include "text/Encoding.h"
 #include "tools/irdtool/IrdTool.h"
 
 namespace irdtool {
@@ -61,7 +61,7 @@ constexpr const char* kOperationsHelp =
     "  --delete-satellite I       with its transponders and their programs\n"
     "  --delete-transponder I     with its programs\n"
     "  --delete-program I         and every group entry naming it\n"
-    "  --add-satellite NAME       at most 21 bytes of name\n"
+    "  --add-satellite NAME       cut to the model's satellite name field\n"
     "  --add-transponder SAT FREQ SYMBOLRATE POL\n"
     "  --update-transponder I FREQ SYMBOLRATE POL\n"
     "                             FREQ and SYMBOLRATE 0 to 65535, POL 0 to 2\n"

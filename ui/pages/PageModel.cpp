@@ -19,17 +19,6 @@ std::string FormatText(std::string pattern, std::initializer_list<std::string> a
     return out;
 }
 
-int GroupEntryLimit(const ChannelDatabase& db) {
-    return db.activeModel == kModel400005 ? kModel400005GroupEntries : kMaxGroupEntries;
-}
-
-int ProgramLimit(const ChannelDatabase& db) {
-    const uint32_t model = db.capacity.maxPrograms;
-    return model == 0 ? kMaxPrograms
-                      : std::min<int>(static_cast<int>(std::min<uint32_t>(model, kMaxPrograms)),
-                                      kMaxPrograms);
-}
-
 size_t SatelliteNameLimit(const ChannelDatabase& db) {
     const uint32_t model = db.capacity.satelliteNameLength;
     return model == 0 ? size_t{kSatelliteNameLength}

@@ -14,8 +14,6 @@ namespace sonvik {
 
 // The most transponders a page or the program dialog lists for one satellite.
 inline constexpr int kMaxTransponderRows = 200;
-// Model 0x400005 stores 3400 entries per group record.
-inline constexpr int kModel400005GroupEntries = 3400;
 
 // Status-bar texts for the refusals that show no message box.
 inline constexpr char kStatusProgramTableFull[] =
@@ -53,10 +51,6 @@ inline int EntryCount(const FavoriteGroup& group) {
     return std::min<int>(group.count, kMaxGroupEntries);
 }
 
-// The most entries a group of the active model holds.
-int GroupEntryLimit(const ChannelDatabase& db);
-// The most programs the active model holds.
-int ProgramLimit(const ChannelDatabase& db);
 // The satellite-name bytes the active model stores.
 size_t SatelliteNameLimit(const ChannelDatabase& db);
 

@@ -161,11 +161,6 @@ void QtNameList::SetDropHighlight(int row, bool on) {
     }
 }
 
-bool QtNameList::IsDropHighlighted(int row) const {
-    const QListWidgetItem* item = w_->item(row);
-    return item != nullptr && item->data(kDropTargetRole).toBool();
-}
-
 // --- simple controls
 
 void QtComboBox::SetFocus() {

@@ -52,7 +52,6 @@ public:
     int SelectedRow() const override;
     void SelectRow(int row) override;
     void SetDropHighlight(int row, bool on) override;
-    bool IsDropHighlighted(int row) const;
 
 private:
     QListWidget* w_;

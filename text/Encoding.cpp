@@ -1,4 +1,4 @@
-#include "text/TextCodec.h"
+#include "text/Encoding.h"
 
 #include <iconv.h>
 

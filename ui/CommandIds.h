@@ -28,10 +28,9 @@ inline constexpr int kEditUndo = 57643;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 
-// Bars: the toolbar, the status bar and the band that carries the toolbar.
+// Bars: the toolbar (its movable band is the toolbar itself) and the status bar.
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
-inline constexpr int kRebar = 59396;
 
 // Transfers and the port.
 inline constexpr int kPortSetting = 32782;
