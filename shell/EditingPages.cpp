@@ -9,11 +9,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2App.h"
 #include "shell/Sonvik2Doc.h"
+#include "ui/CommandIds.h"
 #include "ui/pages/CPage1.h"
 #include "ui/pages/CPage2.h"
 #include "ui/pages/QtPageServices.h"
@@ -34,7 +34,7 @@ public:
                         frame->statusBar()->showMessage(QString::fromStdString(text));
                     }
                 }),
-          services_(this, host_, CodePageOf(doc)) {
+          services_(this, host_, doc.core().codePage()) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         if (index == 0) {
@@ -74,8 +74,6 @@ public:
     CPage2* page2() const { return page2_; }
 
 private:
-    static CodePage CodePageOf(CSonvik2Doc& doc) { return doc.core().codePage(); }
-
     CallbackPageHost host_;
     QtPageServices services_;
     CPage1* page1_ = nullptr;

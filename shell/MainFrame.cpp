@@ -347,7 +347,16 @@ void CMainFrame::OnPlatformSettings() {
     CSettingsDlg dialog(app_.settings(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     app_.settings().Store();
+    ApplyPlatformSettings();
+}
+
+void CMainFrame::ApplyPlatformSettings() {
     doc_.core().setCodePage(app_.settings().codePage());
+    // The pages follow the document's code page; refilled, they show every
+    // name through the new one and store edits in it.
+    if (CSheet* sheet = view_ ? view_->sheet() : nullptr) {
+        for (int i = 0; i < CSheet::kPageCount; ++i) sheet->page(i)->Refresh();
+    }
 }
 
 }  // namespace sonvik

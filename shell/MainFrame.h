@@ -39,6 +39,9 @@ public:
     void UpdateCaption();
     void UpdateRecentFileMenu(const QStringList& files);
 
+    // Takes the platform settings over after Tools -> Settings was accepted.
+    void ApplyPlatformSettings();
+
     // The status-bar prompt of a command, empty when it has none.
     static QString CommandPrompt(int commandId);
 

@@ -1,17 +1,19 @@
 // The editor's real pages inside the shell's sheet: filled on load, page
 // commands routed to them, their edits marking the document modified.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTreeWidget>
 
-#include "shell/CommandIds.h"
 #include "shell/EditingPages.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "tests/shell/ShellFixture.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -44,6 +46,28 @@ TEST_F(EditingPagesTest, LoadFillsThePagesAndDeletingMarksTheDocumentModified) {
     EXPECT_EQ(doc().database().satelliteCount, 2);
     EXPECT_EQ(SatelliteList()->topLevelItemCount(), 2);
     EXPECT_TRUE(doc().IsModified());
+}
+
+// A code page chosen in Tools -> Settings reaches the open pages at once.
+TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
+    ASSERT_TRUE(Start({MakeFile("one.ird", 1)}));
+    uint8_t* name = doc().database().satellites[0].name;
+    name[0] = 0xB0;  // CP949 U+AC00, Latin-1 U+00B0 U+00A1
+    name[1] = 0xA1;
+    frame().ApplyPlatformSettings();
+    EXPECT_EQ(SatelliteList()->topLevelItem(0)->text(0), QString::fromUtf8("[\xEA\xB0\x80]"));
+
+    ASSERT_TRUE(app_->settings().setCodePageName("LATIN1"));
+    frame().ApplyPlatformSettings();
+    EXPECT_EQ(SatelliteList()->topLevelItem(0)->text(0), QString::fromUtf8("[\xC2\xB0\xC2\xA1]"));
+
+    QWidget* page1 = frame().view()->sheet()->page(0);
+    auto* nameEdit = page1->findChild<QLineEdit*>("nameEdit");
+    ASSERT_NE(nameEdit, nullptr);
+    nameEdit->setText(QString::fromUtf8("\xC3\xA9"));  // e acute: one byte in Latin-1
+    page1->findChild<QPushButton*>("updateButton")->click();
+    EXPECT_EQ(name[0], 0xE9);
+    EXPECT_EQ(name[1], 0x00);
 }
 
 // Of the system's own commands only "Add Satellite" has a status-bar prompt;

@@ -31,10 +31,11 @@ private:
 
 class QtPageServices {
 public:
+    // `codePage` is followed, not copied: a change reaches the pages at once.
     QtPageServices(QWidget* dialogParent, IPageHost& host, const CodePage& codePage)
         : messages_(dialogParent),
           dialogs_(dialogParent, messages_),
-          codec_(codePage),
+          codec_(&codePage),
           host_(host) {}
     QtPageServices(const QtPageServices&) = delete;
     QtPageServices& operator=(const QtPageServices&) = delete;

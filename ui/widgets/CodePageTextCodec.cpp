@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "text/TextCodec.h"
+#include "text/Encoding.h"
 
 namespace sonvik {
 namespace {
@@ -14,12 +14,14 @@ size_t Utf8Width(unsigned char lead) {
 
 }  // namespace
 
-CodePageTextCodec::CodePageTextCodec(CodePage codePage) : codePage_(std::move(codePage)) {}
+CodePageTextCodec::CodePageTextCodec(CodePage codePage) : own_(std::move(codePage)), page_(&own_) {}
+
+CodePageTextCodec::CodePageTextCodec(const CodePage* followed) : page_(followed) {}
 
 std::string CodePageTextCodec::ToDisplay(const uint8_t* bytes, size_t length) const {
     std::string utf8;
     const std::span<const uint8_t> field = text::FieldText(bytes, length);
-    if (!text::DecodeToUtf8(field, codePage_.name(), utf8).ok()) {
+    if (!text::DecodeToUtf8(field, page_->name(), utf8).ok()) {
         // An encoding the converter does not know: show the bytes as Latin-1.
         text::DecodeToUtf8(field, "latin1", utf8);
     }
@@ -28,14 +30,14 @@ std::string CodePageTextCodec::ToDisplay(const uint8_t* bytes, size_t length) co
 
 std::vector<uint8_t> CodePageTextCodec::FromDisplay(std::string_view display) const {
     std::vector<uint8_t> bytes;
-    if (text::EncodeFromUtf8(display, codePage_.name(), bytes).ok()) return bytes;
+    if (text::EncodeFromUtf8(display, page_->name(), bytes).ok()) return bytes;
     // Character by character, so one the code page lacks becomes '?' alone.
     bytes.clear();
     for (size_t i = 0; i < display.size();) {
         const size_t width =
             std::min(Utf8Width(static_cast<unsigned char>(display[i])), display.size() - i);
         std::vector<uint8_t> one;
-        if (text::EncodeFromUtf8(display.substr(i, width), codePage_.name(), one).ok()) {
+        if (text::EncodeFromUtf8(display.substr(i, width), page_->name(), one).ok()) {
             bytes.insert(bytes.end(), one.begin(), one.end());
         } else {
             bytes.push_back('?');
