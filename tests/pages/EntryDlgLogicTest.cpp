@@ -168,6 +168,23 @@ TEST_F(ProgramDialogTest, OnlyTheFirst200TranspondersAreOffered) {
     EXPECT_EQ(dialog.transponderItems().size(), 200u);
 }
 
+// The caller's list check keeps the dialog open, with what was typed, on the type.
+TEST_F(ProgramDialogTest, OkIsRefusedForATypeWhoseListIsFull) {
+    CProgramInfoDlgLogic dialog(*b.db, codec);
+    dialog.listFull = [](int serviceType, uint16_t) {
+        return serviceType == kServiceTv ? std::string("TV full") : std::string();
+    };
+    dialog.Initialize(controls);
+    name.text = "News";
+    type.SetCurrentIndex(kServiceTv);
+    EXPECT_FALSE(dialog.TakeOver(controls, messages));
+    EXPECT_EQ(messages.shown, (std::vector<std::string>{"TV full"}));
+    EXPECT_EQ(focus.focused, "Type");
+    EXPECT_EQ(name.text, "News");
+    type.SetCurrentIndex(kServiceRadio);
+    EXPECT_TRUE(dialog.TakeOver(controls, messages));
+}
+
 TEST_F(ProgramDialogTest, PidsTakeOverInOrderAndStopAtTheRejectedOne) {
     CProgramInfoDlgLogic dialog(*b.db, codec);
     dialog.Initialize(controls);

@@ -73,6 +73,14 @@ INSTANTIATE_TEST_SUITE_P(
                        r.page1.PromptTransponder(false);
                    },
                    true},
+        ActionCase{"edit transponder without a change",
+                   [](PageRig& r) {
+                       r.tpList.SelectRow(0);
+                       r.dialogs.transponders.push_back(
+                           [](CTransponderInfoDlgLogic&) { return true; });
+                       r.page1.PromptTransponder(false);
+                   },
+                   false},
         ActionCase{"Update with a new frequency",
                    [](PageRig& r) {
                        r.low.text = "9751";

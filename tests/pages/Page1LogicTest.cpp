@@ -309,11 +309,12 @@ TEST_F(Page1Test, DeletingATransponderRefreshesTheGroupPage) {
     EXPECT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[On 10719]", "[On 11538]"}));
 }
 
-TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedWithAStatusText) {
+TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedBeforeTheDialogOpens) {
     rig->page1.Refresh();
     db().capacity.maxTransponders = 4;
     rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic&) { return true; });
-    EXPECT_TRUE(rig->page1.PromptTransponder(true));
+    EXPECT_FALSE(rig->page1.PromptTransponder(true));
+    EXPECT_EQ(rig->dialogs.transponders.size(), 1u);  // never opened
     EXPECT_EQ(db().transponderCount, 4);
     EXPECT_EQ(rig->host.status, FormatText(kStatusTransponderTableFull, {"4"}));
     EXPECT_EQ(rig->host.modified, 0);

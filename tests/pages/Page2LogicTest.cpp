@@ -162,6 +162,34 @@ TEST_F(Page2Test, AddProgramRefusesAtTheModelsLimits) {
     EXPECT_EQ(rig->host.modified, 0);
 }
 
+// A full list is refused before the dialog opens when no type could be
+// added; with only one of TV and Radio full the dialog refuses that type.
+TEST_F(Page2Test, AddProgramRefusesFullListsBeforeTheDialogWhereItCan) {
+    db().activeModel = kModel400005;
+    db().groups[kAllProgramsSlot].count = 3400;
+    rig->dialogs.programs.push_back([](CProgramInfoDlgLogic&) { return true; });
+    rig->page2.PromptAddProgram();
+    EXPECT_EQ(rig->dialogs.programs.size(), 1u);  // never opened
+    EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"All-programs", "3400"}));
+
+    db().groups[kAllProgramsSlot].count = static_cast<uint16_t>(db().programCount);
+    db().groups[kTvListSlot].count = 3400;
+    db().groups[kRadioListSlot].count = 3400;
+    rig->host.status.clear();
+    rig->page2.PromptAddProgram();
+    EXPECT_EQ(rig->dialogs.programs.size(), 1u);
+    EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"TV", "3400"}));
+
+    db().groups[kRadioListSlot].count = 0;
+    rig->dialogs.programs.front() = [](CProgramInfoDlgLogic& d) {
+        EXPECT_EQ(d.listFull(kServiceTv, 0), FormatText(kStatusProgramListFull, {"TV", "3400"}));
+        EXPECT_EQ(d.listFull(kServiceUnknown, 0), "");  // the Radio list has room
+        return false;
+    };
+    rig->page2.PromptAddProgram();
+    EXPECT_TRUE(rig->dialogs.programs.empty());  // opened this time
+}
+
 TEST_F(Page2Test, ShowProgramFollowsProgramTransponderSatellite) {
     db().programs[3].setCas(3);
     db().programs[3].setAgeLimit(25);

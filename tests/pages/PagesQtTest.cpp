@@ -6,20 +6,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "tests/pages/PageFakes.h"
+#include "ui/CommandIds.h"
 #include "ui/dialogs/EntryDialogs.h"
 #include "ui/pages/CPage1.h"
 #include "ui/pages/CPage2.h"
-#include "ui/pages/PageCommands.h"
 #include "ui/widgets/CodePageTextCodec.h"
 
 namespace sonvik::testing {
@@ -193,6 +195,129 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     EXPECT_EQ(host.modified, 1);
 }
 
+// A right-click selects the row under the pointer; Qt reports no change for a
+// row that was already selected, yet the popup must act on that list.
+void RightClick(QAbstractItemView* view, int row) {
+    const QPoint at = RowCenter(view, row);
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &request);
+}
+
+TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
+    auto* channels = Child<QListWidget>(*page2, "channelList");
+    auto* favorites = Child<QListWidget>(*page2, "favoriteList");
+    QMenu* menu = page2->popMenu();
+    QAction* deleteProgram = menu->actions()[1];
+
+    QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 2));
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 0));
+    ASSERT_TRUE(favorites->item(2)->isSelected());
+    RightClick(favorites, 2);
+    deleteProgram->trigger();
+    menu->hide();
+    // The favourite entry left its group; the program stayed in the database.
+    EXPECT_EQ(doc.database().programCount, 5);
+    const FavoriteGroup& g = doc.database().groups[3];
+    EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
+              (std::vector<int>{0, 1, 3, 4}));
+
+    // The context-menu key over the TV/Radio list acts on its selected row.
+    QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 0));
+    ASSERT_TRUE(channels->item(0)->isSelected());
+    channels->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+    QApplication::sendEvent(channels, &key);
+    deleteProgram->trigger();
+    menu->hide();
+    EXPECT_EQ(doc.database().programCount, 4);
+    EXPECT_EQ(NameOf(doc.database().programs[0].name, kProgramNameLength), "B");
+}
+
+// Lists of thousands of rows: the row the page selects after a refill is in view.
+TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
+    DbBuilder b(doc.database(), kModel5);
+    for (int i = 5; i < kMaxPrograms; ++i) b.Program("P" + std::to_string(i), 0);
+    page2->Refresh();
+    auto* channels = Child<QListWidget>(*page2, "channelList");
+    ASSERT_EQ(channels->count(), kMaxPrograms);
+    auto inView = [&](int row) {
+        const QRect rect = channels->visualItemRect(channels->item(row));
+        return rect.isValid() && channels->viewport()->rect().intersects(rect);
+    };
+    // "Delete Program" on a row past 3,000: the row that takes its place is shown.
+    page2->logic().curChannelRow = 3500;
+    page2->logic().FillChannelList(0);
+    ASSERT_EQ(channels->currentRow(), 3500);
+    EXPECT_TRUE(inView(3500));
+    page2->DeleteSelectedProgram();
+    ASSERT_EQ(channels->currentRow(), 3500);
+    EXPECT_TRUE(inView(3500));
+    // Switching to the empty Radio list and back keeps the row and shows it.
+    Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(1);
+    page2->logic().curChannelRow = 3200;
+    Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(0);
+    EXPECT_EQ(channels->currentRow(), 3200);
+    EXPECT_TRUE(inView(3200));
+}
+
+class DragCancelTest : public PagesQtTest {
+protected:
+    QListWidget* StartDrag() {
+        auto* list = Child<QListWidget>(*page2, "favoriteList");
+        const QPoint from = RowCenter(list, 1);
+        list->setFocus();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(list->viewport(), from + QPoint(0, QApplication::startDragDistance() + 2));
+        QTest::mouseMove(list->viewport(), RowCenter(list, 3));
+        EXPECT_TRUE(page2->logic().dragging);
+        return list;
+    }
+    void ExpectNoDragLeft(QListWidget* list) {
+        // A release that arrives late changes nothing either.
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 3));
+        EXPECT_FALSE(page2->logic().dragging);
+        EXPECT_FALSE(page2->dragImage()->isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        for (int r = 0; r < list->count(); ++r) {
+            EXPECT_FALSE(list->item(r)->data(Qt::UserRole + 1).toBool()) << r;
+        }
+        const FavoriteGroup& g = doc.database().groups[3];
+        EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
+                  (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(host.modified, 0);
+    }
+};
+
+TEST_F(DragCancelTest, EscapeEndsTheDragWithoutAChange) {
+    QListWidget* list = StartDrag();
+    QTest::keyClick(list, Qt::Key_Escape);
+    ExpectNoDragLeft(list);
+}
+
+TEST_F(DragCancelTest, LosingTheFocusEndsTheDrag) {
+    QListWidget* list = StartDrag();
+    Child<QLineEdit>(*page2, "nameEdit")->setFocus();
+    ExpectNoDragLeft(list);
+}
+
+TEST_F(DragCancelTest, ARefillEndsTheDrag) {
+    QListWidget* list = StartDrag();
+    page2->Refresh();
+    ExpectNoDragLeft(list);
+}
+
+TEST_F(DragCancelTest, AMoveWithoutTheButtonEndsTheDrag) {
+    QListWidget* list = StartDrag();
+    // The release went to a popup: the next move comes without the button.
+    QMouseEvent move(QEvent::MouseMove, QPointF(RowCenter(list, 4)),
+                     QPointF(list->viewport()->mapToGlobal(RowCenter(list, 4))), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &move);
+    ExpectNoDragLeft(list);
+}
+
 TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
     auto* list = Child<QListWidget>(*page2, "favoriteList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 4));
@@ -239,7 +364,7 @@ TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
         QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
         answered = true;
     });
-    page.RunCommand(kCmdAddSatellite);
+    page.RunCommand(cmd::kAddSatellite);
     EXPECT_TRUE(answered);
     EXPECT_EQ(doc.database().satelliteCount, 3);
     EXPECT_EQ(NameOf(doc.database().satellites[2].name, kSatelliteNameLength), "New sat");

@@ -120,7 +120,14 @@ bool CProgramInfoDlgLogic::TakeOver(const Controls& controls, IMessageService& m
     exchange.Unsigned16(*controls.serviceId, serviceId);
     exchange.Unsigned16(*controls.teletextPid, teletextPid);
     exchange.Unsigned16(*controls.videoPid, videoPid);
-    return exchange.ok();
+    if (!exchange.ok()) return false;
+    if (listFull) {
+        if (const std::string refusal = listFull(serviceType, videoPid); !refusal.empty()) {
+            exchange.Reject(*controls.serviceType, refusal);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace sonvik

@@ -4,6 +4,7 @@
 // show, and the checked take-over on OK. A dialog never changes the database;
 // its caller reads the values back after OK.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,10 @@ public:
 
     // Box "Transponder" item -> transponder index.
     const std::vector<int>& transponderItems() const { return transponderItems_; }
+
+    // Set by the caller: the refusal of a program of this type and video PID
+    // (its list is full), or empty. OK then keeps the dialog open.
+    std::function<std::string(int serviceType, uint16_t videoPid)> listFull;
 
     int chosenTransponder = 0;
     std::string name;

@@ -3,9 +3,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
+#include "ui/CommandIds.h"
 #include "ui/pages/CPage2.h"
 #include "ui/pages/ListMenus.h"
-#include "ui/pages/PageCommands.h"
 #include "ui/widgets/QtControls.h"
 #include "ui_CPage1.h"
 
@@ -62,14 +62,14 @@ CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* pa
 
     satMenu_ = MakeCommandMenu(
         this, QStringLiteral("SatMenu"),
-        {{kCmdAddSatellite, "Add Satellite"}, {kCmdDeleteSatellite, "Delete Satellite"}});
+        {{cmd::kAddSatellite, "Add Satellite"}, {cmd::kDeleteSatellite, "Delete Satellite"}});
     tpMenu_ = MakeCommandMenu(this, QStringLiteral("TpMenu"),
-                              {{kCmdAddTransponder, "Add Transponder"},
-                               {kCmdDeleteTransponder, "Delete Transponder"},
-                               {kCmdEditTransponder, "Edit Transponder"}});
+                              {{cmd::kAddTransponder, "Add Transponder"},
+                               {cmd::kDeleteTransponder, "Delete Transponder"},
+                               {cmd::kEditTransponder, "Edit Transponder"}});
     for (QMenu* menu : {satMenu_, tpMenu_}) {
         connect(menu, &QMenu::triggered, this,
-                [this](QAction* action) { RunCommand(action->property("commandId").toInt()); });
+                [this](QAction* action) { RunCommand(action->property(cmd::kProperty).toInt()); });
     }
 
     connect(ui_->satelliteList, &QTreeWidget::itemSelectionChanged, this,
@@ -94,19 +94,19 @@ void CPage1::SetGroupPage(CPage2* page) {
 
 bool CPage1::RunCommand(int commandId) {
     switch (commandId) {
-        case kCmdAddSatellite:
+        case cmd::kAddSatellite:
             PromptAddSatellite();
             return true;
-        case kCmdDeleteSatellite:
+        case cmd::kDeleteSatellite:
             DeleteCurrentSatellite();
             return true;
-        case kCmdAddTransponder:
+        case cmd::kAddTransponder:
             PromptTransponder(true);
             return true;
-        case kCmdDeleteTransponder:
+        case cmd::kDeleteTransponder:
             DeleteSelectedTransponder(-1);
             return true;
-        case kCmdEditTransponder:
+        case cmd::kEditTransponder:
             PromptTransponder(false);
             return true;
         default:
@@ -118,9 +118,12 @@ bool CPage1::eventFilter(QObject* watched, QEvent* event) {
     QTreeWidget* sat = ui_->satelliteList;
     QTreeWidget* tp = ui_->transponderList;
     if (watched == sat || watched == sat->viewport()) {
-        if (HandleListContextMenu(sat, event, satMenu_)) return true;
+        if (HandleListContextMenu(sat, event, satMenu_,
+                                  [this] { logic_->OnSatelliteItemChanged(); }))
+            return true;
     } else if (watched == tp || watched == tp->viewport()) {
-        if (HandleListContextMenu(tp, event, tpMenu_)) return true;
+        // Its commands act on the selected row, whatever was selected before.
+        if (HandleListContextMenu(tp, event, tpMenu_, nullptr)) return true;
         // Enter on a transponder row edits it.
         if (watched == tp && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();

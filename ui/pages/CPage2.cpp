@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
+#include "ui/CommandIds.h"
 #include "ui/pages/ListMenus.h"
-#include "ui/pages/PageCommands.h"
 #include "ui/widgets/QtControls.h"
 #include "ui_CPage2.h"
 
@@ -59,11 +59,13 @@ CPage2::CPage2(DocumentCore& document, const PageServices& services, QWidget* pa
         list->viewport()->installEventFilter(this);
     }
 
-    popMenu_ =
-        MakeCommandMenu(this, QStringLiteral("PopMenu"),
-                        {{kCmdAddProgram, "Add Program"}, {kCmdDeleteProgram, "Delete Program"}});
+    logic_->dragEnded = [this] { EndDragFeedback(); };
+
+    popMenu_ = MakeCommandMenu(
+        this, QStringLiteral("PopMenu"),
+        {{cmd::kAddProgram, "Add Program"}, {cmd::kDeleteProgram, "Delete Program"}});
     connect(popMenu_, &QMenu::triggered, this,
-            [this](QAction* action) { RunCommand(action->property("commandId").toInt()); });
+            [this](QAction* action) { RunCommand(action->property(cmd::kProperty).toInt()); });
 
     connect(ui_->channelCombo, &QComboBox::currentIndexChanged, this,
             [this] { logic_->OnChannelComboChanged(); });
@@ -84,15 +86,18 @@ CPage2::CPage2(DocumentCore& document, const PageServices& services, QWidget* pa
 }
 
 CPage2::~CPage2() {
+    // A page discarded in the middle of a drag leaves no pointer behind.
+    logic_->CancelDrag();
+    logic_->dragEnded = nullptr;
     delete dragImage_;
 }
 
 bool CPage2::RunCommand(int commandId) {
     switch (commandId) {
-        case kCmdAddProgram:
+        case cmd::kAddProgram:
             PromptAddProgram();
             return true;
-        case kCmdDeleteProgram:
+        case cmd::kDeleteProgram:
             DeleteSelectedProgram();
             return true;
         default:
@@ -104,10 +109,24 @@ bool CPage2::eventFilter(QObject* watched, QEvent* event) {
     QListWidget* channels = ui_->channelList;
     QListWidget* favorites = ui_->favoriteList;
     if (watched == channels || watched == channels->viewport()) {
-        if (HandleListContextMenu(channels, event, popMenu_)) return true;
+        if (HandleListContextMenu(channels, event, popMenu_,
+                                  [this] { logic_->ActivateList(Page2Logic::kChannelList); }))
+            return true;
     } else if (watched == favorites || watched == favorites->viewport()) {
-        if (HandleListContextMenu(favorites, event, popMenu_)) return true;
+        if (HandleListContextMenu(favorites, event, popMenu_,
+                                  [this] { logic_->ActivateList(Page2Logic::kFavoriteList); }))
+            return true;
         if (watched == favorites->viewport() && HandleFavoriteMouse(event)) return true;
+        // A drag whose release may never come ends without a change.
+        if (watched == favorites && logic_->dragging) {
+            const bool escape = event->type() == QEvent::KeyPress &&
+                                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+            if (escape || event->type() == QEvent::FocusOut) {
+                logic_->CancelDrag();
+                pressRow_ = -1;
+                if (escape) return true;
+            }
+        }
         // Ctrl+Up and Ctrl+Down reorder the group without a mouse.
         if (watched == favorites && event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -48,6 +48,8 @@ private:
     void StartDrag(int row, const QPoint& globalPos);
     void TrackDrag(const QPoint& globalPos);
     void FinishDrag(const QPoint& globalPos);
+    // The drag image and the pointer go when a drag ends, dropped or cancelled.
+    void EndDragFeedback();
     bool OverFavoriteList(const QPoint& globalPos) const;
 
     std::unique_ptr<Ui::CPage2> ui_;

@@ -20,7 +20,13 @@ bool CPage2::HandleFavoriteMouse(QEvent* event) {
         }
         case QEvent::MouseMove: {
             auto* mouse = static_cast<QMouseEvent*>(event);
-            if (!(mouse->buttons() & Qt::LeftButton) || pressRow_ < 0) return false;
+            if (!(mouse->buttons() & Qt::LeftButton)) {
+                // The release went elsewhere (a popup or a message box took it).
+                logic_->CancelDrag();
+                pressRow_ = -1;
+                return false;
+            }
+            if (pressRow_ < 0) return false;
             const QPoint global = mouse->globalPosition().toPoint();
             if (!logic_->dragging) {
                 const QPoint moved = mouse->position().toPoint() - pressPos_;
@@ -64,7 +70,9 @@ void CPage2::StartDrag(int row, const QPoint& globalPos) {
     dragImage_->move(globalPos + QPoint(kDragImageDx, kDragImageDy));
     dragImage_->show();
     // Held by the list's viewport from the press on: every move and the
-    // release reach it until the button is let go.
+    // release reach it until the button is let go. Moves without a button
+    // reach it too, so a release that went elsewhere is noticed.
+    list->viewport()->setMouseTracking(true);
     QApplication::setOverrideCursor(Qt::ArrowCursor);
 }
 
@@ -88,12 +96,16 @@ void CPage2::TrackDrag(const QPoint& globalPos) {
 }
 
 void CPage2::FinishDrag(const QPoint& globalPos) {
+    logic_->Drop(OverFavoriteList(globalPos));
+}
+
+void CPage2::EndDragFeedback() {
+    ui_->favoriteList->viewport()->setMouseTracking(false);
     if (dragImage_ != nullptr) {
         dragImage_->hide();
         dragImage_->setPixmap(QPixmap());
     }
     QApplication::restoreOverrideCursor();
-    logic_->Drop(OverFavoriteList(globalPos));
 }
 
 }  // namespace sonvik

@@ -2,6 +2,8 @@
 
 #include <QContextMenuEvent>
 
+#include "ui/CommandIds.h"
+
 namespace sonvik {
 
 QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
@@ -10,12 +12,13 @@ QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
     menu->setObjectName(name);
     for (const auto& [id, text] : items) {
         QAction* action = menu->addAction(QString::fromLatin1(text));
-        action->setProperty("commandId", id);
+        action->setProperty(cmd::kProperty, id);
     }
     return menu;
 }
 
-bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu) {
+bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu,
+                           const std::function<void()>& activate) {
     if (event->type() != QEvent::ContextMenu) return false;
     auto* request = static_cast<QContextMenuEvent*>(event);
     QPoint at;
@@ -35,6 +38,7 @@ bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu) 
         const QPoint local = rect.isValid() ? rect.center() : QPoint(8, 8);
         at = view->viewport()->mapToGlobal(local);
     }
+    if (activate) activate();
     menu->popup(at);
     return true;
 }

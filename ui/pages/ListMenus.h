@@ -6,6 +6,7 @@
 // (at the selected row).
 #include <QAbstractItemView>
 #include <QMenu>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -15,7 +16,11 @@ QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
                        std::initializer_list<std::pair<int, const char*>> items);
 
 // For an event filter on the view and its viewport: true when `event` was a
-// context-menu request, handled by showing `menu`.
-bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu);
+// context-menu request, handled by showing `menu`. `activate` runs before the
+// menu opens, after the row under the pointer was selected: Qt reports no
+// selection change for a row that was already selected, yet the popup must
+// act on this list and this row.
+bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu,
+                           const std::function<void()>& activate);
 
 }  // namespace sonvik

@@ -1,5 +1,8 @@
 #include "ui/pages/Page1Logic.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "database/EditOps.h"
 #include "ui/dialogs/EntryDlgLogic.h"
 #include "ui/pages/FieldExchange.h"
@@ -170,6 +173,12 @@ bool Page1Logic::PromptTransponder(bool add) {
         if (add) s_.host->SetStatusText(kStatusNoSatellite);
         return false;
     }
+    // Refused before the dialog opens, so nobody types values that cannot be stored.
+    if (add && TransponderCount(db_) >= TransponderLimit(db_)) {
+        s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
+                                          {std::to_string(db_.capacity.maxTransponders)}));
+        return false;
+    }
     CTransponderInfoDlgLogic dialog;
     dialog.satelliteName = SatelliteName(db_, *s_.codec, curSatellite);
     int transponder = -1;
@@ -184,9 +193,16 @@ bool Page1Logic::PromptTransponder(bool add) {
         dialog.polarization = static_cast<int>(tp.polarization());
     }
     if (!s_.dialogs->RunTransponderDialog(dialog)) return true;
+    const TransponderRecord before =
+        transponder >= 0 ? db_.transponders[static_cast<size_t>(transponder)] : TransponderRecord{};
     if (StoreTransponder(db_, dialog.frequency, dialog.symbolRate, dialog.polarization,
                          curSatellite, transponder)) {
-        s_.host->MarkModified();
+        // An edit that stored the values the transponder had changes nothing.
+        const TransponderRecord& after =
+            db_.transponders[static_cast<size_t>(transponder >= 0 ? transponder : 0)];
+        if (transponder < 0 || std::memcmp(&before, &after, sizeof before) != 0) {
+            s_.host->MarkModified();
+        }
     } else {
         s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
                                           {std::to_string(db_.capacity.maxTransponders)}));

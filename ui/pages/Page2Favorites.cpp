@@ -121,7 +121,20 @@ bool Page2Logic::TrackDrag(bool overFavoriteList, int rowUnderPointer) {
 void Page2Logic::Drop(bool overFavoriteList) {
     if (!dragging) return;
     dragging = false;
-    if (overFavoriteList) MoveFavoriteEntry();
+    if (dragEnded) dragEnded();
+    if (overFavoriteList) {
+        MoveFavoriteEntry();
+    } else {
+        c_.favoriteList->SetDropHighlight(dropRow, false);
+    }
+}
+
+void Page2Logic::CancelDrag() {
+    if (!dragging) return;
+    dragging = false;
+    c_.favoriteList->SetDropHighlight(dropRow, false);
+    dropRow = -1;
+    if (dragEnded) dragEnded();
 }
 
 void Page2Logic::MoveFavoriteEntry() {

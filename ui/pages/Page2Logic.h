@@ -5,6 +5,7 @@
 // program commands, the favourite-group buttons and the reordering drag.
 // Programs and lists in Page2Programs.cpp, favourite groups in Page2Favorites.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ namespace sonvik {
 
 inline constexpr char kSelectLeftMessage[] = "Select Left";
 inline constexpr char kNameExistsMessage[] = "Name exists";
+
+// The list a new program joins besides the All-programs list: the TV list for
+// type "TV", or "UNKNOWN" with a video PID; otherwise the Radio list.
+int ProgramListSlot(int serviceType, uint16_t videoPid);
 
 class Page2Logic {
 public:
@@ -53,6 +58,9 @@ public:
         uint16_t pmtPid = 0;
     };
 
+    // Values of activeList.
+    enum ListId { kChannelList = 0, kFavoriteList = 1 };
+
     // Result of AppendToGroup.
     enum AppendResult { kAppended = 0, kAlreadyPresent = 1, kGroupFull = 2 };
 
@@ -72,6 +80,9 @@ public:
     void OnFavoriteComboChanged();
     void OnChannelItemChanged();
     void OnFavoriteItemChanged();
+    // A popup was asked for over `list`: it becomes the active list and its
+    // selected row the current one, even when no selection changed.
+    void ActivateList(int list);
 
     // Program indices moved under the page (another page deleted records):
     // the "Info." group no longer names a program "UPDATE" may write.
@@ -92,6 +103,10 @@ public:
     // anywhere else (forbidden pointer).
     bool TrackDrag(bool overFavoriteList, int rowUnderPointer);
     void Drop(bool overFavoriteList);
+    // Ends a drag without a change (Esc, focus lost, the list refilled).
+    void CancelDrag();
+    // Set by the widget side: a drag ended; drop its image and pointer.
+    std::function<void()> dragEnded;
     void MoveFavoriteEntry();
     // The keyboard's way to reorder: the selected row moves one place up
     // (delta -1) or down (+1), exactly as a drag onto that place would.
@@ -114,6 +129,8 @@ public:
 
 private:
     void ShowInfo();
+    // The status text refusing a new entry in a full list slot; empty while it has room.
+    std::string ListFullText(int slot) const;
     void FillFavoriteCombo();
     bool FavoriteGroupExists() const;
     std::vector<IListView::Row> ProgramRows(const FavoriteGroup& group,

@@ -23,6 +23,11 @@ bool AppendEntry(FavoriteGroup& group, int program) {
 
 }  // namespace
 
+int ProgramListSlot(int serviceType, uint16_t videoPid) {
+    const bool tv = serviceType == kServiceTv || (serviceType == kServiceUnknown && videoPid != 0);
+    return tv ? kTvListSlot : kRadioListSlot;
+}
+
 Page2Logic::Page2Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services)
     : db_(db), c_(controls), s_(services) {
     channelRows.reserve(kMaxGroupEntries);
@@ -86,6 +91,8 @@ void Page2Logic::FillChannelList(int list) {
 }
 
 void Page2Logic::FillFavoriteList(int item) {
+    // The rows a drag started on are about to go.
+    CancelDrag();
     c_.favoriteList->Clear();
     favoriteRows.clear();
     const int slot = item + firstFavoriteGroup;
@@ -199,28 +206,42 @@ void Page2Logic::ApplyProgramInfo() {
     }
 }
 
+std::string Page2Logic::ListFullText(int slot) const {
+    const int entryLimit = GroupEntryLimit(db_);
+    if (db_.groups[static_cast<size_t>(slot)].count < entryLimit) return {};
+    const std::string listName = slot == kTvListSlot      ? "TV"
+                                 : slot == kRadioListSlot ? "Radio"
+                                                          : "All-programs";
+    return FormatText(kStatusProgramListFull, {listName, std::to_string(entryLimit)});
+}
+
 void Page2Logic::PromptAddProgram() {
+    // Refusals that hold whatever the dialog would be filled with come before
+    // it opens, so nothing typed is thrown away.
     const int limit = ProgramLimit(db_);
     if (ProgramCount(db_) >= limit) {
         s_.host->SetStatusText(FormatText(kStatusProgramTableFull, {std::to_string(limit)}));
         return;
     }
+    std::string full = ListFullText(kAllProgramsSlot);
+    if (full.empty() && !ListFullText(kRadioListSlot).empty()) full = ListFullText(kTvListSlot);
+    if (!full.empty()) {
+        s_.host->SetStatusText(full);
+        return;
+    }
     CProgramInfoDlgLogic dialog(db_, *s_.codec);
+    // Only one of the TV and Radio lists is full: the type chosen decides, and
+    // the dialog stays open with what was typed.
+    dialog.listFull = [this](int serviceType, uint16_t videoPid) {
+        return ListFullText(ProgramListSlot(serviceType, videoPid));
+    };
     if (!s_.dialogs->RunProgramDialog(dialog)) return;
     const int transponder = dialog.chosenTransponder;
     if (transponder < 0 || transponder >= TransponderCount(db_)) return;
-
-    const bool tv = dialog.serviceType == kServiceTv ||
-                    (dialog.serviceType == kServiceUnknown && dialog.videoPid != 0);
-    const int listSlot = tv ? kTvListSlot : kRadioListSlot;
-    const int entryLimit = GroupEntryLimit(db_);
+    const int listSlot = ProgramListSlot(dialog.serviceType, dialog.videoPid);
     for (int slot : {listSlot, kAllProgramsSlot}) {
-        if (db_.groups[static_cast<size_t>(slot)].count >= entryLimit) {
-            const std::string listName = slot == kTvListSlot      ? "TV"
-                                         : slot == kRadioListSlot ? "Radio"
-                                                                  : "All-programs";
-            s_.host->SetStatusText(
-                FormatText(kStatusProgramListFull, {listName, std::to_string(entryLimit)}));
+        if (std::string text = ListFullText(slot); !text.empty()) {
+            s_.host->SetStatusText(text);
             return;
         }
     }
@@ -301,6 +322,15 @@ void Page2Logic::OnChannelItemChanged() {
     activeList = 0;
     curChannelRow = row;
     ShowProgram(channelRows[static_cast<size_t>(row)]);
+}
+
+void Page2Logic::ActivateList(int list) {
+    activeList = list == kFavoriteList ? kFavoriteList : kChannelList;
+    if (activeList == kFavoriteList) {
+        OnFavoriteItemChanged();
+    } else {
+        OnChannelItemChanged();
+    }
 }
 
 void Page2Logic::OnFavoriteItemChanged() {
