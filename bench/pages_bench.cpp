@@ -66,14 +66,10 @@ void FillFullCapacity(ChannelDatabase& db) {
             group.programIndices[group.count++] = static_cast<uint16_t>(entry);
         }
     }
-    db.satelliteCount = kMaxSatellites;
-    db.transponderCount = kMaxTransponders;
-    db.programCount = kMaxPrograms;
-    db.groupCount = kMaxGroups;
-    db.settings.satelliteCount = kMaxSatellites;
-    db.settings.transponderCount = kMaxTransponders;
-    db.settings.programCount = kMaxPrograms;
-    db.settings.groupCount = kMaxGroups;
+    db.setSatelliteCount(kMaxSatellites);
+    db.setTransponderCount(kMaxTransponders);
+    db.setProgramCount(kMaxPrograms);
+    db.setGroupCount(kMaxGroups);
 }
 
 void Report(const char* what, int runs, const std::function<void(int)>& step) {
@@ -98,7 +94,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     DocumentCore document;
     FillFullCapacity(document.database());
-    CallbackPageHost host(nullptr, nullptr);
+    CallbackPageHost host(nullptr);
     QWidget window;
     QtPageServices services(&window, host, document.codePage());
     CPage1 page1(document, services.services());

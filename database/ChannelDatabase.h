@@ -3,8 +3,11 @@
 // The receiver-independent channel database. Plain data; the layouts move it
 // to and from receiver images, the editing operations keep its invariants.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <type_traits>
 
 #include "database/ModelCode.h"
 
@@ -166,12 +169,10 @@ struct ReceiverSettings {
 
 #undef SONVIK_BITFIELD
 
-struct ChannelDatabase {
-    ChannelDatabase();
-    ~ChannelDatabase();
-    ChannelDatabase(const ChannelDatabase&) = delete;
-    ChannelDatabase& operator=(const ChannelDatabase&) = delete;
-
+// Every byte of the database that loading, editing and saving touch, and
+// nothing else: plain data, so the edit history can compare and restore it
+// byte for byte.
+struct DatabaseRecords {
     uint32_t databaseLoaded = 0;
     ModelCode activeModel = 0;
     CapacityDescriptor capacity{};
@@ -186,9 +187,50 @@ struct ChannelDatabase {
     std::array<FavoriteGroup, kMaxGroups> groups{};
     ReceiverSettings settings{};
 
+    // Each count is kept twice, 32-bit here and 16-bit (groups 8-bit) in the
+    // settings; writers change a count through these, which set both.
+    void setSatelliteCount(int count) {
+        satelliteCount = count;
+        settings.satelliteCount = static_cast<uint16_t>(count);
+    }
+    void setTransponderCount(int count) {
+        transponderCount = count;
+        settings.transponderCount = static_cast<uint16_t>(count);
+    }
+    void setProgramCount(int count) {
+        programCount = count;
+        settings.programCount = static_cast<uint16_t>(count);
+    }
+    void setGroupCount(int count) {
+        groupCount = count;
+        settings.groupCount = static_cast<uint8_t>(count);
+    }
+};
+static_assert(std::is_trivially_copyable_v<DatabaseRecords>);
+// No tail padding a derived class could reuse: the records' bytes are exactly
+// sizeof(DatabaseRecords).
+static_assert(offsetof(ReceiverSettings, trailerWord) + sizeof(uint32_t) ==
+              sizeof(ReceiverSettings));
+static_assert(offsetof(DatabaseRecords, settings) + sizeof(ReceiverSettings) ==
+              sizeof(DatabaseRecords));
+
+struct ChannelDatabase : DatabaseRecords {
+    ChannelDatabase();
+    ~ChannelDatabase();
+    ChannelDatabase(const ChannelDatabase&) = delete;
+    ChannelDatabase& operator=(const ChannelDatabase&) = delete;
+
     // The image of the model last selected; at most one exists.
     std::unique_ptr<ModelImage> image;
 };
+
+// The database's records as bytes, for comparing and restoring them.
+inline std::span<uint8_t> RecordBytes(DatabaseRecords& records) {
+    return {reinterpret_cast<uint8_t*>(&records), sizeof(DatabaseRecords)};
+}
+inline std::span<const uint8_t> RecordBytes(const DatabaseRecords& records) {
+    return {reinterpret_cast<const uint8_t*>(&records), sizeof(DatabaseRecords)};
+}
 
 // Allocates a zeroed database on the heap (it is about 2 MB).
 std::unique_ptr<ChannelDatabase> MakeChannelDatabase();

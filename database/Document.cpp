@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/ByteOrder.h"
+#include "database/ModelImage.h"
 
 namespace sonvik {
 namespace {
@@ -21,7 +22,9 @@ Status ReadFailed() {
 
 }  // namespace
 
-DocumentCore::DocumentCore() : db_(MakeChannelDatabase()) {}
+DocumentCore::DocumentCore() : db_(MakeChannelDatabase()) {
+    history_.Reset(*db_);
+}
 DocumentCore::~DocumentCore() = default;
 
 Status DocumentCore::LoadDataFile(std::istream& in) {
@@ -62,12 +65,15 @@ Status DocumentCore::SaveDataFile(std::ostream& out) {
 
 Status DocumentCore::LoadImage(std::span<const uint8_t> image) {
     Status status = sonvik::LoadImage(*db_, image, codePage_);
-    if (status.ok() && refreshPages_) refreshPages_();
+    if (!status.ok()) return status;
+    ResetHistory();
+    if (refreshPages_) refreshPages_();
     return status;
 }
 
 void DocumentCore::ImageToDatabase(ModelCode code) {
     sonvik::ImageToDatabase(*db_, code, codePage_);
+    ResetHistory();
     if (IsKnownModelCode(code) && refreshPages_) refreshPages_();
 }
 
@@ -77,6 +83,48 @@ void DocumentCore::DatabaseToImage(ModelCode code) {
 
 BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) {
     return sonvik::BuildImage(*db_, buffer, codePage_);
+}
+
+void DocumentCore::Commit(std::string name) {
+    if (history_.Commit(*db_, std::move(name))) HistoryChanged();
+}
+
+void DocumentCore::RestoreStartImage() {
+    if (db_->image && startImage_) db_->image->CopyFrom(*startImage_);
+}
+
+bool DocumentCore::Undo() {
+    if (!history_.Undo(*db_)) return false;
+    RestoreStartImage();
+    HistoryChanged();
+    return true;
+}
+
+bool DocumentCore::Redo() {
+    if (!history_.Redo(*db_)) return false;
+    RestoreStartImage();
+    HistoryChanged();
+    return true;
+}
+
+void DocumentCore::MarkSaved() {
+    history_.MarkSaved();
+    HistoryChanged();
+}
+
+void DocumentCore::MarkUnsaved() {
+    history_.MarkUnsaved();
+    HistoryChanged();
+}
+
+void DocumentCore::ResetHistory() {
+    history_.Reset(*db_);
+    startImage_ = db_->image ? CopyModelImage(*db_->image) : nullptr;
+    HistoryChanged();
+}
+
+void DocumentCore::HistoryChanged() const {
+    if (historyChanged_) historyChanged_();
 }
 
 }  // namespace sonvik

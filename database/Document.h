@@ -7,11 +7,15 @@
 #include <iosfwd>
 #include <memory>
 #include <span>
+#include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "database/ChannelDatabase.h"
 #include "database/CodePage.h"
 #include "database/Conversion.h"
+#include "database/EditHistory.h"
 #include "database/Status.h"
 
 namespace sonvik {
@@ -43,15 +47,57 @@ public:
     // The bytes SaveDataFile writes.
     Status BuildFileImage(std::vector<uint8_t>& image);
 
+    // A load or a conversion into the database starts a new history.
     Status LoadImage(std::span<const uint8_t> image);
     void ImageToDatabase(ModelCode code);
     void DatabaseToImage(ModelCode code);
     BuildResult BuildImage(std::span<uint8_t> buffer);
 
+    // Runs `edit` (an editing operation on the database) as one step of the
+    // history named `name`; a step that changed nothing is not recorded.
+    // Returns what `edit` returns. Every change of the records goes through
+    // here, so it can be undone.
+    template <typename Edit>
+    decltype(auto) Apply(std::string name, Edit&& edit) {
+        using Result = std::invoke_result_t<Edit, ChannelDatabase&>;
+        if constexpr (std::is_void_v<Result>) {
+            std::forward<Edit>(edit)(*db_);
+            Commit(std::move(name));
+        } else {
+            Result result = std::forward<Edit>(edit)(*db_);
+            Commit(std::move(name));
+            return result;
+        }
+    }
+    bool Undo();
+    bool Redo();
+    const EditHistory& history() const { return history_; }
+    // The current state is the one saved (a save), or no state is (a
+    // received database).
+    void MarkSaved();
+    void MarkUnsaved();
+    // A new history that starts from the current state, saved.
+    void ResetHistory();
+    // Called after every change of the history: a step, an undo or a redo,
+    // the saved state, a reset.
+    void setHistoryChanged(std::function<void()> historyChanged) {
+        historyChanged_ = std::move(historyChanged);
+    }
+
 private:
+    void Commit(std::string name);
+    void RestoreStartImage();
+    void HistoryChanged() const;
+
     std::unique_ptr<ChannelDatabase> db_;
     CodePage codePage_;
     std::function<void()> refreshPages_;
+    EditHistory history_;
+    // The model image as the history started: an undo or a redo puts it back,
+    // so what a save wrote into it since (records no longer in use, which some
+    // models write out) is as it was when those states were recorded.
+    std::unique_ptr<ModelImage> startImage_;
+    std::function<void()> historyChanged_;
 };
 
 }  // namespace sonvik

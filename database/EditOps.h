@@ -1,11 +1,14 @@
 #pragma once
 
-// The editing operations on the common model. They keep every count in both
-// copies, renumber every reference and clamp the cursors; they show nothing,
-// refresh nothing and do not mark the document modified. A refusal returns
-// false and changes nothing.
+// Every change the editor and irdtool make to the common model. The
+// operations keep every count in both copies, renumber every reference and
+// clamp the cursors; they show nothing, refresh nothing and know nothing of
+// the modified flag. A refusal changes nothing. Names arrive as code-page
+// bytes already cut to their field by the caller (at a character boundary).
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "database/ChannelDatabase.h"
 
@@ -20,20 +23,110 @@ int GroupLimit(const ChannelDatabase& db);
 // The most program indices one group record of the active model holds.
 int GroupEntryLimit(const ChannelDatabase& db);
 
+// ---- deletions (DeleteOps.cpp): true when something changed -----------------
+
 // Removes the first entry equal to `program` from group `slot`. With
 // `renumber` set every entry naming `program` leaves the group and every entry
 // above it is lowered by one (used when the program leaves the database).
-void RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber);
-void DeleteProgram(ChannelDatabase& db, int program);
-void DeleteTransponder(ChannelDatabase& db, int transponder);
-void DeleteSatellite(ChannelDatabase& db, int satellite);
-// `name`: the bytes of the name in the receiver's code page (cut to the field).
+bool RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber);
+// Each leaves the database with everything that refers to it: a transponder
+// with its programs, a satellite with its transponders.
+bool DeleteProgram(ChannelDatabase& db, int program);
+bool DeleteTransponder(ChannelDatabase& db, int transponder);
+bool DeleteSatellite(ChannelDatabase& db, int satellite);
+// The programs named, as numbered before the call, leave the database in the
+// order given, exactly as DeleteProgram of each would; indices not in use and
+// repeats are skipped.
+bool DeletePrograms(ChannelDatabase& db, std::span<const int> programs);
+bool DeleteGroup(ChannelDatabase& db, int slot);
+
+// ---- records (RecordOps.cpp) -----------------------------------------------
+
+// False when the model's satellite capacity is reached.
 bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name);
 // `transponder` -1 appends a new transponder for `satellite`; otherwise updates
-// frequency, symbol rate and polarization of that transponder.
+// frequency, symbol rate and polarization of that transponder. False: the
+// model's transponder table is full, the satellite is not in use, or the
+// transponder to update is not.
 bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
                       int satellite, int transponder);
+
+// What "Update" stores into a satellite: the controls as they were read. A
+// field left empty is not written. A drop-down with no item selected (-1)
+// writes all ones into its field.
+struct SatelliteInfo {
+    std::optional<bool> tone22k, motor, selected;
+    std::optional<int> lnbPower, diseqcPort, lnbType;
+    std::optional<std::vector<uint8_t>> name;
+    std::optional<uint16_t> lnbFreqHigh, lnbFreqLow;
+};
+// True when a byte of the satellite changed; false also for a satellite not in use.
+bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info);
+
+// What "UPDATE" stores into a program, likewise. "CAS" checked stores 2,
+// unchecked 1; "Age Limit" with no item (-1) stores 31.
+struct ProgramInfo {
+    std::optional<std::vector<uint8_t>> name;
+    std::optional<bool> cas, lock;
+    std::optional<int> ageLimit;
+    std::optional<uint16_t> videoPid, audioPid, pcrPid, teletextPid, pmtPid, serviceId;
+};
+bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
+
+// A new program as the "Program Info" dialog gives it.
+struct NewProgram {
+    int transponder = 0;
+    std::vector<uint8_t> name;
+    int serviceType = 0;  // 0 UNKNOWN, 1 TV, 2 RADIO
+    int ageLimit = 0;     // -1: no item, stores 31
+    bool cas = false;
+    bool lock = false;
+    uint16_t videoPid = 0, audioPid = 0, pcrPid = 0, serviceId = 0, teletextPid = 0, pmtPid = 0;
+};
+enum class AddProgramResult {
+    kAdded,
+    kTransponderNotInUse,
+    kBadServiceType,
+    kTableFull,  // the model's program capacity
+    kNoLists,    // fewer than three groups: the TV, Radio and All-programs lists are missing
+    kListFull,   // the TV or Radio list it joins, or the All-programs list
+};
+// The list a new program joins besides the All-programs list: the TV list for
+// type "TV", or "UNKNOWN" with a video PID; otherwise the Radio list.
+int ProgramListSlot(int serviceType, uint16_t videoPid);
+// Why a program joining `listSlot` (or -1: either of the TV and Radio lists)
+// would be refused now, before its values are known; kAdded when it would not.
+// `fullSlot` names the list that is full.
+AddProgramResult CheckAddProgram(const ChannelDatabase& db, int listSlot, int* fullSlot = nullptr);
+// Appends the program, lists it in its TV or Radio list and in the
+// All-programs list, and marks its satellite in use. Fields the dialog does
+// not set keep what the slot held.
+AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program,
+                            int* fullSlot = nullptr);
+
+// ---- groups (GroupOps.cpp) ---------------------------------------------------
+
+// The first favourite group: slot 4 when slot 3 is the data-service list (its
+// name begins with "Data"), otherwise slot 3.
+int FirstFavoriteSlot(const ChannelDatabase& db);
+
+// False when the model's group capacity is reached.
 bool AddGroup(ChannelDatabase& db, std::span<const uint8_t> name);
-void DeleteGroup(ChannelDatabase& db, int slot);
+
+enum class RenameResult { kRenamed, kNotInUse, kNameExists };
+// Another slot in use already holding the name as it will be stored refuses
+// it (the TV, Radio and All-programs lists included); the group's own name is
+// accepted.
+RenameResult RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t> name);
+
+enum class AppendResult { kAppended, kAlreadyPresent, kGroupFull, kNotInUse };
+// Appends `program` to group `slot` unless the group lists it already or holds
+// as many entries as the model's group record.
+AppendResult CopyToGroup(ChannelDatabase& db, int slot, int program);
+
+// Moves entry `from` of group `slot` so that it lands immediately before the
+// entry now at `to`; `to` equal to the group's count moves it to the end. True
+// when the order changed; false also for positions outside the group.
+bool MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to);
 
 }  // namespace sonvik

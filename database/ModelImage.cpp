@@ -33,32 +33,49 @@ const ModelLayout* FindLayout(ModelCode code) {
     return nullptr;
 }
 
-bool CreateModelImage(ChannelDatabase& db, ModelCode code) {
+std::unique_ptr<ModelImage> MakeModelImage(ModelCode code) {
     switch (code) {
         case kModel5:
-            db.image = std::make_unique<ModelImage5>();
-            return true;
+            return std::make_unique<ModelImage5>();
         case kModel300005:
-            db.image = std::make_unique<ModelImage300005>();
-            return true;
+            return std::make_unique<ModelImage300005>();
         case kModel400005:
-            db.image = std::make_unique<ModelImage400005>();
-            return true;
+            return std::make_unique<ModelImage400005>();
         case kModel600005:
-            db.image = std::make_unique<ModelImage600005>();
-            return true;
+            return std::make_unique<ModelImage600005>();
         case kModel600009:
-            db.image = std::make_unique<ModelImage600009>();
-            return true;
+            return std::make_unique<ModelImage600009>();
         case kModel209:
-            db.image = std::make_unique<ModelImage209>();
-            return true;
+            return std::make_unique<ModelImage209>();
         case kModel8209:
-            db.image = std::make_unique<ModelImage8209>();
-            return true;
+            return std::make_unique<ModelImage8209>();
         default:
-            return false;
+            return nullptr;
     }
+}
+
+void ModelImage::CopyFrom(const ModelImage& other) {
+    if (&other.layout_ != &layout_) return;
+    capacity = other.capacity;
+    satellites = other.satellites;
+    transponders = other.transponders;
+    programs = other.programs;
+    groups = other.groups;
+    settings = other.settings;
+    trailerWord = other.trailerWord;
+}
+
+std::unique_ptr<ModelImage> CopyModelImage(const ModelImage& image) {
+    std::unique_ptr<ModelImage> copy = MakeModelImage(image.layout().code);
+    if (copy) copy->CopyFrom(image);
+    return copy;
+}
+
+bool CreateModelImage(ChannelDatabase& db, ModelCode code) {
+    std::unique_ptr<ModelImage> image = MakeModelImage(code);
+    if (!image) return false;
+    db.image = std::move(image);
+    return true;
 }
 
 void ReleaseModelImages(ChannelDatabase& db) {

@@ -2,6 +2,7 @@
 
 // The in-memory copy of one receiver model's database, and model selection.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "database/ChannelDatabase.h"
@@ -21,6 +22,9 @@ public:
     ModelImage& operator=(const ModelImage&) = delete;
 
     const ModelLayout& layout() const { return layout_; }
+    // Takes over every byte of an image of the same model; another model's
+    // image changes nothing.
+    void CopyFrom(const ModelImage& other);
 
     CapacityDescriptor capacity;
     std::vector<uint8_t> satellites;    // maxSatellites records
@@ -70,6 +74,9 @@ public:
 // descriptor is copied into db.capacity. Any other code: false, nothing changes.
 bool SelectModel(ChannelDatabase& db, ModelCode code);
 bool CreateModelImage(ChannelDatabase& db, ModelCode code);
+// A fresh image of a known model, or nullptr.
+std::unique_ptr<ModelImage> MakeModelImage(ModelCode code);
+std::unique_ptr<ModelImage> CopyModelImage(const ModelImage& image);
 void ReleaseModelImages(ChannelDatabase& db);
 
 // The descriptor of a known model, or nullptr.

@@ -28,12 +28,11 @@ class EditingSheetPage : public SheetPage {
 public:
     EditingSheetPage(int index, CSonvik2Doc& doc, QWidget* parent)
         : SheetPage(parent),
-          host_([&doc] { doc.SetModifiedFlag(true); },
-                [this](const std::string& text) {
-                    if (auto* frame = qobject_cast<QMainWindow*>(window())) {
-                        frame->statusBar()->showMessage(QString::fromStdString(text));
-                    }
-                }),
+          host_([this](const std::string& text) {
+              if (auto* frame = qobject_cast<QMainWindow*>(window())) {
+                  frame->statusBar()->showMessage(QString::fromStdString(text));
+              }
+          }),
           services_(this, host_, doc.core().codePage()) {
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -64,6 +63,10 @@ public:
     void Refresh() override {
         if (page1_) page1_->Refresh();
         if (page2_) page2_->Refresh();
+    }
+    void Reload() override {
+        if (page1_) page1_->logic().Reload();
+        if (page2_) page2_->logic().Reload();
     }
     void OnPageCommand(int commandId) override {
         if (page1_) page1_->RunCommand(commandId);

@@ -103,6 +103,7 @@ bool CMainFrame::Create() {
     doc_.setDialogParent(this);
     connect(&doc_, &CSonvik2Doc::titleChanged, this, &CMainFrame::UpdateCaption);
     UpdateCaption();
+    UpdateHistoryActions();
     return true;
 }
 
@@ -116,6 +117,19 @@ void CMainFrame::BuildMenus() {
     recentAnchor_ = fileMenu_->addSeparator();
     fileMenu_->addAction(MakeAction(cmd::kAppExit, QStringLiteral("E&xit")));
     UpdateRecentFileMenu({});
+
+    // The edit history. A focused text field keeps its own Ctrl+Z: Qt gives
+    // it the key before any shortcut of the window.
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QAction* undo = MakeAction(cmd::kEditUndo, QStringLiteral("&Undo"));
+    undo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    QAction* redo = MakeAction(cmd::kEditRedo, QStringLiteral("&Redo"));
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    connect(&doc_, &CSonvik2Doc::historyChanged, this, &CMainFrame::UpdateHistoryActions);
 
     QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
     for (int id : {cmd::kViewToolbar, cmd::kViewStatusBar}) {
@@ -148,8 +162,6 @@ void CMainFrame::AddAccelerators() {
     const Accelerator accelerators[] = {
         {cmd::kFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {cmd::kFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-        {cmd::kEditUndo,
-         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
         {cmd::kEditCut,
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {cmd::kEditCopy,
@@ -182,6 +194,9 @@ bool CMainFrame::BuildToolBar() {
     } buttons[] = {{cmd::kFileOpen, "open", "Open"},
                    {cmd::kFileSave, "save", "Save"},
                    {0, nullptr, nullptr},
+                   {cmd::kEditUndo, "undo", nullptr},
+                   {cmd::kEditRedo, "redo", nullptr},
+                   {0, nullptr, nullptr},
                    {cmd::kReceiveFromStb, "receive", nullptr},
                    {cmd::kSendToStb, "send", nullptr},
                    {0, nullptr, nullptr},
@@ -196,7 +211,9 @@ bool CMainFrame::BuildToolBar() {
         if (button.tip) action->setToolTip(QString::fromLatin1(button.tip));
         toolBar_->addAction(action);
         // The transfer buttons have no tool tip of their own; Qt would show the text.
-        if (!button.tip) toolBar_->widgetForAction(action)->installEventFilter(this);
+        if (!button.tip && button.id != cmd::kEditUndo && button.id != cmd::kEditRedo) {
+            toolBar_->widgetForAction(action)->installEventFilter(this);
+        }
     }
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
@@ -231,7 +248,30 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::UpdateCaption() {
-    setWindowTitle(doc_.title() + QStringLiteral(" - ") + kFrameTitle);
+    // A modified document shows a "*" behind its title.
+    const QString mark = doc_.IsModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(doc_.title() + mark + QStringLiteral(" - ") + kFrameTitle);
+}
+
+void CMainFrame::UpdateHistoryActions() {
+    const EditHistory& history = doc_.core().history();
+    const struct {
+        int id;
+        bool can;
+        const std::string& step;
+        const char* verb;
+    } items[] = {{cmd::kEditUndo, history.CanUndo(), history.UndoName(), "Undo"},
+                 {cmd::kEditRedo, history.CanRedo(), history.RedoName(), "Redo"}};
+    for (const auto& item : items) {
+        QAction* action = actions_.value(item.id);
+        const QString verb = QString::fromLatin1(item.verb);
+        const QString text =
+            item.can ? verb + QLatin1Char(' ') + QString::fromStdString(item.step) : verb;
+        action->setText(QLatin1Char('&') + text);
+        action->setToolTip(text);
+        action->setEnabled(item.can);
+    }
+    UpdateCaption();
 }
 
 void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
@@ -293,6 +333,12 @@ void CMainFrame::OnCommand(int commandId) {
         case cmd::kAppAbout:
             app_.OnAppAbout();
             return;
+        case cmd::kEditUndo:
+            doc_.Undo();
+            return;
+        case cmd::kEditRedo:
+            doc_.Redo();
+            return;
         case cmd::kViewToolbar:
         case cmd::kViewStatusBar: {
             // The item's check mark follows the bar, whoever flipped it.
@@ -322,7 +368,7 @@ void CMainFrame::OnCommand(int commandId) {
         return;
     }
     RoutePageCommand(commandId);
-    // Print, Print Setup, the edit keys and the pane keys have nothing to do.
+    // Print, Print Setup, cut, copy, paste and the pane keys have nothing to do.
 }
 
 void CMainFrame::RoutePageCommand(int commandId) {

@@ -37,6 +37,8 @@ public:
     // Shrinks the window so its client area fits the form; never grows it.
     void InitialUpdate();
     void UpdateCaption();
+    // Undo and Redo name the step they would take and are enabled only then.
+    void UpdateHistoryActions();
     void UpdateRecentFileMenu(const QStringList& files);
 
     // Takes the platform settings over after Tools -> Settings was accepted.

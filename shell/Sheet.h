@@ -17,6 +17,9 @@ public:
     using QWidget::QWidget;
     // Fill the lists from the document's database.
     virtual void Refresh() {}
+    // Fill them again after the database changed under the page (an undo),
+    // keeping what the page shows where it still exists.
+    virtual void Reload() { Refresh(); }
     // A popup-menu command of this page, routed back by the main window.
     virtual void OnPageCommand(int /*commandId*/) {}
 };

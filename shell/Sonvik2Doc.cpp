@@ -34,10 +34,20 @@ bool SameFile(const QString& a, const QString& b) {
 
 CSonvik2Doc::CSonvik2Doc(QObject* parent) : QObject(parent), title_(DefaultTitle()) {
     core_.setRefreshPages([this] { RefreshPages(); });
+    core_.setHistoryChanged([this] { emit historyChanged(); });
 }
 
 CSonvik2Doc::~CSonvik2Doc() {
     core_.setRefreshPages(nullptr);
+    core_.setHistoryChanged(nullptr);
+}
+
+void CSonvik2Doc::SetModifiedFlag(bool modified) {
+    if (modified) {
+        core_.MarkUnsaved();
+    } else {
+        core_.MarkSaved();
+    }
 }
 
 void CSonvik2Doc::Fail(const QString& text) const {
@@ -50,6 +60,24 @@ bool CSonvik2Doc::RefreshPages() {
     if (CSheet* sheet = view_->sheet()) {
         for (int i = 0; i < CSheet::kPageCount; ++i) sheet->page(i)->Refresh();
     }
+    return true;
+}
+
+void CSonvik2Doc::ReloadPages() {
+    CSheet* sheet = view_ ? view_->sheet() : nullptr;
+    if (!sheet) return;
+    for (int i = 0; i < CSheet::kPageCount; ++i) sheet->page(i)->Reload();
+}
+
+bool CSonvik2Doc::Undo() {
+    if (!core_.Undo()) return false;
+    ReloadPages();
+    return true;
+}
+
+bool CSonvik2Doc::Redo() {
+    if (!core_.Redo()) return false;
+    ReloadPages();
     return true;
 }
 
@@ -66,7 +94,8 @@ void CSonvik2Doc::SetPathName(const QString& path) {
 
 void CSonvik2Doc::OnNewDocument() {
     pathName_.clear();
-    modified_ = false;
+    // The database stays; what was done to it can no longer be undone.
+    core_.ResetHistory();
     SetTitle(DefaultTitle());
 }
 
@@ -90,8 +119,8 @@ bool CSonvik2Doc::OnOpenDocument(const QString& path) {
         Fail(status.code() == StatusCode::kInvalidModel ? why : Reason(kOpenFailed, path, why));
         return false;
     }
+    // The load started a new history, unmodified.
     openedPath_ = QFileInfo(path).absoluteFilePath();
-    modified_ = false;
     SetPathName(path);
     return true;
 }
@@ -135,7 +164,7 @@ bool CSonvik2Doc::OnSaveDocument(const QString& path) {
         Fail(Reason(kSaveFailed, path, file.errorString()));
         return false;
     }
-    modified_ = false;
+    core_.MarkSaved();
     SetPathName(path);
     return true;
 }
@@ -158,7 +187,7 @@ bool CSonvik2Doc::DoFileSave() {
 }
 
 bool CSonvik2Doc::SaveModified() {
-    if (!modified_) return true;
+    if (!IsModified()) return true;
     switch (ShellMessageBox::YesNoCancel(dialogParent_,
                                          QStringLiteral("Save changes to %1?").arg(title_))) {
         case ShellMessageBox::Yes:

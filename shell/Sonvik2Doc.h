@@ -26,8 +26,12 @@ public:
     static QString DefaultTitle() { return QStringLiteral("Sonvik2"); }
     QString title() const { return title_; }
     QString pathName() const { return pathName_; }
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // The modified flag follows the edit history: undoing back to the state
+    // last opened or saved clears it.
+    bool IsModified() const { return core_.history().IsModified(); }
+    // Set: no state of the history counts as saved (a received database).
+    // Clear: the current one does.
+    void SetModifiedFlag(bool modified = true);
 
     // The view whose sheet RefreshPages rebuilds, and the window message
     // boxes belong to.
@@ -37,6 +41,14 @@ public:
     // Rebuilds the view's sheet and has both pages fill themselves; the
     // core calls it last in every conversion of an image into the database.
     bool RefreshPages();
+    // Has both pages refill themselves from the database, keeping the page,
+    // the group and the rows they show where these still exist.
+    void ReloadPages();
+
+    // Edit -> Undo and Redo: the database as before the last step, or after
+    // the next one; the pages follow.
+    bool Undo();
+    bool Redo();
 
     // "New": only the title and the modified flag; the database stays.
     void OnNewDocument();
@@ -57,6 +69,8 @@ public:
 
 signals:
     void titleChanged(const QString& title);
+    // A step was recorded, undone or redone, or the saved state moved.
+    void historyChanged();
     // A file was opened or saved under this name (for the recent-file list).
     void fileUsed(const QString& path);
 
@@ -71,7 +85,6 @@ private:
     QString pathName_;
     // The file the database was last read from; its first overwrite is backed up.
     QString openedPath_;
-    bool modified_ = false;
     CSonvik2View* view_ = nullptr;
     QWidget* dialogParent_ = nullptr;
 };

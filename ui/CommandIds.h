@@ -20,11 +20,14 @@ inline constexpr int kFileMru1 = 57616;  // to kFileMru1 + 3
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
 
+// The edit history.
+inline constexpr int kEditUndo = 57643;
+inline constexpr int kEditRedo = 57644;
+
 // Editing and panes: accelerators without a handler.
 inline constexpr int kEditCopy = 57634;
 inline constexpr int kEditCut = 57635;
 inline constexpr int kEditPaste = 57637;
-inline constexpr int kEditUndo = 57643;
 inline constexpr int kNextPane = 57680;
 inline constexpr int kPrevPane = 57681;
 

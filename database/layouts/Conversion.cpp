@@ -144,10 +144,10 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
         std::memcpy(mi.satellites.data(), settings + layout.settings.size, mi.satellites.size());
     }
 
-    db.programCount = GetLE16(settings + kProgramCountAt);
-    db.satelliteCount = GetLE16(settings + kSatelliteCountAt);
-    db.transponderCount = GetLE16(settings + kTransponderCountAt);
-    db.groupCount = settings[kGroupCountAt];
+    db.setProgramCount(GetLE16(settings + kProgramCountAt));
+    db.setSatelliteCount(GetLE16(settings + kSatelliteCountAt));
+    db.setTransponderCount(GetLE16(settings + kTransponderCountAt));
+    db.setGroupCount(settings[kGroupCountAt]);
 
     auto copyUsed = [&](std::vector<uint8_t>& table, uint32_t at, size_t recordSize, int32_t n) {
         std::memcpy(table.data(), body + at, static_cast<size_t>(n) * recordSize);

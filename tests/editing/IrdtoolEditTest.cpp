@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -89,7 +90,9 @@ protected:
         SetGroup(*db, 1, {2, 3});
         SetGroup(*db, 2, {0, 1, 2, 3, 4});
         SetGroup(*db, 3, {4, 2, 4});
-        SetName(db->groups[3].name, kGroupNameLength, "Fav");
+        const char* groups[] = {"TV", "Radio", "All", "Fav"};
+        for (int i = 0; i < 4; ++i)
+            SetName(db->groups[size_t(i)].name, kGroupNameLength, groups[i]);
         WriteDatabase(*db, in_);
     }
 
@@ -180,6 +183,112 @@ TEST_F(IrdtoolEditTest, EditsInPlaceAndRemovingAnUnlistedProgramChangesNothing) 
         << "no temporary file is left beside the file";
 }
 
+// The editor's page operations on the command line: each case runs one line
+// of operations and checks the database irdtool wrote.
+struct PageOperationCase {
+    std::string name;
+    std::string operations;
+    std::function<void(const ChannelDatabase&)> check;
+};
+
+void PrintTo(const PageOperationCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class IrdtoolPageOperationTest : public IrdtoolEditTest,
+                                 public ::testing::WithParamInterface<PageOperationCase> {};
+
+TEST_P(IrdtoolPageOperationTest, WritesWhatTheEditorWould) {
+    WriteFixture();
+    const RunResult run = Run(Files() + " " + GetParam().operations);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    DocumentCore document;
+    Load(out_, document);
+    GetParam().check(document.database());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IrdtoolPageOperationTest,
+    ::testing::Values(
+        PageOperationCase{"AddTvProgram", "--add-program 1 News 1",
+                          [](const ChannelDatabase& db) {
+                              ASSERT_EQ(db.programCount, 6);
+                              const ProgramRecord& p = db.programs[5];
+                              EXPECT_EQ(Name(p.name, 16), "News");
+                              EXPECT_EQ(p.transponderIndex(), 1u);
+                              EXPECT_EQ(p.serviceType(), 1u);
+                              EXPECT_EQ(p.cas(), 1u);  // "CAS" unchecked
+                              EXPECT_EQ(p.lock(), 0u);
+                              EXPECT_EQ(p.audioPidCount(), 1u);
+                              EXPECT_EQ(p.auxPid, kNullPid);
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(0, 1, 4, 5));
+                              EXPECT_THAT(GroupEntries(db, 1), ElementsAre(2, 3));
+                              EXPECT_THAT(GroupEntries(db, 2), ElementsAre(0, 1, 2, 3, 4, 5));
+                              EXPECT_EQ(db.satellites[1].inUse(), 1u);
+                          }},
+        // "UNKNOWN" with the dialog's video PID 0 joins the Radio list.
+        PageOperationCase{"AddUnknownProgram", "--add-program 3 Jazz 0",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_THAT(GroupEntries(db, 1), ElementsAre(2, 3, 5));
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(0, 1, 4));
+                          }},
+        PageOperationCase{"SetSatelliteFields",
+                          "--set-satellite 0 name Astra --set-satellite 1 lnbType 1"
+                          " --set-satellite 1 diseqcPort 6 --set-satellite 2 lnbFreqHigh 10600"
+                          " --set-satellite 2 motor 1",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(Name(db.satellites[0].name, 16), "Astra");
+                              EXPECT_EQ(db.satellites[1].lnbType(), 1u);
+                              EXPECT_EQ(db.satellites[1].diseqcPort(), 6u);
+                              EXPECT_EQ(db.satellites[1].motor(), 0u);  // nothing else
+                              EXPECT_EQ(db.satellites[2].lnbFreqHigh, 10600);
+                              EXPECT_EQ(db.satellites[2].lnbFreqLow, 0);
+                              EXPECT_EQ(db.satellites[2].motor(), 1u);
+                          }},
+        PageOperationCase{"SetProgramFields",
+                          "--set-program 1 cas 1 --set-program 2 cas 0 --set-program 1 ageLimit 18"
+                          " --set-program 3 serviceId 65535 --set-program 4 name Kids",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(db.programs[1].cas(), 2u);
+                              EXPECT_EQ(db.programs[2].cas(), 1u);
+                              EXPECT_EQ(db.programs[1].ageLimit(), 18u);
+                              EXPECT_EQ(db.programs[3].serviceId, 65535);
+                              EXPECT_EQ(db.programs[3].cas(), 0u);  // nothing else
+                              EXPECT_EQ(Name(db.programs[4].name, 16), "Kids");
+                          }},
+        PageOperationCase{"RenameAndCopyToAFavourite",
+                          "--rename-group 3 Films --copy-to-group 3 0 --copy-to-group 3 2",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(Name(db.groups[3].name, 10), "Films");
+                              // P2 was listed already: no error, no second entry.
+                              EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4, 2, 4, 0));
+                          }},
+        PageOperationCase{"MoveInTheTvAndAllProgramsLists",
+                          "--move-in-group 0 0 3 --move-in-group 2 4 0 --move-in-group 1 1 1",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(1, 4, 0));
+                              EXPECT_THAT(GroupEntries(db, 2), ElementsAre(4, 0, 1, 2, 3));
+                              EXPECT_THAT(GroupEntries(db, 1), ElementsAre(2, 3));
+                          }}),
+    [](const auto& row) { return row.param.name; });
+
+TEST_F(IrdtoolEditTest, AddProgramNeedsTheListsAndRoomInTheTable) {
+    WriteFixture();
+    RunResult run = Run(Files() + " --delete-group 3 --delete-group 2 --add-program 0 X 1");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("--add-program 0 X 1: the database holds 2 groups"));
+    EXPECT_FALSE(fs::exists(out_));
+
+    auto db = EmptyDatabase(kModel400005);
+    db->transponders[0].setSatelliteIndex(0);
+    SetCounts(*db, 1, 1, 3400, 3);
+    WriteDatabase(*db, in_);
+    run = Run(Files() + " --add-program 0 X 1");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("already holds 3400 programs"));
+    EXPECT_FALSE(fs::exists(out_));
+}
+
 struct RefusalCase {
     std::string name;
     std::string operations;
@@ -230,7 +339,24 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"NotANumber", "--delete-group two", "SLOT must be a whole number"},
         RefusalCase{"MissingOperand", "--remove-from-group 3", "needs PROGRAM"},
         RefusalCase{"NoOperation", "", "no operation given"},
-        RefusalCase{"UnknownOption", "--delete-everything", "unknown option --delete-everything"}),
+        RefusalCase{"UnknownOption", "--delete-everything", "unknown option --delete-everything"},
+        RefusalCase{"AddProgramOnMissingTransponder", "--add-program 9 X 1",
+                    "--add-program 9 X 1: no transponder 9"},
+        RefusalCase{"AddProgramOfUnknownType", "--add-program 0 X 3", "TYPE must be 0 (UNKNOWN)"},
+        RefusalCase{"UnknownSatelliteField", "--set-satellite 0 colour 1",
+                    "FIELD must be one of name selected lnbType"},
+        RefusalCase{"DropDownItemOutOfRange", "--set-satellite 0 lnbType 2",
+                    "lnbType is a drop-down item: VALUE must be 0 to 1, not '2'"},
+        RefusalCase{"NumberAbove16Bits", "--set-program 0 videoPid 65536",
+                    "VALUE must be 0 to 65535"},
+        RefusalCase{"CheckBoxNotZeroOrOne", "--set-program 0 lock 2", "VALUE must be 0 to 1"},
+        RefusalCase{"SetMissingProgram", "--set-program 9 lock 1", "no program 9"},
+        RefusalCase{"RenameToTheTvListsName", "--rename-group 3 TV", "Name exists"},
+        RefusalCase{"RenameTheTvList", "--rename-group 0 News", "slot 0 is not a favourite group"},
+        RefusalCase{"CopyToTheRadioList", "--copy-to-group 1 0", "slot 1 is not a favourite group"},
+        RefusalCase{"CopyMissingProgram", "--copy-to-group 3 9", "no program 9"},
+        RefusalCase{"MoveFromPastTheList", "--move-in-group 0 3 0", "no entry 3"},
+        RefusalCase{"MoveToPastTheEnd", "--move-in-group 0 0 4", "TO must be 0 to 3"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(IrdtoolEditTest, RefusesAGroupBeyondTheModelLimit) {

@@ -17,7 +17,7 @@ protected:
         first = b.Group("One", {0, 1, 2, 3, 4});
         b.Group("Two", {5});
         b.Group("Three");
-        rig = std::make_unique<PageRig>(*b.db);
+        rig = std::make_unique<PageRig>(*b.doc);
         rig->page2.Refresh();
     }
     ChannelDatabase& db() { return *b.db; }
@@ -73,7 +73,7 @@ TEST_P(Drag, KeepsRowMapGroupAndListInTheSameOrder) {
     std::vector<std::string> texts;
     for (char ch : order) texts.push_back(std::string("[") + ch + "]");
     EXPECT_EQ(rig->favoriteList.Texts(), texts);
-    EXPECT_EQ(rig->host.modified, order == "ABCDE" ? 0 : 1);
+    EXPECT_EQ(rig->steps(), order == "ABCDE" ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Drag,
@@ -119,7 +119,7 @@ TEST_F(FavoritesTest, DropsThatChangeNothing) {
     page.TrackDrag(true, 3);
     page.Drop(true);
     EXPECT_EQ(Entries(first), (std::vector<int>{0, 1, 2, 3, 4}));
-    EXPECT_EQ(rig->host.modified, 0);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(FavoritesTest, CopyAddsAProgramOnceAndSelectsTheRowAgain) {
@@ -132,7 +132,7 @@ TEST_F(FavoritesTest, CopyAddsAProgramOnceAndSelectsTheRowAgain) {
     EXPECT_EQ(rig->favoriteList.selected, 1);
     EXPECT_EQ(rig->page2.activeList, 1);
     EXPECT_EQ(rig->progName.text, "B");
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 
     rig->channelList.selected = -1;
     rig->page2.CopyToFavoriteGroup();
@@ -149,11 +149,12 @@ TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
     db().activeModel = GetParam().model;
     FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
     g.count = static_cast<uint16_t>(GetParam().limit);
+    rig->doc.ResetHistory();
     rig->channelList.SelectRow(5);
     rig->page2.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
     EXPECT_EQ(rig->host.status, FormatText(kStatusGroupFull, {std::to_string(GetParam().limit)}));
-    EXPECT_EQ(rig->host.modified, 0);
+    EXPECT_EQ(rig->steps(), 0);
     g.count = static_cast<uint16_t>(GetParam().limit - 1);
     rig->page2.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
@@ -167,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Models, GroupLimit,
 struct RenameCase {
     const char* name;
     bool accepted;
+    bool changes;  // the stored bytes differ afterwards: one step recorded
 };
 class Rename : public FavoritesTest, public ::testing::WithParamInterface<RenameCase> {};
 
@@ -182,20 +184,23 @@ TEST_P(Rename, RefusesANameAnotherSlotHas) {
         EXPECT_EQ(stored.substr(0, 10), std::string(GetParam().name).substr(0, 10));
         EXPECT_EQ(rig->favoriteCombo.items[1], stored);
         EXPECT_EQ(rig->favoriteCombo.current, 1);
-        EXPECT_EQ(rig->host.modified, 1);
+        EXPECT_EQ(rig->steps(), GetParam().changes ? 1u : 0u);
     } else {
         EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{"Name exists"}));
         EXPECT_EQ(stored, "Two");
-        EXPECT_EQ(rig->host.modified, 0);
+        EXPECT_EQ(rig->steps(), 0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, Rename,
-                         ::testing::Values(RenameCase{"TV", false}, RenameCase{"All", false},
-                                           RenameCase{"One", false}, RenameCase{"Two", true},
-                                           RenameCase{"tv", true},
+                         ::testing::Values(RenameCase{"TV", false, false},
+                                           RenameCase{"All", false, false},
+                                           RenameCase{"One", false, false},
+                                           // its own name: accepted, and nothing changed
+                                           RenameCase{"Two", true, false},
+                                           RenameCase{"tv", true, true},
                                            // cut to 10 bytes, then compared
-                                           RenameCase{"Movies and more", true}));
+                                           RenameCase{"Movies and more", true, true}));
 
 TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
     RenameTo(std::string("ABCDEFGHI") + kGa);  // 11 bytes
@@ -206,18 +211,19 @@ TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
 TEST_F(FavoritesTest, RenameToTheUnchangedPresetKeepsBytesTheCodePageCannotShow) {
     const uint8_t odd[4] = {'G', 0xB0, 0xB0, '1'};
     std::memcpy(db().groups[static_cast<size_t>(first)].name, odd, sizeof odd);
+    rig->doc.ResetHistory();
     rig->dialogs.names.push_back([](CNameDlgLogic&) { return true; });  // OK as preset
     rig->page2.PromptRenameGroup();
     ASSERT_EQ(rig->dialogs.presetNames.back(), "G?1");
     const uint8_t* name = db().groups[static_cast<size_t>(first)].name;
     EXPECT_EQ(std::vector<uint8_t>(name, name + 4), std::vector<uint8_t>(odd, odd + 4));
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(FavoritesTest, RenameWithoutAFavouriteGroupIsRefused) {
     DbBuilder bare;
     bare.StandardLists();
-    PageRig r(*bare.db);
+    PageRig r(*bare.doc);
     r.page2.Refresh();
     r.dialogs.names.push_back([](CNameDlgLogic&) { return true; });
     r.page2.PromptRenameGroup();
@@ -233,13 +239,14 @@ TEST_F(FavoritesTest, AddAcceptsADuplicateNameAndShowsTheFirstGroupAgain) {
     EXPECT_EQ(rig->favoriteCombo.items, (std::vector<std::string>{"One", "Two", "Three", "One"}));
     EXPECT_EQ(rig->favoriteCombo.current, 0);
     EXPECT_EQ(rig->page2.curGroup, first);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 
     db().capacity.maxGroups = static_cast<uint32_t>(db().groupCount);
+    rig->doc.ResetHistory();
     RenameTo("Full");
     rig->page2.PromptAddGroup();
     EXPECT_EQ(rig->favoriteCombo.Count(), 4);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 struct DeleteGroupCase {
@@ -256,7 +263,7 @@ TEST_P(DeleteGroupRows, ThePreviousGroupBecomesCurrent) {
     EXPECT_EQ(rig->favoriteCombo.items, GetParam().remaining);
     EXPECT_EQ(rig->favoriteCombo.current, GetParam().currentAfter);
     EXPECT_EQ(rig->page2.curGroup, first + GetParam().currentAfter);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteGroupRows,
@@ -267,13 +274,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, DeleteGroupRows,
 TEST_F(FavoritesTest, DeleteNeverTouchesTheFixedLists) {
     DbBuilder bare;
     bare.StandardLists();
-    PageRig r(*bare.db);
+    PageRig r(*bare.doc);
     r.page2.Refresh();
     r.page2.DeleteCurrentGroup();  // curGroup 3 >= groupCount: nothing
     r.page2.curGroup = 0;
     r.page2.DeleteCurrentGroup();
     EXPECT_EQ(bare.db->groupCount, 3);
-    EXPECT_EQ(r.host.modified, 0);
+    EXPECT_EQ(r.steps(), 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ struct Rig {
         b.Transponder(1, 12000);
         for (const char* name : {"A", "B", "C"}) b.Program(name, 0);
         b.Group("Fav", {0, 1, 2});
-        pages = std::make_unique<PageRig>(*b.db);
+        pages = std::make_unique<PageRig>(*b.doc);
         pages->page1.Refresh();
         pages->page2.Refresh();
     }
@@ -37,7 +37,7 @@ class ModifiedFlag : public ::testing::TestWithParam<ActionCase> {};
 TEST_P(ModifiedFlag, FollowsWhetherTheDatabaseChanged) {
     Rig rig;
     GetParam().action(*rig.pages);
-    EXPECT_EQ(rig.pages->host.modified > 0, GetParam().changes) << GetParam().name;
+    EXPECT_EQ(rig.pages->modified(), GetParam().changes) << GetParam().name;
 }
 
 void SelectChannel(PageRig& r, int row) {

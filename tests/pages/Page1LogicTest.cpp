@@ -19,7 +19,7 @@ protected:
         b.Transponder(hot, 10719, 27500, 1);
         b.Transponder(astra, 11538, 22000, 2);
         b.Transponder(astra, 12603, 22000, 3);
-        rig = std::make_unique<PageRig>(*b.db);
+        rig = std::make_unique<PageRig>(*b.doc);
     }
     ChannelDatabase& db() { return *b.db; }
 
@@ -50,14 +50,14 @@ TEST_F(Page1Test, RebuildShowsEverySatelliteWithItsDegreeSignAndSelectsNoRowZero
 TEST_F(Page1Test, SatInfoStartsShowingItsInitialValues) {
     DbBuilder empty;
     empty.StandardLists();
-    PageRig r(*empty.db);
+    PageRig r(*empty.doc);
     EXPECT_EQ(r.high.text, "0");
     EXPECT_EQ(r.low.text, "0");
     EXPECT_EQ(r.lnbType.current, -1);
     r.page1.Refresh();
     r.page1.ApplySatelliteInfo();
     EXPECT_TRUE(r.messages.shown.empty());
-    EXPECT_EQ(r.host.modified, 0);
+    EXPECT_EQ(r.steps(), 0);
 }
 
 TEST_F(Page1Test, NothingIsListedBeforeADatabaseIsLoaded) {
@@ -83,7 +83,7 @@ TEST_F(Page1Test, DeletingTheShownLastSatelliteMovesToTheNewLast) {
     EXPECT_EQ(rig->page1.curSatellite, hot);
     EXPECT_EQ(rig->satList.selected, hot);
     EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{1}));
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 TEST_F(Page1Test, DeletingTheOnlySatelliteEmptiesBothListsAndKeepsItsValuesShown) {
@@ -91,14 +91,14 @@ TEST_F(Page1Test, DeletingTheOnlySatelliteEmptiesBothListsAndKeepsItsValuesShown
     one.StandardLists();
     one.Satellite("Solo");
     one.Transponder(0, 12000);
-    PageRig r(*one.db);
+    PageRig r(*one.doc);
     r.page1.Refresh();
     r.page1.DeleteCurrentSatellite();
     EXPECT_TRUE(r.satList.rows.empty());
     EXPECT_TRUE(r.tpList.rows.empty());
     EXPECT_EQ(r.satName.text, "Solo");
     EXPECT_EQ(one.db->transponderCount, 0);
-    EXPECT_EQ(r.host.modified, 1);
+    EXPECT_EQ(r.steps(), 1);
 }
 
 TEST_F(Page1Test, CurrentTransponderRowCarriesOverAndIsClamped) {
@@ -142,7 +142,7 @@ TEST_P(UpdateRejects, KeepTheRejectedFieldAndTheOnesAfterIt) {
     if (std::string(c.focus) == "LNB Freq. High") {
         EXPECT_EQ(sat.lnbFreqHigh, 10600);
     }
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,12 +173,12 @@ TEST_F(Page1Test, UpdateRewritesTheRowOnlyWhenTheNameBytesChange) {
     rig->satList.SetRowText(hot, "marker");
     rig->page1.ApplySatelliteInfo();
     EXPECT_EQ(rig->satList.RowText(hot), "marker");
-    EXPECT_EQ(rig->host.modified, 0);  // nothing changed
+    EXPECT_EQ(rig->steps(), 0);  // nothing changed
 
     rig->satName.text = "HOTBIRD";  // case only: still a change
     rig->page1.ApplySatelliteInfo();
     EXPECT_EQ(rig->satList.RowText(hot), "[HOTBIRD]");
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 // A name the code page cannot show exactly (here a double-byte pair the codec
@@ -247,13 +247,14 @@ TEST_F(Page1Test, AddSatelliteAppendsARowAndKeepsTheCurrentOne) {
     rig->page1.PromptAddSatellite();
     EXPECT_EQ(rig->satList.rows.back()[0], "[]");
     EXPECT_EQ(rig->page1.curSatellite, hot);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 
     db().capacity.maxSatellites = 4;  // full now
+    rig->doc.ResetHistory();
     rig->dialogs.names.push_back([](CNameDlgLogic&) { return true; });
     rig->page1.PromptAddSatellite();
     EXPECT_EQ(db().satelliteCount, 4);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(Page1Test, TransponderCommands) {
@@ -288,7 +289,7 @@ TEST_F(Page1Test, TransponderCommands) {
     rig->tpList.SelectRow(0);
     rig->page1.DeleteSelectedTransponder();
     EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(rig->host.modified, 3);
+    EXPECT_EQ(rig->steps(), 3);
 }
 
 // The programs of a deleted transponder leave the database; the other page
@@ -317,13 +318,13 @@ TEST_F(Page1Test, AddTransponderAtTheModelsLimitIsRefusedBeforeTheDialogOpens) {
     EXPECT_EQ(rig->dialogs.transponders.size(), 1u);  // never opened
     EXPECT_EQ(db().transponderCount, 4);
     EXPECT_EQ(rig->host.status, FormatText(kStatusTransponderTableFull, {"4"}));
-    EXPECT_EQ(rig->host.modified, 0);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(Page1Test, AddTransponderWithoutASatelliteIsRefusedWithAStatusText) {
     DbBuilder empty;
     empty.StandardLists();
-    PageRig r(*empty.db);
+    PageRig r(*empty.doc);
     r.page1.Refresh();
     r.dialogs.transponders.push_back([](CTransponderInfoDlgLogic&) { return true; });
     EXPECT_FALSE(r.page1.PromptTransponder(true));

@@ -21,7 +21,7 @@ protected:
         r1 = b.Program("R1", 0, kRadioListSlot);
         fav = b.Group("Fav", {2, 4});
         b.Group("Sport", {1});
-        rig = std::make_unique<PageRig>(*b.db);
+        rig = std::make_unique<PageRig>(*b.doc);
         rig->page2.Refresh();
     }
     ChannelDatabase& db() { return *b.db; }
@@ -53,7 +53,7 @@ TEST_F(Page2Test, RefreshFillsBothCombosAndLists) {
 TEST(Page2Initial, InfoStartsShowingItsInitialValues) {
     DbBuilder b;
     b.StandardLists();
-    PageRig r(*b.db);
+    PageRig r(*b.doc);
     for (const FakeEdit* pid : {&r.video, &r.audio, &r.pcr, &r.sid, &r.ttext, &r.pmt}) {
         EXPECT_EQ(pid->text, "0");
     }
@@ -75,7 +75,7 @@ TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
     b.StandardLists();
     b.Group(GetParam().slot3Name);
     b.Group("Fav");
-    PageRig r(*b.db);
+    PageRig r(*b.doc);
     r.page2.Refresh();
     EXPECT_EQ(r.page2.firstFavoriteGroup, GetParam().firstFavorite);
     EXPECT_EQ(r.page2.curGroup, GetParam().firstFavorite);
@@ -127,7 +127,7 @@ TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
     // Refresh afterwards: the TV list and the first favourite group again.
     EXPECT_EQ(rig->channelCombo.current, 0);
     EXPECT_EQ(rig->favoriteCombo.current, 0);
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, Placement,
@@ -149,6 +149,7 @@ TEST_F(Page2Test, AddProgramRefusesAtTheModelsLimits) {
     db().capacity.maxPrograms = kMaxPrograms;
     db().activeModel = kModel400005;
     db().groups[kTvListSlot].count = 3400;
+    rig->doc.ResetHistory();
     const int n = db().programCount;
     rig->dialogs.programs.push_back([&](CProgramInfoDlgLogic& d) {
         d.chosenTransponder = tp1;
@@ -159,7 +160,7 @@ TEST_F(Page2Test, AddProgramRefusesAtTheModelsLimits) {
     EXPECT_EQ(db().programCount, n);
     EXPECT_EQ(db().groups[kAllProgramsSlot].count, n);
     EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"TV", "3400"}));
-    EXPECT_EQ(rig->host.modified, 0);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 // A full list is refused before the dialog opens when no type could be
@@ -231,7 +232,7 @@ TEST_F(Page2Test, UpdatePartialTakeOverKeepsLaterFields) {
     // The first row of each list that shows the program gets the new text.
     EXPECT_EQ(rig->channelList.rows[2][0], "[Renamed]");
     EXPECT_EQ(rig->favoriteList.rows[0][0], "[Renamed]");
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 TEST_F(Page2Test, UpdateRenamesOnlyTheFirstRowShowingTheProgram) {
@@ -283,7 +284,7 @@ TEST_F(Page2Test, UpdateWritesNothingOnceTheRowNoLongerShowsTheProgram) {
     rig->progName.text = "Oops";
     rig->page2.ApplyProgramInfo();
     EXPECT_EQ(NameOf(db().programs[static_cast<size_t>(r0 - 1)].name, kProgramNameLength), "R0");
-    EXPECT_EQ(rig->host.modified, 1);  // the deletion only
+    EXPECT_EQ(rig->steps(), 1);  // the deletion only
 }
 
 TEST_F(Page2Test, SwitchingTheTvRadioComboKeepsTheRowNumber) {
@@ -303,7 +304,7 @@ TEST_F(Page2Test, DeleteProgramFromTheFavouriteListLeavesTheDatabase) {
     EXPECT_EQ(db().programCount, 9);
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]"}));
     EXPECT_EQ(rig->page2.curFavoriteRow, 0);  // clamped by the refill
-    EXPECT_EQ(rig->host.modified, 1);
+    EXPECT_EQ(rig->steps(), 1);
 }
 
 TEST_F(Page2Test, DeleteProgramFromTheTvListLeavesEveryGroupAndClampsTheRow) {
@@ -316,7 +317,7 @@ TEST_F(Page2Test, DeleteProgramFromTheTvListLeavesEveryGroupAndClampsTheRow) {
     SelectChannel(4);
     rig->page2.DeleteSelectedProgram();  // P4 was in "Fav"
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]"}));
-    EXPECT_EQ(rig->host.modified, 2);
+    EXPECT_EQ(rig->steps(), 2);
 
     rig->channelList.selected = -1;
     rig->page2.DeleteSelectedProgram();  // no selected row: nothing
@@ -330,7 +331,7 @@ TEST_F(Page2Test, WithNoFavouriteGroupsDeleteProgramLeavesTheFavouriteListEmpty)
     small.Transponder(0, 1);
     small.Program("A", 0);
     small.Program("B", 0);
-    PageRig r(*small.db);
+    PageRig r(*small.doc);
     r.page2.Refresh();
     r.channelList.SelectRow(1);
     r.page2.OnChannelItemChanged();
@@ -350,7 +351,7 @@ TEST_F(Page2Test, BrokenReferencesShowEmptyNames) {
     EXPECT_EQ(rig->progName.text, "");
     rig->progName.text = "X";
     rig->page2.ApplyProgramInfo();  // nothing shown, nothing written
-    EXPECT_EQ(rig->host.modified, 0);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(Page2Test, DeletingASatelliteRefreshesTheGroupPageAndForgetsTheShownProgram) {

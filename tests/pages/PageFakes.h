@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/Document.h"
 #include "ui/dialogs/EntryDlgLogic.h"
 #include "ui/pages/Page1Logic.h"
 #include "ui/pages/Page2Logic.h"
@@ -139,9 +140,7 @@ public:
 
 class FakeHost : public IPageHost {
 public:
-    void MarkModified() override { ++modified; }
     void SetStatusText(const std::string& text) override { status = text; }
-    int modified = 0;
     std::string status;
 };
 
@@ -223,15 +222,18 @@ private:
 inline constexpr char kDegree[] = "\xC2\xB0";
 inline constexpr char kGa[] = "\xEA\xB0\x80";  // two code-page bytes
 
-// A database built in the test: counts in both copies, a model selected.
+// A document's database built in the test: counts in both copies, a model
+// selected. Pages made over the document afterwards start a fresh history.
 class DbBuilder {
 public:
     explicit DbBuilder(ModelCode model = kModel5)
-        : owned_(MakeChannelDatabase()), db(owned_.get()) {
+        : owned_(std::make_unique<DocumentCore>()), doc(owned_.get()), db(&doc->database()) {
         Init(model);
     }
-    // Fills a database owned elsewhere (a document's).
-    DbBuilder(ChannelDatabase& target, ModelCode model) : db(&target) { Init(model); }
+    // Fills the database of a document owned elsewhere.
+    DbBuilder(DocumentCore& target, ModelCode model) : doc(&target), db(&target.database()) {
+        Init(model);
+    }
 
     void Init(ModelCode model) {
         db->databaseLoaded = 1;
@@ -297,35 +299,47 @@ public:
         Group("All");
     }
     void Sync() {
-        db->settings.satelliteCount = static_cast<uint16_t>(db->satelliteCount);
-        db->settings.transponderCount = static_cast<uint16_t>(db->transponderCount);
-        db->settings.programCount = static_cast<uint16_t>(db->programCount);
-        db->settings.groupCount = static_cast<uint8_t>(db->groupCount);
+        db->setSatelliteCount(db->satelliteCount);
+        db->setTransponderCount(db->transponderCount);
+        db->setProgramCount(db->programCount);
+        db->setGroupCount(db->groupCount);
     }
 
 private:
-    std::unique_ptr<ChannelDatabase> owned_;
+    std::unique_ptr<DocumentCore> owned_;
 
 public:
+    DocumentCore* doc = nullptr;
     ChannelDatabase* db = nullptr;
 };
 
-// Both pages over fakes, wired as the sheet wires them.
+// Both pages over fakes, wired as the sheet wires them. The database as
+// built so far is where the document's history starts.
 struct PageRig {
-    explicit PageRig(ChannelDatabase& db)
-        : page1(db,
+    explicit PageRig(DocumentCore& document)
+        : doc(Fresh(document)),
+          page1(document,
                 {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low, &motor,
                  &selected},
                 Services()),
-          page2(db,
+          page2(document,
                 {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
                  &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
                 Services()) {
         page1.refreshGroupPage = [this] { page2.Refresh(); };
         page1.programsRenumbered = [this] { page2.InvalidateShownProgram(); };
     }
+    static DocumentCore& Fresh(DocumentCore& document) {
+        document.ResetHistory();
+        return document;
+    }
     PageServices Services() { return {&host, &messages, &dialogs, &codec}; }
+    // The document's modified flag: the history is away from its saved state.
+    bool modified() const { return doc.history().IsModified(); }
+    // Edits recorded: one for each action that changed the database.
+    size_t steps() const { return doc.history().StepCount(); }
 
+    DocumentCore& doc;
     FocusTracker focus;
     FakeHost host;
     FakeMessages messages;

@@ -48,7 +48,7 @@ protected:
     static void SetUpTestSuite() { App(); }
 
     void SetUp() override {
-        DbBuilder b(doc.database(), kModel5);
+        DbBuilder b(doc, kModel5);
         b.StandardLists();
         const int s0 = b.Satellite(std::vector<uint8_t>{'1', '3', '.', '0', 0xA1, 0xC6, 'E'});
         const int s1 = b.Satellite("Astra");
@@ -57,6 +57,7 @@ protected:
         b.Transponder(s0, 11500, 27500, 1);
         for (const char* name : {"A", "B", "C", "D", "E"}) b.Program(name, 0);
         b.Group("Fav", {0, 1, 2, 3, 4});
+        doc.ResetHistory();
 
         services = {&host, &messages, &dialogs, &codec};
         page1 = std::make_unique<CPage1>(doc, services);
@@ -152,7 +153,7 @@ TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
     page1->tpMenu()->hide();
     EXPECT_EQ(doc.database().transponderCount, 2);
     EXPECT_EQ(tps->topLevelItemCount(), 1);
-    EXPECT_EQ(host.modified, 2);
+    EXPECT_EQ(doc.history().StepCount(), 2);
     // The Delete key deletes nothing.
     QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 0));
     QTest::keyClick(tps, Qt::Key_Delete);
@@ -192,7 +193,7 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
               (std::vector<int>{0, 2, 1, 3, 4}));
     EXPECT_EQ(list->currentRow(), 2);
-    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
 // A right-click selects the row under the pointer; Qt reports no change for a
@@ -237,7 +238,7 @@ TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
 
 // Lists of thousands of rows: the row the page selects after a refill is in view.
 TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
-    DbBuilder b(doc.database(), kModel5);
+    DbBuilder b(doc, kModel5);
     for (int i = 5; i < kMaxPrograms; ++i) b.Program("P" + std::to_string(i), 0);
     page2->Refresh();
     auto* channels = Child<QListWidget>(*page2, "channelList");
@@ -286,7 +287,7 @@ protected:
         const FavoriteGroup& g = doc.database().groups[3];
         EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
                   (std::vector<int>{0, 1, 2, 3, 4}));
-        EXPECT_EQ(host.modified, 0);
+        EXPECT_EQ(doc.history().StepCount(), 0);
     }
 };
 
@@ -324,7 +325,7 @@ TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
     QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(list->item(3)->text(), "[E]");
     EXPECT_EQ(list->currentRow(), 3);
-    EXPECT_EQ(host.modified, 1);
+    EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
 TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {

@@ -62,7 +62,7 @@ TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {
     EXPECT_EQ(ReadAll(a) != original, saved);
     EXPECT_EQ(QFileInfo::exists(Path("a.ird.bak")), saved);
     if (!row.proceeds) {
-        EXPECT_EQ(frame().windowTitle(), "a.ird - Sonvik2N");
+        EXPECT_EQ(frame().windowTitle(), "a.ird* - Sonvik2N");
         EXPECT_TRUE(doc().IsModified());
         EXPECT_TRUE(frame().isVisible());
         return;

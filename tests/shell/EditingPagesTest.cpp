@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "shell/EditingPages.h"
@@ -46,6 +47,59 @@ TEST_F(EditingPagesTest, LoadFillsThePagesAndDeletingMarksTheDocumentModified) {
     EXPECT_EQ(doc().database().satelliteCount, 2);
     EXPECT_EQ(SatelliteList()->topLevelItemCount(), 2);
     EXPECT_TRUE(doc().IsModified());
+}
+
+TEST_F(EditingPagesTest, UndoBringsADeletedSatelliteBackAndTheDocumentUnmodified) {
+    ASSERT_TRUE(Start({MakeFile("three.ird", 3)}));
+    QTreeWidget* satellites = SatelliteList();
+    satellites->setCurrentItem(satellites->topLevelItem(1));
+    frame().OnCommand(cmd::kDeleteSatellite);
+    ASSERT_EQ(SatelliteList()->topLevelItemCount(), 2);
+    EXPECT_TRUE(doc().IsModified());
+    EXPECT_EQ(frame().windowTitle(), "three.ird* - Sonvik2N");
+    QAction* undo = frame().action(cmd::kEditUndo);
+    QAction* redo = frame().action(cmd::kEditRedo);
+    EXPECT_TRUE(undo->isEnabled());
+    EXPECT_EQ(undo->text(), "&Undo Delete Satellite");
+
+    undo->trigger();
+    satellites = SatelliteList();
+    ASSERT_EQ(satellites->topLevelItemCount(), 3);
+    EXPECT_EQ(satellites->topLevelItem(1)->text(0), "[B]");
+    // The page still shows the satellite it showed, selected.
+    ASSERT_EQ(satellites->selectedItems().size(), 1);
+    EXPECT_EQ(satellites->selectedItems().front()->text(0), "[B]");
+    EXPECT_FALSE(doc().IsModified());
+    EXPECT_EQ(frame().windowTitle(), "three.ird - Sonvik2N");
+    EXPECT_FALSE(undo->isEnabled());
+    EXPECT_EQ(redo->text(), "&Redo Delete Satellite");
+
+    redo->trigger();
+    EXPECT_EQ(SatelliteList()->topLevelItemCount(), 2);
+    EXPECT_TRUE(doc().IsModified());
+}
+
+// Ctrl+Z in a focused text field undoes the typing there, not an edit of
+// the database; elsewhere it takes the last step back.
+TEST_F(EditingPagesTest, CtrlZInAFocusedNameFieldStaysInTheField) {
+    ASSERT_TRUE(Start({MakeFile("three.ird", 3)}));
+    frame().OnCommand(cmd::kDeleteSatellite);
+    ASSERT_EQ(doc().database().satelliteCount, 2);
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+
+    auto* name = frame().view()->sheet()->page(0)->findChild<QLineEdit*>("nameEdit");
+    ASSERT_NE(name, nullptr);
+    name->setFocus();
+    const QString before = name->text();
+    QTest::keyClicks(name, "xyz");
+    QTest::keyClick(name, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(name->text(), before);
+    EXPECT_EQ(doc().database().satelliteCount, 2);
+
+    SatelliteList()->setFocus();
+    QTest::keyClick(SatelliteList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(doc().database().satelliteCount, 3);
 }
 
 // A code page chosen in Tools -> Settings reaches the open pages at once.

@@ -41,12 +41,21 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
     EXPECT_EQ(MenuItems(frame().menuBar()),
               (QStringList{"&File/&Open... 57601 Ctrl+O", "&File/&Save 57603 Ctrl+S",
                            "&File/Save &As... 57604", "&File/-", "&File/Recent File 57616",
-                           "&File/-", "&File/E&xit 57665", "&View/&Toolbar 59392",
+                           "&File/-", "&File/E&xit 57665", "&Edit/&Undo 57643 Ctrl+Z",
+                           "&Edit/&Redo 57644 Ctrl+Y", "&View/&Toolbar 59392",
                            "&View/&Status Bar 59393", "Send/Receive/Send To STB 32783",
                            "Send/Receive/Receive From STB 32784", "&Tools/Port Setting 32782",
                            "&Tools/&Settings... 32800", "&Help/&About Sonvik2... 57664"}));
     EXPECT_FALSE(frame().action(cmd::kFileMru1)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::kFileOpen)->isEnabled());
+    // Nothing to undo or redo yet.
+    EXPECT_FALSE(frame().action(cmd::kEditUndo)->isEnabled());
+    EXPECT_FALSE(frame().action(cmd::kEditRedo)->isEnabled());
+    QStringList keys;
+    for (int id : {cmd::kEditUndo, cmd::kEditRedo}) {
+        for (const QKeySequence& key : frame().action(id)->shortcuts()) keys.append(key.toString());
+    }
+    EXPECT_EQ(keys, (QStringList{"Ctrl+Z", "Alt+Backspace", "Ctrl+Y", "Ctrl+Shift+Z"}));
 }
 
 TEST_F(WindowTest, ToolbarButtonsInOrderWithTheirTipsAndPrompts) {
@@ -64,10 +73,11 @@ TEST_F(WindowTest, ToolbarButtonsInOrderWithTheirTipsAndPrompts) {
         buttons.append(QString::number(action->property(cmd::kProperty).toInt()) + " " +
                        action->statusTip());
     }
-    EXPECT_EQ(buttons, (QStringList{"57601 Open an existing document",
-                                    "57603 Save the active document", "-", "32784 ", "32783 ", "-",
-                                    "57664 Display program information, version number and "
-                                    "copyright"}));
+    EXPECT_EQ(buttons,
+              (QStringList{"57601 Open an existing document", "57603 Save the active document", "-",
+                           "57643 ", "57644 ", "-", "32784 ", "32783 ", "-",
+                           "57664 Display program information, version number and "
+                           "copyright"}));
     EXPECT_EQ(frame().action(cmd::kFileOpen)->toolTip(), "Open");
     EXPECT_EQ(frame().action(cmd::kFileSave)->toolTip(), "Save");
     EXPECT_EQ(frame().action(cmd::kAppAbout)->toolTip(), "About");
@@ -80,7 +90,6 @@ TEST_F(WindowTest, AcceleratorsAndStatusBarPanes) {
         QStringList keys;
     } accelerators[] = {{57600, {"Ctrl+N"}},
                         {57607, {"Ctrl+P"}},
-                        {57643, {"Ctrl+Z", "Alt+Backspace"}},
                         {57635, {"Ctrl+X", "Shift+Del"}},
                         {57634, {"Ctrl+C", "Ctrl+Ins"}},
                         {57637, {"Ctrl+V", "Shift+Ins"}},

@@ -91,8 +91,7 @@ void AddSatellites(ChannelDatabase& db) {
         r.lnbFreqHigh = 10600;
         ++n;
     }
-    db.satelliteCount = n;
-    db.settings.satelliteCount = static_cast<uint16_t>(n);
+    db.setSatelliteCount(n);
 }
 
 void AddTransponders(ChannelDatabase& db) {
@@ -106,8 +105,7 @@ void AddTransponders(ChannelDatabase& db) {
         r.symbolRate = entry.symbolRate;
         r.tpTag[0] = ' ';
     }
-    db.transponderCount = n;
-    db.settings.transponderCount = static_cast<uint16_t>(n);
+    db.setTransponderCount(n);
 }
 
 void AppendToGroup(FavoriteGroup& group, int program) {
@@ -166,10 +164,8 @@ void AddProgramsAndGroups(ChannelDatabase& db, bool storesTenAudioPids) {
     for (int program : {3, 27, 20}) AppendToGroup(db.groups[3], program);
     for (int program : {6, 16}) AppendToGroup(db.groups[4], program);
 
-    db.programCount = n;
-    db.settings.programCount = static_cast<uint16_t>(n);
-    db.groupCount = groupCount;
-    db.settings.groupCount = static_cast<uint8_t>(groupCount);
+    db.setProgramCount(n);
+    db.setGroupCount(groupCount);
 }
 
 void SetSettings(ChannelDatabase& db) {

@@ -10,7 +10,7 @@
 
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
-#include "text/Encoding.h"
+#include "tools/irdtool/EditFields.h"
 #include "tools/irdtool/IrdTool.h"
 
 namespace irdtool {
@@ -30,17 +30,29 @@ enum class Op {
     kAddGroup,
     kDeleteGroup,
     kRemoveFromGroup,
+    kAddProgram,
+    kSetSatellite,
+    kSetProgram,
+    kRenameGroup,
+    kCopyToGroup,
+    kMoveInGroup,
 };
 
 struct OpSpec {
     Op op;
     std::string_view option;
     // What follows the option (empty words unused); each stands for a number
-    // except NAME.
+    // except the words of kTextOperands.
     std::array<std::string_view, 4> operands;
 };
 
 constexpr std::string_view kName = "NAME";
+constexpr std::string_view kField = "FIELD";
+constexpr std::string_view kValue = "VALUE";
+
+bool IsText(std::string_view operand) {
+    return operand == kName || operand == kField || operand == kValue;
+}
 
 const OpSpec kOpSpecs[] = {
     {Op::kDeleteSatellite, "--delete-satellite", {"I"}},
@@ -52,30 +64,58 @@ const OpSpec kOpSpecs[] = {
     {Op::kAddGroup, "--add-group", {kName}},
     {Op::kDeleteGroup, "--delete-group", {"SLOT"}},
     {Op::kRemoveFromGroup, "--remove-from-group", {"SLOT", "PROGRAM"}},
+    {Op::kAddProgram, "--add-program", {"TRANSPONDER", kName, "TYPE"}},
+    {Op::kSetSatellite, "--set-satellite", {"I", kField, kValue}},
+    {Op::kSetProgram, "--set-program", {"I", kField, kValue}},
+    {Op::kRenameGroup, "--rename-group", {"SLOT", kName}},
+    {Op::kCopyToGroup, "--copy-to-group", {"SLOT", "PROGRAM"}},
+    {Op::kMoveInGroup, "--move-in-group", {"SLOT", "FROM", "TO"}},
 };
 
-constexpr const char* kOperationsHelp =
-    "Operations, applied in the order given; indices are 0-based table indices as they\n"
-    "stand when the operation runs; names are UTF-8 text, stored in --encoding (default: the\n"
-    "code page) and cut at a character boundary of --codepage:\n"
-    "  --delete-satellite I       with its transponders and their programs\n"
-    "  --delete-transponder I     with its programs\n"
-    "  --delete-program I         and every group entry naming it\n"
-    "  --add-satellite NAME       cut to the model's satellite name field\n"
-    "  --add-transponder SAT FREQ SYMBOLRATE POL\n"
-    "  --update-transponder I FREQ SYMBOLRATE POL\n"
-    "                             FREQ and SYMBOLRATE 0 to 65535, POL 0 to 2\n"
-    "  --add-group NAME           at most 10 bytes of name\n"
-    "  --delete-group SLOT\n"
-    "  --remove-from-group SLOT PROGRAM\n"
-    "                             the first entry naming PROGRAM; none is no error\n";
+std::string OperationsHelp() {
+    return "Operations, applied in the order given, each as the editor does it; indices are\n"
+           "0-based table indices as they stand when the operation runs; names are UTF-8 text,\n"
+           "stored in --encoding (default: the code page) and cut at a character boundary of\n"
+           "--codepage:\n"
+           "  --delete-satellite I       with its transponders and their programs\n"
+           "  --delete-transponder I     with its programs\n"
+           "  --delete-program I         and every group entry naming it\n"
+           "  --add-satellite NAME       cut to the model's satellite name field\n"
+           "  --add-transponder SAT FREQ SYMBOLRATE POL\n"
+           "  --update-transponder I FREQ SYMBOLRATE POL\n"
+           "                             FREQ and SYMBOLRATE 0 to 65535, POL 0 to 2\n"
+           "  --add-program TRANSPONDER NAME TYPE\n"
+           "                             as Add Program with the dialog's defaults; TYPE 0\n"
+           "                             UNKNOWN, 1 TV, 2 RADIO; NAME at most 16 bytes\n"
+           "  --set-satellite I FIELD VALUE\n"
+           "                             FIELD one of: " +
+           SatelliteFieldNames() +
+           "\n"
+           "  --set-program I FIELD VALUE\n"
+           "                             FIELD one of: " +
+           ProgramFieldNames() +
+           "\n"
+           "                             VALUE as the page's control holds it: a check box 0\n"
+           "                             or 1, a drop-down the index of an item, a number 0 to\n"
+           "                             65535, a name its text; stored as Update/UPDATE does\n"
+           "  --add-group NAME           at most 10 bytes of name\n"
+           "  --delete-group SLOT\n"
+           "  --rename-group SLOT NAME   a favourite group; a name another group has is refused\n"
+           "  --remove-from-group SLOT PROGRAM\n"
+           "                             the first entry naming PROGRAM; none is no error\n"
+           "  --copy-to-group SLOT PROGRAM\n"
+           "                             as \"- >\": a program already listed is no error\n"
+           "  --move-in-group SLOT FROM TO\n"
+           "                             any list: entry FROM lands before entry TO; TO equal\n"
+           "                             to the count moves it to the end\n";
+}
 
 // One operation as given: its numbers in operand order, or its name.
 struct Edit {
     const OpSpec* spec;
     std::vector<int> numbers;
-    std::string name;
-    std::string text;  // the operation as written, for messages
+    std::vector<std::string> texts;  // NAME, FIELD and VALUE in order
+    std::string text;                // the operation as written, for messages
 };
 
 const OpSpec* FindOp(std::string_view option) {
@@ -99,7 +139,22 @@ std::optional<std::string> CheckRange(std::string_view operand, int value) {
         return std::string(operand) + " must be 0 to 65535";
     }
     if (operand == "POL" && (value < 0 || value > 2)) return std::string("POL must be 0, 1 or 2");
+    if (operand == "TYPE" && (value < 0 || value > 2)) {
+        return std::string("TYPE must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO)");
+    }
     return std::nullopt;
+}
+
+// FIELD and VALUE of --set-satellite and --set-program.
+std::optional<std::string> CheckField(const Edit& edit) {
+    switch (edit.spec->op) {
+        case Op::kSetSatellite:
+            return CheckSatelliteField(edit.texts[0], edit.texts[1]);
+        case Op::kSetProgram:
+            return CheckProgramField(edit.texts[0], edit.texts[1]);
+        default:
+            return std::nullopt;
+    }
 }
 
 // The words of argv: IN, OUT, the text options and the operations in order.
@@ -110,7 +165,7 @@ int ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& 
         if (word == "--help") {
             std::cout << "usage: irdtool " << self.name << ' ' << self.usage << '\n'
                       << self.summary << '\n'
-                      << kOperationsHelp;
+                      << OperationsHelp();
             return kExitOk;
         }
         const size_t equals = word.find('=');
@@ -134,8 +189,8 @@ int ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& 
                 }
                 const std::string& value = argv[++i];
                 edit.text += ' ' + value;
-                if (operand == kName) {
-                    edit.name = value;
+                if (IsText(operand)) {
+                    edit.texts.push_back(value);
                     continue;
                 }
                 const std::optional<int> number = ParseInt(value);
@@ -148,6 +203,7 @@ int ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& 
                 }
                 edit.numbers.push_back(*number);
             }
+            if (auto error = CheckField(edit)) return UsageError(self, word + ": " + *error);
             edits.push_back(std::move(edit));
             continue;
         }
@@ -180,19 +236,49 @@ std::string Full(const ChannelDatabase& db, int count, const char* what, uint32_
            sonvik::ModelName(db.activeModel) + " holds at most " + std::to_string(limit);
 }
 
-// The name as bytes of the receiver's code page cut to `field` bytes at a
-// character boundary.
-Status EncodeName(const std::string& name, const TextOptions& text, size_t field,
-                  std::vector<uint8_t>& bytes) {
-    // Arguments arrive as UTF-8 text, as dump writes it; --encoding says how
-    // that text becomes stored bytes, --codepage where a character may be cut.
-    return Utf8ToField(name, field, text, bytes);
+// A favourite group slot: from the first favourite group to the last group.
+std::optional<std::string> CheckFavoriteSlot(const ChannelDatabase& db, int slot) {
+    const int first = sonvik::FirstFavoriteSlot(db);
+    const int groups = db.settings.groupCount;
+    if (slot >= first && slot < groups) return std::nullopt;
+    if (slot >= 0 && slot < std::min(first, groups)) {
+        return "slot " + std::to_string(slot) + " is not a favourite group (those are slots " +
+               std::to_string(first) + " and up)";
+    }
+    if (auto error = CheckIndex(slot, groups, "group slot")) return error;
+    return std::nullopt;
+}
+
+std::string AddProgramRefusal(const ChannelDatabase& db, sonvik::AddProgramResult result,
+                              int fullSlot) {
+    using sonvik::AddProgramResult;
+    switch (result) {
+        case AddProgramResult::kTableFull:
+            return Full(db, db.settings.programCount, "program", db.capacity.maxPrograms);
+        case AddProgramResult::kNoLists:
+            return "the database holds " + Plural(db.settings.groupCount, "group") +
+                   "; a program joins the TV or Radio list (slot 0 or 1) and the All-programs "
+                   "list (slot 2)";
+        case AddProgramResult::kListFull: {
+            const char* list = fullSlot == sonvik::kTvListSlot      ? "TV"
+                               : fullSlot == sonvik::kRadioListSlot ? "Radio"
+                                                                    : "All-programs";
+            return std::string("the ") + list + " list (slot " + std::to_string(fullSlot) +
+                   ") is full: " + sonvik::ModelName(db.activeModel) + " holds at most " +
+                   std::to_string(sonvik::GroupEntryLimit(db)) + " entries per list";
+        }
+        default:
+            return "refused";
+    }
 }
 
 // Applies one edit; the message says why it was refused.
 std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const TextOptions& text) {
     const std::vector<int>& n = edit.numbers;
     const sonvik::ReceiverSettings& s = db.settings;
+    auto encode = [&](const std::string& name, size_t field, std::vector<uint8_t>& bytes) {
+        return Utf8ToField(name, field, text, bytes);
+    };
     switch (edit.spec->op) {
         case Op::kDeleteSatellite:
             if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
@@ -222,7 +308,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             const size_t field = satellite ? std::min<size_t>(sonvik::kSatelliteNameLength,
                                                               db.capacity.satelliteNameLength)
                                            : sonvik::kGroupNameLength;
-            if (Status status = EncodeName(edit.name, text, field, name); !status.ok()) {
+            if (Status status = encode(edit.texts[0], field, name); !status.ok()) {
                 return status.message();
             }
             if (satellite ? sonvik::AddSatellite(db, name) : sonvik::AddGroup(db, name)) {
@@ -239,6 +325,77 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
             if (sonvik::StoreTransponder(db, n[1], n[2], n[3], 0, n[0])) return std::nullopt;
             return std::string("refused");
+        case Op::kAddProgram: {
+            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
+            sonvik::NewProgram program;  // the dialog's defaults
+            program.transponder = n[0];
+            program.serviceType = n[1];
+            if (Status status = encode(edit.texts[0], sonvik::kProgramNameLength, program.name);
+                !status.ok()) {
+                return status.message();
+            }
+            int fullSlot = -1;
+            const sonvik::AddProgramResult result = sonvik::AddProgram(db, program, &fullSlot);
+            if (result == sonvik::AddProgramResult::kAdded) return std::nullopt;
+            return AddProgramRefusal(db, result, fullSlot);
+        }
+        case Op::kSetSatellite: {
+            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
+            sonvik::SatelliteInfo info;
+            if (Status status = SatelliteField(db, edit.texts[0], edit.texts[1], text, info);
+                !status.ok()) {
+                return status.message();
+            }
+            sonvik::ApplySatelliteInfo(db, n[0], info);
+            return std::nullopt;
+        }
+        case Op::kSetProgram: {
+            if (auto error = CheckIndex(n[0], s.programCount, "program")) return error;
+            sonvik::ProgramInfo info;
+            if (Status status = ProgramField(edit.texts[0], edit.texts[1], text, info);
+                !status.ok()) {
+                return status.message();
+            }
+            sonvik::ApplyProgramInfo(db, n[0], info);
+            return std::nullopt;
+        }
+        case Op::kRenameGroup: {
+            if (auto error = CheckFavoriteSlot(db, n[0])) return error;
+            std::vector<uint8_t> name;
+            if (Status status = encode(edit.texts[0], sonvik::kGroupNameLength, name);
+                !status.ok()) {
+                return status.message();
+            }
+            if (sonvik::RenameGroup(db, n[0], name) == sonvik::RenameResult::kRenamed) {
+                return std::nullopt;
+            }
+            return std::string("Name exists: another group is already called so");
+        }
+        case Op::kCopyToGroup: {
+            if (auto error = CheckFavoriteSlot(db, n[0])) return error;
+            if (auto error = CheckIndex(n[1], s.programCount, "program")) return error;
+            if (sonvik::CopyToGroup(db, n[0], n[1]) != sonvik::AppendResult::kGroupFull) {
+                return std::nullopt;
+            }
+            return "group slot " + std::to_string(n[0]) +
+                   " is full: " + sonvik::ModelName(db.activeModel) + " holds at most " +
+                   std::to_string(sonvik::GroupEntryLimit(db)) + " entries per group";
+        }
+        case Op::kMoveInGroup: {
+            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            const int count =
+                std::min<int>(db.groups[static_cast<size_t>(n[0])].count, sonvik::kMaxGroupEntries);
+            if (auto error = CheckIndex(n[1], count, "entry")) {
+                return "group slot " + std::to_string(n[0]) + ": " + *error;
+            }
+            if (n[2] < 0 || n[2] > count) {
+                return "group slot " + std::to_string(n[0]) + ": TO must be 0 to " +
+                       std::to_string(count) + " (the count moves to the end), not " +
+                       std::to_string(n[2]);
+            }
+            sonvik::MoveGroupEntry(db, n[0], n[1], n[2]);
+            return std::nullopt;
+        }
     }
     return std::string("unknown operation");
 }

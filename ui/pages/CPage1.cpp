@@ -43,7 +43,7 @@ CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* pa
     : QWidget(parent), ui_(std::make_unique<Ui::CPage1>()) {
     ui_->setupUi(this);
     adapters_ = std::make_unique<Adapters>(*ui_);
-    logic_ = std::make_unique<Page1Logic>(document.database(), adapters_->Controls(), services);
+    logic_ = std::make_unique<Page1Logic>(document, adapters_->Controls(), services);
 
     for (QTreeWidget* list : {ui_->satelliteList, ui_->transponderList}) {
         // Report view with grid lines between rows and columns.

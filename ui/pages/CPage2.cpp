@@ -51,7 +51,7 @@ CPage2::CPage2(DocumentCore& document, const PageServices& services, QWidget* pa
     : QWidget(parent), ui_(std::make_unique<Ui::CPage2>()) {
     ui_->setupUi(this);
     adapters_ = std::make_unique<Adapters>(*ui_);
-    logic_ = std::make_unique<Page2Logic>(document.database(), adapters_->Controls(), services);
+    logic_ = std::make_unique<Page2Logic>(document, adapters_->Controls(), services);
 
     for (QComboBox* box : {ui_->typeCombo, ui_->ageCombo}) box->setCurrentIndex(-1);
     for (QListWidget* list : {ui_->channelList, ui_->favoriteList}) {

@@ -1,8 +1,5 @@
 #include "ui/pages/Page1Logic.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "database/EditOps.h"
 #include "ui/dialogs/EntryDlgLogic.h"
 #include "ui/pages/FieldExchange.h"
@@ -20,8 +17,9 @@ std::vector<std::string> LnbPowerItems() {
     return {"0 V", "12 V"};
 }
 
-Page1Logic::Page1Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services)
-    : db_(db), c_(controls), s_(services) {
+Page1Logic::Page1Logic(DocumentCore& document, const Controls& controls,
+                       const PageServices& services)
+    : doc_(document), db_(document.database()), c_(controls), s_(services) {
     satelliteRows.reserve(kMaxSatellites);
     transponderRows.reserve(kMaxTransponderRows);
     // The controls start with the initial values: "Update" then finds numbers.
@@ -30,6 +28,19 @@ Page1Logic::Page1Logic(ChannelDatabase& db, const Controls& controls, const Page
 
 void Page1Logic::Refresh() {
     if (db_.databaseLoaded != 0) RebuildSatelliteList();
+}
+
+void Page1Logic::Reload() {
+    if (db_.databaseLoaded == 0) return;
+    const bool satelliteSelected = c_.satelliteList->SelectedRow() >= 0;
+    const int transponderRow = c_.transponderList->SelectedRow();
+    RebuildSatelliteList();
+    if (satelliteSelected && curSatellite < static_cast<int>(satelliteRows.size())) {
+        c_.satelliteList->SelectRow(curSatellite);
+    }
+    if (transponderRow >= 0 && transponderRow < static_cast<int>(transponderRows.size())) {
+        c_.transponderList->SelectRow(transponderRow);
+    }
 }
 
 void Page1Logic::RebuildSatelliteList() {
@@ -118,33 +129,26 @@ void Page1Logic::ApplySatelliteInfo() {
 
     // The values are written whatever the take-over found; a slot not in use is not.
     if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) return;
-    SatelliteRecord& sat = db_.satellites[static_cast<size_t>(curSatellite)];
-    const uint32_t oldState = sat.stateWord;
-    const uint32_t oldLnb = sat.lnbWord;
-    const uint16_t oldHigh = sat.lnbFreqHigh;
-    const uint16_t oldLow = sat.lnbFreqLow;
-
-    sat.setTone22k(satInfo.tone22k ? 1 : 0);
-    sat.setMotor(satInfo.motor ? 1 : 0);
-    sat.setSelected(satInfo.selected ? 1 : 0);
-    // A box with no selection writes all ones into its field.
-    sat.setLnbPower(static_cast<uint32_t>(satInfo.lnbPower));
-    sat.setDiseqcPort(static_cast<uint32_t>(satInfo.diseqcPort));
-    sat.setLnbType(static_cast<uint32_t>(satInfo.lnbType));
-    const std::vector<uint8_t> name = EditedName(*s_.codec, sat.name, kSatelliteNameLength,
-                                                 satInfo.name, SatelliteNameLimit(db_));
-    const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, name);
-    StoreField(sat.name, kSatelliteNameLength, name);
-    sat.lnbFreqHigh = satInfo.lnbFreqHigh;
-    sat.lnbFreqLow = satInfo.lnbFreqLow;
-
+    const SatelliteRecord& sat = db_.satellites[static_cast<size_t>(curSatellite)];
+    SatelliteInfo values;
+    values.tone22k = satInfo.tone22k;
+    values.motor = satInfo.motor;
+    values.selected = satInfo.selected;
+    values.lnbPower = satInfo.lnbPower;
+    values.diseqcPort = satInfo.diseqcPort;
+    values.lnbType = satInfo.lnbType;
+    values.name = EditedName(*s_.codec, sat.name, kSatelliteNameLength, satInfo.name,
+                             SatelliteNameLimit(db_));
+    values.lnbFreqHigh = satInfo.lnbFreqHigh;
+    values.lnbFreqLow = satInfo.lnbFreqLow;
+    const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, *values.name);
+    const int satellite = curSatellite;
+    doc_.Apply(kStepUpdateSatellite, [&](ChannelDatabase& db) {
+        return sonvik::ApplySatelliteInfo(db, satellite, values);
+    });
     if (nameChanged) {
-        c_.satelliteList->SetRowText(curSatellite,
-                                     Bracketed(SatelliteName(db_, *s_.codec, curSatellite)));
-    }
-    if (nameChanged || oldState != sat.stateWord || oldLnb != sat.lnbWord ||
-        oldHigh != sat.lnbFreqHigh || oldLow != sat.lnbFreqLow) {
-        s_.host->MarkModified();
+        c_.satelliteList->SetRowText(satellite,
+                                     Bracketed(SatelliteName(db_, *s_.codec, satellite)));
     }
 }
 
@@ -153,19 +157,20 @@ void Page1Logic::PromptAddSatellite() {
     if (!s_.dialogs->RunNameDialog(dialog)) return;
     const std::vector<uint8_t> name =
         CutToField(s_.codec->codePage(), dialog.NameBytes(), SatelliteNameLimit(db_));
-    if (!AddSatellite(db_, name)) return;
+    if (!doc_.Apply(kStepAddSatellite,
+                    [&](ChannelDatabase& db) { return AddSatellite(db, name); })) {
+        return;
+    }
     Refresh();
-    s_.host->MarkModified();
 }
 
 void Page1Logic::DeleteCurrentSatellite() {
-    const int before = SatelliteCount(db_);
-    DeleteSatellite(db_, curSatellite);
-    const bool deleted = SatelliteCount(db_) != before;
+    const int satellite = curSatellite;
+    const bool deleted = doc_.Apply(
+        kStepDeleteSatellite, [&](ChannelDatabase& db) { return DeleteSatellite(db, satellite); });
     Refresh();
     if (deleted && programsRenumbered) programsRenumbered();
     if (refreshGroupPage) refreshGroupPage();
-    if (deleted) s_.host->MarkModified();
 }
 
 bool Page1Logic::PromptTransponder(bool add) {
@@ -193,17 +198,13 @@ bool Page1Logic::PromptTransponder(bool add) {
         dialog.polarization = static_cast<int>(tp.polarization());
     }
     if (!s_.dialogs->RunTransponderDialog(dialog)) return true;
-    const TransponderRecord before =
-        transponder >= 0 ? db_.transponders[static_cast<size_t>(transponder)] : TransponderRecord{};
-    if (StoreTransponder(db_, dialog.frequency, dialog.symbolRate, dialog.polarization,
-                         curSatellite, transponder)) {
-        // An edit that stored the values the transponder had changes nothing.
-        const TransponderRecord& after =
-            db_.transponders[static_cast<size_t>(transponder >= 0 ? transponder : 0)];
-        if (transponder < 0 || std::memcmp(&before, &after, sizeof before) != 0) {
-            s_.host->MarkModified();
-        }
-    } else {
+    const int satellite = curSatellite;
+    const bool stored =
+        doc_.Apply(add ? kStepAddTransponder : kStepEditTransponder, [&](ChannelDatabase& db) {
+            return StoreTransponder(db, dialog.frequency, dialog.symbolRate, dialog.polarization,
+                                    satellite, transponder);
+        });
+    if (!stored) {
         s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
                                           {std::to_string(db_.capacity.maxTransponders)}));
     }
@@ -215,15 +216,16 @@ void Page1Logic::DeleteSelectedTransponder(int row) {
     if (row == -1) row = c_.transponderList->SelectedRow();
     if (row < 0 || row >= static_cast<int>(transponderRows.size())) return;
     curTransponderRow = row;
-    const int before = TransponderCount(db_);
-    DeleteTransponder(db_, transponderRows[static_cast<size_t>(row)]);
+    const int transponder = transponderRows[static_cast<size_t>(row)];
+    const bool deleted = doc_.Apply(kStepDeleteTransponder, [&](ChannelDatabase& db) {
+        return DeleteTransponder(db, transponder);
+    });
     FillTransponderList(curSatellite);
-    if (TransponderCount(db_) != before) {
+    if (deleted) {
         if (programsRenumbered) programsRenumbered();
         // Its programs left the database: the other page's rows would name
         // other programs now.
         if (refreshGroupPage) refreshGroupPage();
-        s_.host->MarkModified();
     }
 }
 

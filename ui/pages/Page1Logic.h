@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "database/ChannelDatabase.h"
+#include "database/Document.h"
 #include "ui/pages/PageServices.h"
 
 namespace sonvik {
@@ -42,10 +42,14 @@ public:
         uint16_t lnbFreqLow = 0;
     };
 
-    Page1Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services);
+    Page1Logic(DocumentCore& document, const Controls& controls, const PageServices& services);
 
     // Rebuilds the lists while a database is loaded.
     void Refresh();
+    // Rebuilds them after the database changed under the page (an undo or a
+    // redo), keeping the satellite and the selected transponder row where
+    // they still exist.
+    void Reload();
     void RebuildSatelliteList();
     // 0, or -1 when the satellite has no transponders.
     int FillTransponderList(int satellite);
@@ -76,7 +80,10 @@ public:
 private:
     void ShowSatInfo();
 
-    ChannelDatabase& db_;
+    // Edits go through the document, so they can be undone; the page reads
+    // the records and never writes them.
+    DocumentCore& doc_;
+    const ChannelDatabase& db_;
     Controls c_;
     PageServices s_;
 };

@@ -11,20 +11,6 @@ bool Page2Logic::FavoriteGroupExists() const {
     return curGroup >= firstFavoriteGroup && curGroup < GroupCount(db_);
 }
 
-int Page2Logic::AppendToGroup(int slot, int program) {
-    if (slot < 0 || slot >= kMaxGroups) return kGroupFull;
-    FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
-    // The active model's group record bounds what may ever be written out.
-    if (group.count >= GroupEntryLimit(db_)) return kGroupFull;
-    const uint16_t* entries = group.programIndices;
-    if (std::find(entries, entries + group.count, program) != entries + group.count) {
-        return kAlreadyPresent;
-    }
-    group.programIndices[group.count] = static_cast<uint16_t>(program);
-    ++group.count;
-    return kAppended;
-}
-
 void Page2Logic::CopyToFavoriteGroup() {
     const int row = c_.channelList->SelectedRow();
     if (row < 0 || row >= static_cast<int>(channelRows.size())) {
@@ -33,13 +19,13 @@ void Page2Logic::CopyToFavoriteGroup() {
     }
     if (!FavoriteGroupExists()) return;
     const int program = channelRows[static_cast<size_t>(row)];
-    if (program < 0 || program >= ProgramCount(db_)) return;
-    switch (AppendToGroup(curGroup, program)) {
-        case kAppended:
+    const int slot = curGroup;
+    switch (doc_.Apply(kStepCopyToGroup,
+                       [&](ChannelDatabase& db) { return CopyToGroup(db, slot, program); })) {
+        case AppendResult::kAppended:
             FillFavoriteList(curGroup - firstFavoriteGroup);
-            s_.host->MarkModified();
             break;
-        case kGroupFull:
+        case AppendResult::kGroupFull:
             s_.host->SetStatusText(
                 FormatText(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
             break;
@@ -53,21 +39,21 @@ void Page2Logic::PromptAddGroup() {
     if (!s_.dialogs->RunNameDialog(dialog)) return;
     const std::vector<uint8_t> name =
         CutToField(s_.codec->codePage(), dialog.NameBytes(), kGroupNameLength);
-    if (!AddGroup(db_, name)) return;
+    if (!doc_.Apply(kStepAddGroup, [&](ChannelDatabase& db) { return AddGroup(db, name); })) {
+        return;
+    }
     Refresh();
-    s_.host->MarkModified();
 }
 
 void Page2Logic::DeleteCurrentGroup() {
     // The TV, Radio, All-programs and data-service lists are never deleted here.
     if (curGroup < firstFavoriteGroup) return;
-    const int before = GroupCount(db_);
-    DeleteGroup(db_, curGroup);
+    const int slot = curGroup;
+    doc_.Apply(kStepDeleteGroup, [&](ChannelDatabase& db) { return DeleteGroup(db, slot); });
     FillFavoriteCombo();
     curGroup = std::max(curGroup - 1, firstFavoriteGroup);
     FillFavoriteList(curGroup - firstFavoriteGroup);
     c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
-    if (GroupCount(db_) != before) s_.host->MarkModified();
 }
 
 void Page2Logic::PromptRenameGroup() {
@@ -78,21 +64,18 @@ void Page2Logic::PromptRenameGroup() {
     CNameDlgLogic dialog(*s_.codec);
     dialog.name = GroupName(db_, *s_.codec, curGroup);
     if (!s_.dialogs->RunNameDialog(dialog)) return;
+    const int slot = curGroup;
     const std::vector<uint8_t> name =
-        EditedName(*s_.codec, db_.groups[static_cast<size_t>(curGroup)].name, kGroupNameLength,
+        EditedName(*s_.codec, db_.groups[static_cast<size_t>(slot)].name, kGroupNameLength,
                    dialog.name, kGroupNameLength);
-    const int count = GroupCount(db_);
-    for (int slot = 0; slot < count; ++slot) {
-        if (slot != curGroup &&
-            FieldEquals(db_.groups[static_cast<size_t>(slot)].name, kGroupNameLength, name)) {
-            s_.messages->ShowMessage(kNameExistsMessage);
-            return;
-        }
+    const RenameResult result = doc_.Apply(
+        kStepRenameGroup, [&](ChannelDatabase& db) { return RenameGroup(db, slot, name); });
+    if (result == RenameResult::kNameExists) {
+        s_.messages->ShowMessage(kNameExistsMessage);
+        return;
     }
-    StoreField(db_.groups[static_cast<size_t>(curGroup)].name, kGroupNameLength, name);
     FillFavoriteCombo();
     c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
-    s_.host->MarkModified();
 }
 
 void Page2Logic::BeginDrag(int row) {
@@ -143,33 +126,26 @@ void Page2Logic::MoveFavoriteEntry() {
     const int rows = static_cast<int>(favoriteRows.size());
     // The list, the row map and the group must still describe the same entries.
     if (!FavoriteGroupExists() || dragRow < 0 || dragRow >= rows || dropRow >= rows) return;
-    FavoriteGroup& group = db_.groups[static_cast<size_t>(curGroup)];
-    if (EntryCount(group) != rows || c_.favoriteList->RowCount() != rows) return;
-
-    const std::string text = c_.favoriteList->RowText(dragRow);
-    const int moved = favoriteRows[static_cast<size_t>(dragRow)];
-    c_.favoriteList->RemoveRow(dragRow);
-
-    int target = dropRow == -1 ? rows - 1 : dropRow;
-    if (dragRow < target) {
-        for (int i = dragRow; i < target; ++i) {
-            favoriteRows[static_cast<size_t>(i)] = favoriteRows[static_cast<size_t>(i + 1)];
-            group.programIndices[i] = group.programIndices[i + 1];
-        }
-        if (dropRow != -1) --target;
-    } else {
-        for (int i = dragRow - 1; i >= target; --i) {
-            favoriteRows[static_cast<size_t>(i + 1)] = favoriteRows[static_cast<size_t>(i)];
-            group.programIndices[i + 1] = group.programIndices[i];
-        }
+    if (EntryCount(db_.groups[static_cast<size_t>(curGroup)]) != rows ||
+        c_.favoriteList->RowCount() != rows) {
+        return;
     }
-    favoriteRows[static_cast<size_t>(target)] = moved;
-    group.programIndices[target] = static_cast<uint16_t>(moved);
 
+    // Dropped where no row is under the pointer: to the end.
+    const int from = dragRow;
+    const int to = dropRow == -1 ? rows : dropRow;
+    const int slot = curGroup;
+    doc_.Apply(kStepMoveEntry,
+               [&](ChannelDatabase& db) { return MoveGroupEntry(db, slot, from, to); });
+    const int target = from < to ? to - 1 : to;
+    const std::string text = c_.favoriteList->RowText(from);
+    const int moved = favoriteRows[static_cast<size_t>(from)];
+    favoriteRows.erase(favoriteRows.begin() + from);
+    favoriteRows.insert(favoriteRows.begin() + target, moved);
+    c_.favoriteList->RemoveRow(from);
     c_.favoriteList->InsertRow(target, {text});
     c_.favoriteList->SelectRow(target);
     OnFavoriteItemChanged();
-    if (target != dragRow) s_.host->MarkModified();
 }
 
 void Page2Logic::MoveSelectedFavorite(int delta) {

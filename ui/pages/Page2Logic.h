@@ -9,17 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "database/ChannelDatabase.h"
+#include "database/Document.h"
+#include "database/EditOps.h"
 #include "ui/pages/PageServices.h"
 
 namespace sonvik {
 
 inline constexpr char kSelectLeftMessage[] = "Select Left";
 inline constexpr char kNameExistsMessage[] = "Name exists";
-
-// The list a new program joins besides the All-programs list: the TV list for
-// type "TV", or "UNKNOWN" with a video PID; otherwise the Radio list.
-int ProgramListSlot(int serviceType, uint16_t videoPid);
 
 class Page2Logic {
 public:
@@ -61,13 +58,14 @@ public:
     // Values of activeList.
     enum ListId { kChannelList = 0, kFavoriteList = 1 };
 
-    // Result of AppendToGroup.
-    enum AppendResult { kAppended = 0, kAlreadyPresent = 1, kGroupFull = 2 };
-
-    Page2Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services);
+    Page2Logic(DocumentCore& document, const Controls& controls, const PageServices& services);
 
     // Programs and lists.
     void Refresh();
+    // Refills both lists after the database changed under the page (an undo
+    // or a redo), keeping the TV/Radio choice, the favourite group, the
+    // selected rows and the active list where they still exist.
+    void Reload();
     void FillChannelList(int list);
     void FillFavoriteList(int item);
     void ShowProgram(int program);
@@ -89,7 +87,6 @@ public:
     void InvalidateShownProgram() { shownProgram = -1; }
 
     // Favourite groups.
-    int AppendToGroup(int slot, int program);
     // "- >".
     void CopyToFavoriteGroup();
     void PromptAddGroup();
@@ -129,14 +126,17 @@ public:
 
 private:
     void ShowInfo();
-    // The status text refusing a new entry in a full list slot; empty while it has room.
-    std::string ListFullText(int slot) const;
+    // The status text of a refused Add Program; empty for none.
+    std::string AddProgramRefusal(AddProgramResult result, int fullSlot) const;
     void FillFavoriteCombo();
     bool FavoriteGroupExists() const;
     std::vector<IListView::Row> ProgramRows(const FavoriteGroup& group,
                                             std::vector<int>& map) const;
 
-    ChannelDatabase& db_;
+    // Edits go through the document, so they can be undone; the page reads
+    // the records and never writes them.
+    DocumentCore& doc_;
+    const ChannelDatabase& db_;
     Controls c_;
     PageServices s_;
 };

@@ -7,29 +7,9 @@
 #include "ui/pages/PageModel.h"
 
 namespace sonvik {
-namespace {
-
-// Slot 3 holds the data-service list when its name begins with these bytes.
-constexpr uint8_t kDataPrefix[4] = {'D', 'a', 't', 'a'};
-// "Age Limit" with no selection writes all five bits.
-constexpr uint32_t kNoAgeLimit = 31;
-
-bool AppendEntry(FavoriteGroup& group, int program) {
-    if (group.count >= kMaxGroupEntries) return false;
-    group.programIndices[group.count] = static_cast<uint16_t>(program);
-    ++group.count;
-    return true;
-}
-
-}  // namespace
-
-int ProgramListSlot(int serviceType, uint16_t videoPid) {
-    const bool tv = serviceType == kServiceTv || (serviceType == kServiceUnknown && videoPid != 0);
-    return tv ? kTvListSlot : kRadioListSlot;
-}
-
-Page2Logic::Page2Logic(ChannelDatabase& db, const Controls& controls, const PageServices& services)
-    : db_(db), c_(controls), s_(services) {
+Page2Logic::Page2Logic(DocumentCore& document, const Controls& controls,
+                       const PageServices& services)
+    : doc_(document), db_(document.database()), c_(controls), s_(services) {
     channelRows.reserve(kMaxGroupEntries);
     favoriteRows.reserve(kMaxGroupEntries);
     // The controls start with the initial values: "UPDATE" then finds numbers.
@@ -55,15 +35,43 @@ void Page2Logic::Refresh() {
     c_.channelCombo->SetItems(
         {GroupName(db_, *s_.codec, kTvListSlot), GroupName(db_, *s_.codec, kRadioListSlot)});
     c_.channelCombo->SetCurrentIndex(0);
-    if (std::equal(std::begin(kDataPrefix), std::end(kDataPrefix),
-                   db_.groups[kDataListSlot].name)) {
-        firstFavoriteGroup = kDataListSlot + 1;
-    }
+    // Once slot 3 was found to be the data-service list it stays so for the page.
+    firstFavoriteGroup = std::max(firstFavoriteGroup, FirstFavoriteSlot(db_));
     FillFavoriteCombo();
     c_.favoriteCombo->SetCurrentIndex(0);
     curGroup = firstFavoriteGroup;
     FillChannelList(0);
     FillFavoriteList(0);
+}
+
+void Page2Logic::Reload() {
+    if (db_.databaseLoaded == 0) return;
+    const int list = c_.channelCombo->CurrentIndex();
+    const int channelRow = c_.channelList->SelectedRow();
+    const int favoriteRow = c_.favoriteList->SelectedRow();
+    const int active = activeList;
+    const int group = curGroup;
+    Refresh();
+    if (list == kRadioListSlot && c_.channelCombo->Count() > kRadioListSlot) {
+        c_.channelCombo->SetCurrentIndex(kRadioListSlot);
+        FillChannelList(kRadioListSlot);
+    }
+    const int groups = GroupCount(db_);
+    if (groups > firstFavoriteGroup) {
+        curGroup = std::clamp(group, firstFavoriteGroup, groups - 1);
+        c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
+        FillFavoriteList(curGroup - firstFavoriteGroup);
+    }
+    if (channelRow >= 0 && channelRow < static_cast<int>(channelRows.size())) {
+        c_.channelList->SelectRow(channelRow);
+    }
+    if (favoriteRow >= 0 && favoriteRow < static_cast<int>(favoriteRows.size())) {
+        c_.favoriteList->SelectRow(favoriteRow);
+    }
+    // The "Info." group shows the active list's row again, or nothing
+    // "UPDATE" could write: program indices may have moved.
+    InvalidateShownProgram();
+    ActivateList(active);
 }
 
 void Page2Logic::FillFavoriteCombo() {
@@ -173,21 +181,20 @@ void Page2Logic::ApplyProgramInfo() {
         return;
     }
 
-    ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
-    const ProgramRecord before = p;
-    p.setCas(info.cas ? 2 : 1);
-    p.setLock(info.lock ? 1 : 0);
-    const std::vector<uint8_t> name =
-        EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
-    const bool nameChanged = !FieldEquals(p.name, kProgramNameLength, name);
-    StoreField(p.name, kProgramNameLength, name);
-    p.setAgeLimit(info.ageLimit < 0 ? kNoAgeLimit : static_cast<uint32_t>(info.ageLimit));
-    p.videoPid = info.videoPid;
-    p.setAudioPid(info.audioPid);
-    p.pcrPid = info.pcrPid;
-    p.serviceId = info.serviceId;
-    p.teletextPid = info.teletextPid;
-    p.pmtPid = info.pmtPid;
+    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
+    ProgramInfo values;
+    values.cas = info.cas;
+    values.lock = info.lock;
+    values.name = EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
+    values.ageLimit = info.ageLimit;
+    values.videoPid = info.videoPid;
+    values.audioPid = info.audioPid;
+    values.pcrPid = info.pcrPid;
+    values.serviceId = info.serviceId;
+    values.teletextPid = info.teletextPid;
+    values.pmtPid = info.pmtPid;
+    doc_.Apply(kStepUpdateProgram,
+               [&](ChannelDatabase& db) { return sonvik::ApplyProgramInfo(db, program, values); });
 
     const std::string text = Bracketed(ProgramName(db_, *s_.codec, program));
     auto first = std::find(channelRows.begin(), channelRows.end(), program);
@@ -198,108 +205,93 @@ void Page2Logic::ApplyProgramInfo() {
     if (first != favoriteRows.end()) {
         c_.favoriteList->SetRowText(static_cast<int>(first - favoriteRows.begin()), text);
     }
-    if (nameChanged || before.serviceWord != p.serviceWord || before.videoPid != p.videoPid ||
-        before.audioPids[0] != p.audioPids[0] || before.pcrPid != p.pcrPid ||
-        before.serviceId != p.serviceId || before.teletextPid != p.teletextPid ||
-        before.pmtPid != p.pmtPid) {
-        s_.host->MarkModified();
-    }
 }
 
-std::string Page2Logic::ListFullText(int slot) const {
-    const int entryLimit = GroupEntryLimit(db_);
-    if (db_.groups[static_cast<size_t>(slot)].count < entryLimit) return {};
-    const std::string listName = slot == kTvListSlot      ? "TV"
-                                 : slot == kRadioListSlot ? "Radio"
-                                                          : "All-programs";
-    return FormatText(kStatusProgramListFull, {listName, std::to_string(entryLimit)});
+std::string Page2Logic::AddProgramRefusal(AddProgramResult result, int fullSlot) const {
+    switch (result) {
+        case AddProgramResult::kAdded:
+            return {};
+        case AddProgramResult::kTableFull:
+            return FormatText(kStatusProgramTableFull, {std::to_string(ProgramLimit(db_))});
+        case AddProgramResult::kNoLists:
+            return kStatusNoProgramLists;
+        case AddProgramResult::kListFull: {
+            const std::string listName = fullSlot == kTvListSlot      ? "TV"
+                                         : fullSlot == kRadioListSlot ? "Radio"
+                                                                      : "All-programs";
+            return FormatText(kStatusProgramListFull,
+                              {listName, std::to_string(GroupEntryLimit(db_))});
+        }
+        case AddProgramResult::kTransponderNotInUse:
+        case AddProgramResult::kBadServiceType:
+            break;
+    }
+    return kNoTransponderMessage;
 }
 
 void Page2Logic::PromptAddProgram() {
     // Refusals that hold whatever the dialog would be filled with come before
     // it opens, so nothing typed is thrown away.
-    const int limit = ProgramLimit(db_);
-    if (ProgramCount(db_) >= limit) {
-        s_.host->SetStatusText(FormatText(kStatusProgramTableFull, {std::to_string(limit)}));
-        return;
-    }
-    std::string full = ListFullText(kAllProgramsSlot);
-    if (full.empty() && !ListFullText(kRadioListSlot).empty()) full = ListFullText(kTvListSlot);
-    if (!full.empty()) {
-        s_.host->SetStatusText(full);
+    int fullSlot = -1;
+    const AddProgramResult check = CheckAddProgram(db_, -1, &fullSlot);
+    if (check != AddProgramResult::kAdded) {
+        s_.host->SetStatusText(AddProgramRefusal(check, fullSlot));
         return;
     }
     CProgramInfoDlgLogic dialog(db_, *s_.codec);
     // Only one of the TV and Radio lists is full: the type chosen decides, and
     // the dialog stays open with what was typed.
     dialog.listFull = [this](int serviceType, uint16_t videoPid) {
-        return ListFullText(ProgramListSlot(serviceType, videoPid));
+        int slot = -1;
+        const AddProgramResult result =
+            CheckAddProgram(db_, ProgramListSlot(serviceType, videoPid), &slot);
+        return AddProgramRefusal(result, slot);
     };
     if (!s_.dialogs->RunProgramDialog(dialog)) return;
-    const int transponder = dialog.chosenTransponder;
-    if (transponder < 0 || transponder >= TransponderCount(db_)) return;
-    const int listSlot = ProgramListSlot(dialog.serviceType, dialog.videoPid);
-    for (int slot : {listSlot, kAllProgramsSlot}) {
-        if (std::string text = ListFullText(slot); !text.empty()) {
-            s_.host->SetStatusText(text);
-            return;
-        }
+
+    NewProgram program;
+    program.transponder = dialog.chosenTransponder;
+    program.name =
+        CutToField(s_.codec->codePage(), s_.codec->FromDisplay(dialog.name), kProgramNameLength);
+    program.serviceType = std::max(dialog.serviceType, 0);
+    program.ageLimit = dialog.ageLimit;
+    program.cas = dialog.cas;
+    program.lock = dialog.lock;
+    program.videoPid = dialog.videoPid;
+    program.audioPid = dialog.audioPid;
+    program.pcrPid = dialog.pcrPid;
+    program.serviceId = dialog.serviceId;
+    program.teletextPid = dialog.teletextPid;
+    program.pmtPid = dialog.pmtPid;
+    const AddProgramResult result = doc_.Apply(
+        kStepAddProgram, [&](ChannelDatabase& db) { return AddProgram(db, program, &fullSlot); });
+    if (result != AddProgramResult::kAdded) {
+        s_.host->SetStatusText(AddProgramRefusal(result, fullSlot));
+        return;
     }
-
-    const int n = ProgramCount(db_);
-    ProgramRecord& p = db_.programs[static_cast<size_t>(n)];
-    p.setLock(dialog.lock ? 1 : 0);
-    StoreField(
-        p.name, kProgramNameLength,
-        CutToField(s_.codec->codePage(), s_.codec->FromDisplay(dialog.name), kProgramNameLength));
-    p.setTransponderIndex(static_cast<uint32_t>(transponder));
-    p.setAgeLimit(dialog.ageLimit < 0 ? kNoAgeLimit : static_cast<uint32_t>(dialog.ageLimit));
-    p.setAudioPid(dialog.audioPid);
-    p.setCas(dialog.cas ? 2 : 1);
-    p.pcrPid = dialog.pcrPid;
-    p.setServiceType(static_cast<uint32_t>(std::max(dialog.serviceType, 0)));
-    p.teletextPid = dialog.teletextPid;
-    p.videoPid = dialog.videoPid;
-    p.pmtPid = dialog.pmtPid;
-    p.serviceId = dialog.serviceId;
-    p.setProgExtra1(0);
-    p.setAudioPidCount(1);
-    p.setProgExtra2(0);
-    p.auxPid = kNullPid;
-
-    db_.programCount = n + 1;
-    db_.settings.programCount = static_cast<uint16_t>(n + 1);
-    AppendEntry(db_.groups[static_cast<size_t>(listSlot)], n);
-    AppendEntry(db_.groups[kAllProgramsSlot], n);
-
-    const int satellite =
-        static_cast<int>(db_.transponders[static_cast<size_t>(transponder)].satelliteIndex());
-    if (satellite < SatelliteCount(db_)) db_.satellites[static_cast<size_t>(satellite)].setInUse(1);
-
     Refresh();
-    s_.host->MarkModified();
 }
 
 void Page2Logic::DeleteSelectedProgram() {
-    if (activeList == 1) {
+    if (activeList == kFavoriteList) {
         const int row = c_.favoriteList->SelectedRow();
         if (row < 0 || row >= static_cast<int>(favoriteRows.size())) return;
         curFavoriteRow = row;
         if (curGroup >= firstFavoriteGroup && curGroup < GroupCount(db_)) {
-            FavoriteGroup& group = db_.groups[static_cast<size_t>(curGroup)];
-            const uint16_t before = group.count;
-            RemoveProgramFromGroup(db_, curGroup, favoriteRows[static_cast<size_t>(row)], false);
-            if (group.count != before) s_.host->MarkModified();
+            const int slot = curGroup;
+            const int program = favoriteRows[static_cast<size_t>(row)];
+            doc_.Apply(kStepRemoveFromGroup, [&](ChannelDatabase& db) {
+                return RemoveProgramFromGroup(db, slot, program, false);
+            });
         }
     } else {
         const int row = c_.channelList->SelectedRow();
         if (row < 0 || row >= static_cast<int>(channelRows.size())) return;
         curChannelRow = row;
-        const int before = ProgramCount(db_);
-        DeleteProgram(db_, channelRows[static_cast<size_t>(row)]);
-        if (ProgramCount(db_) != before) {
+        const int program = channelRows[static_cast<size_t>(row)];
+        if (doc_.Apply(kStepDeleteProgram,
+                       [&](ChannelDatabase& db) { return DeleteProgram(db, program); })) {
             InvalidateShownProgram();
-            s_.host->MarkModified();
         }
         FillChannelList(c_.channelCombo->CurrentIndex());
     }

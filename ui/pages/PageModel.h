@@ -20,6 +20,8 @@ inline constexpr char kStatusProgramTableFull[] =
     "Add Program refused: the program table is full (this model holds at most %1 programs).";
 inline constexpr char kStatusProgramListFull[] =
     "Add Program refused: the %1 list is full (at most %2 entries).";
+inline constexpr char kStatusNoProgramLists[] =
+    "Add Program refused: the database has no TV, Radio and All-programs lists.";
 inline constexpr char kStatusGroupFull[] =
     "The favourite group is full (this model holds at most %1 entries per group).";
 inline constexpr char kStatusNoSatellite[] =
@@ -31,6 +33,23 @@ inline constexpr char kStatusNoGroupToRename[] = "Rename refused: there is no fa
 inline constexpr char kStatusStaleProgram[] =
     "UPDATE refused: the selected row no longer shows the program in the Info. group; "
     "select the program again.";
+
+// The names of the steps the pages record, as Edit -> "Undo ..." shows them.
+inline constexpr char kStepAddSatellite[] = "Add Satellite";
+inline constexpr char kStepDeleteSatellite[] = "Delete Satellite";
+inline constexpr char kStepUpdateSatellite[] = "Update Satellite";
+inline constexpr char kStepAddTransponder[] = "Add Transponder";
+inline constexpr char kStepEditTransponder[] = "Edit Transponder";
+inline constexpr char kStepDeleteTransponder[] = "Delete Transponder";
+inline constexpr char kStepAddProgram[] = "Add Program";
+inline constexpr char kStepDeleteProgram[] = "Delete Program";
+inline constexpr char kStepUpdateProgram[] = "Update Program";
+inline constexpr char kStepRemoveFromGroup[] = "Remove From Group";
+inline constexpr char kStepCopyToGroup[] = "Copy To Group";
+inline constexpr char kStepAddGroup[] = "Add Group";
+inline constexpr char kStepRenameGroup[] = "Rename Group";
+inline constexpr char kStepDeleteGroup[] = "Delete Group";
+inline constexpr char kStepMoveEntry[] = "Move Entry";
 
 // Replaces %1, %2, ... in `pattern` by `args` in order.
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args);

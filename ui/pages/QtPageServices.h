@@ -1,7 +1,7 @@
 #pragma once
 
-// Everything the Qt pages need besides the document, for a host that has a
-// way to mark the document modified and to show a status-bar text.
+// Everything the Qt pages need besides the document, for a host that can
+// show a status-bar text.
 #include <functional>
 #include <string>
 
@@ -14,18 +14,13 @@ namespace sonvik {
 
 class CallbackPageHost : public IPageHost {
 public:
-    CallbackPageHost(std::function<void()> markModified,
-                     std::function<void(const std::string&)> setStatusText)
-        : markModified_(std::move(markModified)), setStatusText_(std::move(setStatusText)) {}
-    void MarkModified() override {
-        if (markModified_) markModified_();
-    }
+    explicit CallbackPageHost(std::function<void(const std::string&)> setStatusText)
+        : setStatusText_(std::move(setStatusText)) {}
     void SetStatusText(const std::string& text) override {
         if (setStatusText_) setStatusText_(text);
     }
 
 private:
-    std::function<void()> markModified_;
     std::function<void(const std::string&)> setStatusText_;
 };
 

@@ -74,11 +74,11 @@ public:
     virtual void ShowMessage(const std::string& text) = 0;
 };
 
-// What a page may ask of the document and the main window.
+// What a page may ask of the main window. (The document's modified flag
+// follows its edit history; pages never set it.)
 class IPageHost {
 public:
     virtual ~IPageHost() = default;
-    virtual void MarkModified() = 0;
     virtual void SetStatusText(const std::string& text) = 0;
 };
 
