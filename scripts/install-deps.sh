@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
   xvfb xauth
   scdoc librsvg2-bin
-  desktop-file-utils appstream shared-mime-info
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()
