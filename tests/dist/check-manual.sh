@@ -30,6 +30,16 @@ subsection() {
         /^## / { inside = commands && $2 == name; next }
         inside' "$page"
 }
+# Both ways: every word PRINTED is DOCUMENTED and every one DOCUMENTED is PRINTED.
+agree() {  # agree option|command PRINTED DOCUMENTED "who prints them" "where they are described"
+    local word
+    for word in $(missing "$2" "$3"); do
+        fail "$4 prints the $1 $word, which $5 does not describe"
+    done
+    for word in $(missing "$3" "$2"); do
+        fail "$5 describes the $1 $word, which $4 does not print"
+    done
+}
 help_of() {
     local text
     if ! text=$("$program" "$@" --help 2>&1); then
@@ -54,36 +64,20 @@ commands)
     [[ -n $listed ]] || fail "$name --help lists no commands"
     described=$(awk '/^# / { c = ($0 == "# COMMANDS"); next } c && /^## / { print $2 }' "$page" |
         sort -u)
-    for command in $(missing "$listed" "$described"); do
-        fail "$name --help lists the command $command, which $where has no \"## $command\" for"
-    done
-    for command in $(missing "$described" "$listed"); do
-        fail "$where describes the command $command, which $name --help does not list"
-    done
+    agree command "$listed" "$described" "$name --help" "a \"## NAME\" under COMMANDS in $where"
     for option in $(missing "$(printf '%s\n' "$top" | options)" "$(options <"$page")"); do
-        fail "$name --help prints $option, which $where does not mention"
+        fail "$name --help prints the option $option, which $where does not mention"
     done
     for command in $listed; do
-        printed=$(help_of "$command" | options)
-        documented=$(subsection "$command" | options)
-        for option in $(missing "$printed" "$documented"); do
-            fail "$name $command --help prints $option, which \"## $command\" in $where does not describe"
-        done
-        for option in $(missing "$documented" "$printed"); do
-            fail "\"## $command\" in $where names $option, which $name $command --help does not print"
-        done
+        agree option "$(help_of "$command" | options)" "$(subsection "$command" | options)" \
+            "$name $command --help" "\"## $command\" in $where"
     done
     ;;
 flat)
     printed=$(help_of | options)
-    documented=$(awk '/^# / { examples = ($0 == "# EXAMPLES") } !examples' "$page" | options)
     [[ -n $printed ]] || fail "$name --help prints no options"
-    for option in $(missing "$printed" "$documented"); do
-        fail "$name --help prints $option, which $where does not describe"
-    done
-    for option in $(missing "$documented" "$printed"); do
-        fail "$where names $option, which $name --help does not print"
-    done
+    agree option "$printed" "$(awk '/^# / { examples = ($0 == "# EXAMPLES") } !examples' "$page" | options)" \
+        "$name --help" "$where"
     ;;
 *)
     echo "usage: check-manual.sh commands|flat PROGRAM PAGE.scd" >&2
