@@ -9,6 +9,8 @@ packages=(
   libisal-dev libzstd-dev nlohmann-json3-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-serialport-dev qt6-svg-dev libgl-dev
   xvfb xauth
+  scdoc librsvg2-bin
+  desktop-file-utils appstream shared-mime-info dpkg-dev file
 )
 
 missing=()

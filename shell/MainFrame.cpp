@@ -16,6 +16,7 @@
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
 #include "shell/TransferCommands.h"
+#include "shell/WindowState.h"
 #include "ui/CommandIds.h"
 
 namespace sonvik {
@@ -297,6 +298,7 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
 }
 
 void CMainFrame::InitialUpdate() {
+    if (keepSize_) return;
     if (layout()) layout()->activate();
     const QSize client = scroll_->size();
     const QSize form = view_->FormSize();
@@ -307,6 +309,7 @@ void CMainFrame::InitialUpdate() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     if (doc_.SaveModified()) {
+        WindowState::Store(*this);
         event->accept();
     } else {
         event->ignore();

@@ -35,7 +35,9 @@ public:
     // Every command of the menu, toolbar, accelerators and the pages' popups.
     void OnCommand(int commandId);
     // Shrinks the window so its client area fits the form; never grows it.
+    // Does nothing once the size came from the settings: that one is the user's.
     void InitialUpdate();
+    void setKeepSize(bool keep) { keepSize_ = keep; }
     void UpdateCaption();
     // Undo and Redo name the step they would take and are enabled only then.
     void UpdateHistoryActions();
@@ -77,6 +79,7 @@ private:
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentActions_;
     QHash<int, QAction*> actions_;
+    bool keepSize_ = false;
 };
 
 }  // namespace sonvik

@@ -11,6 +11,7 @@
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
+#include "shell/WindowState.h"
 
 // The icons live in the library; a static library must register them itself.
 static void InitShellResources() {
@@ -67,9 +68,12 @@ bool CSonvik2App::InitInstance(const QStringList& arguments) {
             break;
         }
     }
-    // Larger than the form, as a new window starts; InitialUpdate shrinks it
-    // to fit once the bars have their real sizes.
-    frame_->resize(frame_->view()->FormSize() + QSize(200, 200));
+    // A first start opens larger than the form, as a new window does, and
+    // InitialUpdate shrinks it to fit once the bars have their real sizes;
+    // later starts keep the size and place the window was closed with.
+    const bool restored = WindowState::Restore(*frame_);
+    frame_->setKeepSize(restored);
+    if (!restored) frame_->resize(frame_->view()->FormSize() + QSize(200, 200));
     if (!file.isEmpty() && !doc_->OnOpenDocument(file)) return false;
 
     frame_->show();

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(SONVIK_APP_ID));
     sonvik::InstallEditingPages();
     sonvik::CSonvik2App app;
     if (!app.InitInstance(QApplication::arguments())) return 1;

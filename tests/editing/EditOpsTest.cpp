@@ -551,7 +551,8 @@ TEST(DeleteGroup, OnlyGroupLeavesAnEmptyZeroedTable) {
 TEST(DeleteGroup, MovesLaterGroupsDownAndZeroesTheFreedSlot) {
     auto db = EmptyDatabase();
     for (int i = 0; i < 8; ++i) {
-        const std::string name = "G" + std::to_string(i);
+        // Appended, not "G" + ...: GCC 12 at -O3 takes that for an overlapping copy.
+        const std::string name = std::string("G").append(std::to_string(i));
         ASSERT_TRUE(AddGroup(*db, Bytes(name)));
         SetGroup(*db, i, {uint16_t(i), uint16_t(i + 10)});
         db->settings.groupWords[i] = uint16_t(500 + i);

@@ -83,7 +83,9 @@ protected:
         const uint32_t transponderOf[] = {0, 1, 2, 3, 2};
         for (size_t i = 0; i < 5; ++i) {
             db->programs[i].setTransponderIndex(transponderOf[i]);
-            SetName(db->programs[i].name, kProgramNameLength, "P" + std::to_string(i));
+            // Appended, not "P" + ...: GCC 12 at -O3 takes that for an overlapping copy.
+            const std::string name = std::string("P").append(std::to_string(i));
+            SetName(db->programs[i].name, kProgramNameLength, name);
         }
         SetCounts(*db, 3, 4, 5, 4);
         SetGroup(*db, 0, {0, 1, 4});

@@ -20,17 +20,19 @@ void OnSignal(int) {
     interrupted = 1;
 }
 
-int Usage() {
-    std::fprintf(stderr,
+// On stdout with status 0 when asked for with --help, else on stderr with 2.
+int Usage(bool asked = false) {
+    std::fprintf(asked ? stdout : stderr,
                  "usage: irdsim receiver [--out FILE] [FAULT...]   (for an upload)\n"
                  "       irdsim sender [--image FILE] [FAULT...]   (for a download)\n"
+                 "       irdsim --help\n"
                  "faults: --reject-header N  --reject-packet K|last  --fail-terminate STAGE\n"
                  "        --wrong-magic N  --wrong-sum  --unknown-model  --body-length N\n"
                  "        --corrupt-packet K|last  --terminate-ack STAGE  --pause-in-packet K:MS\n"
                  "        --packet K|last (for the data stages)  --garbage N  --silent\n"
                  "        --reply-timeout MS\n"
                  "stages: connect header header-reply data data-reply terminate\n");
-    return 2;
+    return asked ? 0 : 2;
 }
 
 bool ParseNumber(const char* text, uint32_t& value) {
@@ -66,6 +68,7 @@ bool ParseStage(const char* text, Stage& stage) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string roleName = argv[1];
+    if (roleName == "--help") return Usage(true);
     if (roleName != "receiver" && roleName != "sender") return Usage();
     const Role role = roleName == "receiver" ? Role::kDataReceiver : Role::kDataSender;
     Faults faults;

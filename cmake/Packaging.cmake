@@ -1,0 +1,21 @@
+# A Debian package of what `cmake --install` installs:
+#   cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release && cmake --build build-release
+#   cd build-release && cpack -G DEB
+set(CPACK_PACKAGE_NAME sonvik2)
+set(CPACK_PACKAGE_VENDOR "Sonvik2 developers")
+set(CPACK_PACKAGE_CONTACT "Sonvik2 developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the channel database of digital satellite receivers")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Sonvik2 opens the channel database of a digital satellite receiver from a
+.ird file or fetches it from the receiver over a serial line, edits the
+satellites, transponders, programs and favourite groups, saves the result
+byte-exact and sends it back to the receiver. irdtool does the same on the
+command line; irdsim plays a receiver on a pseudo-terminal.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+# The libraries' packages come from dpkg-shlibdeps. The SVG plugins that draw
+# the icons are loaded at run time, so no link names them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+include(CPack)

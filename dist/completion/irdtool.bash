@@ -1,0 +1,48 @@
+# Bash completion for irdtool. The commands, their options and what each option
+# takes are read from irdtool's own --help when completing, so a command or an
+# option added to irdtool completes without a change here.
+
+# The words of "irdtool COMMAND --help" that follow OPTION: "DEVICE" for
+# "--port DEVICE", empty for an option that takes nothing.
+_irdtool_operand() {
+    local help=$1 option=$2
+    printf '%s\n' "$help" | grep -o -e "$option [A-Z][A-Z:|]*" | head -n 1 | cut -d ' ' -f 2
+}
+
+_irdtool() {
+    local tool=${COMP_WORDS[0]} cur=${COMP_WORDS[COMP_CWORD]}
+    local prev=${COMP_WORDS[COMP_CWORD - 1]}
+    COMPREPLY=()
+
+    if ((COMP_CWORD == 1)); then
+        local commands
+        commands=$("$tool" --help 2>/dev/null | sed -n 's/^  \([a-z][a-z0-9-]*\) .*/\1/p')
+        mapfile -t COMPREPLY < <(compgen -W "$commands --help" -- "$cur")
+        return 0
+    fi
+
+    local help
+    help=$("$tool" "${COMP_WORDS[1]}" --help 2>/dev/null) || return 0
+    if [[ $prev == --* ]]; then
+        case $(_irdtool_operand "$help" "$prev") in
+            DEVICE)
+                local devices
+                devices=$(compgen -G '/dev/ttyUSB*'; compgen -G '/dev/ttyACM*'
+                    compgen -G '/dev/ttyS*'; compgen -G '/dev/pts/[0-9]*')
+                mapfile -t COMPREPLY < <(compgen -W "COM1 COM2 COM3 COM4 $devices" -- "$cur")
+                return 0
+                ;;
+            FILE | IN | OUT) ;;
+            ?*) return 0 ;;  # a number or a name: nothing to offer
+        esac
+    fi
+    if [[ $cur == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help") --help" -- "$cur")
+        return 0
+    fi
+    # Database files and the folders that may hold them.
+    compopt -o filenames 2>/dev/null
+    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.ird' -- "$cur")
+}
+
+complete -F _irdtool irdtool

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks a built Debian package: its dependencies come from dpkg-shlibdeps, and
+# it holds exactly the programs and the files a desktop needs, nothing of the
+# build (tests, benchmarks, static libraries).
+#   bash scripts/check-package.sh sonvik2_VERSION_ARCH.deb
+set -euo pipefail
+
+deb=$1
+id=org.sonvik.Sonvik2
+expected=(
+  usr/bin/sonvik2 usr/bin/irdtool usr/bin/irdsim
+  usr/share/applications/$id.desktop
+  usr/share/metainfo/$id.metainfo.xml
+  usr/share/mime/packages/$id.xml
+  usr/share/icons/hicolor/scalable/apps/$id.svg
+  usr/share/man/man1/sonvik2.1.gz usr/share/man/man1/irdtool.1.gz usr/share/man/man1/irdsim.1.gz
+  usr/share/bash-completion/completions/irdtool
+)
+for size in 16 22 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+
+failures=0
+fail() {
+  echo "check-package: $*" >&2
+  failures=$((failures + 1))
+}
+
+info=$(dpkg-deb --info "$deb")
+printf '%s\n' "$info"
+[[ $(dpkg-deb --field "$deb" Package) == sonvik2 ]] || fail "the package is not named sonvik2"
+depends=$(dpkg-deb --field "$deb" Depends)
+for library in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6; do
+  [[ $depends == *"$library"* ]] || fail "Depends lacks $library: $depends"
+done
+
+# Regular files and links, without the leading "./".
+contents=$(dpkg-deb --contents "$deb")
+printf '%s\n' "$contents"
+files=$(printf '%s\n' "$contents" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort)
+want=$(printf '%s\n' "${expected[@]}" | sort)
+while read -r path; do
+  [[ -n $path ]] && fail "missing: $path"
+done < <(comm -23 <(printf '%s\n' "$want") <(printf '%s\n' "$files"))
+while read -r path; do
+  [[ -n $path ]] && fail "not ours to install: $path"
+done < <(comm -13 <(printf '%s\n' "$want") <(printf '%s\n' "$files"))
+
+if ((failures)); then
+  echo "check-package: $deb has $failures fault(s)" >&2
+  exit 1
+fi
+echo "check-package: $deb holds the programs, desktop entry, icons, MIME type, metainfo, man pages and completion"

@@ -1,0 +1,18 @@
+#pragma once
+
+// The main window's size and place and which of its bars show, kept under
+// the settings key from one run to the next, beside the recent-file list.
+namespace sonvik {
+
+class CMainFrame;
+
+namespace WindowState {
+
+// Shows or hides the toolbar and the status bar as stored (both show when
+// nothing is) and gives the window its stored size and place. False when no
+// usable size was stored: a first start, which keeps the window's own size.
+bool Restore(CMainFrame& frame);
+void Store(const CMainFrame& frame);
+
+}  // namespace WindowState
+}  // namespace sonvik

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Drives the irdtool bash completion as bash would and checks what it offers:
+#   check-completion.sh IRDTOOL COMPLETION-SCRIPT
+set -uo pipefail
+
+irdtool=$1
+# shellcheck source=/dev/null
+source "$2" || { echo "FAIL: $2 does not load" >&2; exit 1; }
+failures=0
+
+# Completes the words after "irdtool"; the last word is the one being typed.
+offered() {
+    COMP_WORDS=("$irdtool" "$@")
+    COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
+    COMPREPLY=()
+    _irdtool 2>/dev/null
+    printf '%s\n' "${COMPREPLY[@]}" | sed '/^$/d' | sort
+}
+expect() {  # expect "WORDS..." EXPECTED-SORTED-LINES (exactly these)
+    local words=$1 want=$2 got
+    read -ra argv <<<"$words"
+    [[ $words == *" " ]] && argv+=("")
+    got=$(offered "${argv[@]}")
+    if [[ $got != "$(printf '%s\n' "$want" | sed '/^$/d' | sort)" ]]; then
+        echo "FAIL: irdtool $words<TAB> offered [$(echo $got)], expected [$(echo $want)]" >&2
+        failures=$((failures + 1))
+    fi
+}
+expect_all() {  # expect_all "WORDS..." LINES (at least these)
+    local words=$1 want=$2 got lacking
+    read -ra argv <<<"$words"
+    [[ $words == *" " ]] && argv+=("")
+    got=$(offered "${argv[@]}")
+    lacking=$(comm -23 <(printf '%s\n' "$want" | sed '/^$/d' | sort -u) <(printf '%s\n' "$got"))
+    if [[ -n $lacking ]]; then
+        echo "FAIL: irdtool $words<TAB> does not offer $(echo $lacking)" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+# Every command irdtool lists, and every option each command's --help prints.
+commands=$("$irdtool" --help | sed -n 's/^  \([a-z][a-z0-9-]*\) .*/\1/p')
+[[ -n $commands ]] || { echo "FAIL: irdtool --help lists no commands" >&2; exit 1; }
+expect_all " " "$commands"$'\n--help'
+for command in $commands; do
+    expect_all "$command --" "$("$irdtool" "$command" --help | grep -o -- '--[a-z][a-z0-9-]*')"
+done
+
+expect "ed" "edit"
+expect "edit --add-s" "--add-satellite"
+expect "nosuch --" ""
+expect_all "send --port " $'COM1\nCOM2\nCOM3\nCOM4'
+expect "send --port CO" $'COM1\nCOM2\nCOM3\nCOM4'
+# A value that is a number or a name: no file names in the way.
+expect "send --baud " ""
+expect "info --codepage " ""
+
+# Files: database files and folders, nothing else.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+mkdir "$scratch/folder"
+touch "$scratch/a.ird" "$scratch/b.txt"
+expect "info $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
+expect "send --port COM1 $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
+
+if ((failures)); then
+    echo "$failures completion check(s) failed" >&2
+    exit 1
+fi
+echo "irdtool completion offers what irdtool --help lists"
