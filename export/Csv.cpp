@@ -1,10 +1,18 @@
 #include "export/Csv.h"
 
 #include <charconv>
+#include <initializer_list>
 
 #include "export/TableWriters.h"
 
 namespace sonvik::csv {
+namespace {
+
+std::string TextOrNumber(uint32_t value, std::initializer_list<const char*> texts) {
+    return value < texts.size() ? texts.begin()[value] : std::to_string(value);
+}
+
+}  // namespace
 
 void Writer::Separate() {
     if (rowStarted_) out_ += ',';
@@ -82,14 +90,11 @@ Status Export(const ChannelDatabase& db, Table table, std::string_view encoding,
 }
 
 std::string ServiceTypeText(uint32_t serviceType) {
-    static constexpr const char* kTypes[] = {"UNKNOWN", "TV", "RADIO"};
-    return serviceType < std::size(kTypes) ? kTypes[serviceType] : std::to_string(serviceType);
+    return TextOrNumber(serviceType, {"UNKNOWN", "TV", "RADIO"});
 }
 
 std::string PolarizationText(uint32_t polarization) {
-    static constexpr const char* kPolarizations[] = {"Ver", "Hor", "Auto"};
-    return polarization < std::size(kPolarizations) ? kPolarizations[polarization]
-                                                    : std::to_string(polarization);
+    return TextOrNumber(polarization, {"Ver", "Hor", "Auto"});
 }
 
 }  // namespace sonvik::csv

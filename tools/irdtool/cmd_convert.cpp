@@ -22,15 +22,8 @@ int RunConvert(const Command& self, std::span<const std::string> argv) {
         return UsageError(self, status.message());
     }
     TextOptions text;
-    if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
-        return UsageError(self, status.message());
-    }
-
     sonvik::DocumentCore document;
-    document.setCodePage(text.codePage);
-    if (sonvik::Status status = LoadFile(args.positional[0], document); !status.ok()) {
-        return Fail(status.message());
-    }
+    if (std::optional<int> stop = OpenFileArgument(self, args, text, document)) return *stop;
     const int cut = sonvik::SatelliteNamesToCut(document.database(), target);
     if (sonvik::Status status =
             sonvik::ConvertToModel(document.database(), target, text.codePage, nullptr);

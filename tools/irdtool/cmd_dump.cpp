@@ -78,14 +78,8 @@ int RunDump(const Command& self, std::span<const std::string> argv) {
         return *stop;
     }
     TextOptions options;
-    if (sonvik::Status status = ResolveTextOptions(args, options); !status.ok()) {
-        return UsageError(self, status.message());
-    }
     sonvik::DocumentCore document;
-    document.setCodePage(options.codePage);
-    if (sonvik::Status status = LoadFile(args.positional[0], document); !status.ok()) {
-        return Fail(status.message());
-    }
+    if (std::optional<int> stop = OpenFileArgument(self, args, options, document)) return *stop;
 
     const sonvik::ChannelDatabase& db = document.database();
     const sonvik::ReceiverSettings& s = db.settings;

@@ -23,14 +23,8 @@ int RunExport(const Command& self, std::span<const std::string> argv) {
         }
     }
     TextOptions text;
-    if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
-        return UsageError(self, status.message());
-    }
     sonvik::DocumentCore document;
-    document.setCodePage(text.codePage);
-    if (sonvik::Status status = LoadFile(args.positional[0], document); !status.ok()) {
-        return Fail(status.message());
-    }
+    if (std::optional<int> stop = OpenFileArgument(self, args, text, document)) return *stop;
     std::string csv;
     if (sonvik::Status status = sonvik::csv::Export(document.database(), table, text.encoding, csv);
         !status.ok()) {
