@@ -46,23 +46,67 @@ std::string_view NameOf(const ProgramRecord& program) {
     return Text(program.name, sizeof program.name);
 }
 
-// Reorders one list after one reference list. Our entries are indexed by key
-// and by name; each index holds, per value, a chain of positions in present
-// order from which placed positions are dropped as lookups meet them.
+// Program ids for matching: every key and every non-empty name among our
+// programs gets a small number, hashed once per database rather than once
+// per list; a reference program takes the ids of its key and name, or kEnd
+// where no program of ours has them.
+struct MatchIds {
+    std::vector<uint32_t> ourKey, ourName;              // by our program index
+    std::vector<uint32_t> referenceKey, referenceName;  // by reference program index
+    uint32_t keys = 0, names = 0;
+
+    MatchIds(const ChannelDatabase& db, const ChannelDatabase& reference)
+        : ourKey(kMaxPrograms, kEnd),
+          ourName(kMaxPrograms, kEnd),
+          referenceKey(kMaxPrograms, kEnd),
+          referenceName(kMaxPrograms, kEnd) {
+        std::unordered_map<uint64_t, uint32_t> keyIds;
+        std::unordered_map<std::string_view, uint32_t> nameIds;  // views into db's names
+        const int programs = InUse(db.settings.programCount, kMaxPrograms);
+        keyIds.reserve(static_cast<size_t>(programs));
+        nameIds.reserve(static_cast<size_t>(programs));
+        for (int p = 0; p < programs; ++p) {
+            const ProgramRecord* program = ProgramOf(db, static_cast<uint16_t>(p));
+            if (!program) continue;
+            ourKey[size_t(p)] =
+                keyIds.try_emplace(KeyOf(db, *program), keyIds.size()).first->second;
+            if (!NameOf(*program).empty()) {
+                ourName[size_t(p)] =
+                    nameIds.try_emplace(NameOf(*program), nameIds.size()).first->second;
+            }
+        }
+        keys = static_cast<uint32_t>(keyIds.size());
+        names = static_cast<uint32_t>(nameIds.size());
+        for (int r = 0; r < InUse(reference.settings.programCount, kMaxPrograms); ++r) {
+            const ProgramRecord* program = ProgramOf(reference, static_cast<uint16_t>(r));
+            if (!program) continue;
+            if (auto it = keyIds.find(KeyOf(reference, *program)); it != keyIds.end()) {
+                referenceKey[size_t(r)] = it->second;
+            }
+            if (auto it = nameIds.find(NameOf(*program)); it != nameIds.end()) {
+                referenceName[size_t(r)] = it->second;
+            }
+        }
+    }
+};
+
+// Reorders one list after one reference list. Per key id and per name id a
+// chain links our list's positions in present order; placed positions are
+// dropped from a chain's head as lookups meet them.
 class ListOrder {
 public:
-    int Apply(const ChannelDatabase& db, FavoriteGroup& list, const ChannelDatabase& reference,
-              const FavoriteGroup& referenceList) {
+    explicit ListOrder(const MatchIds& ids) : ids_(ids) {}
+
+    int Apply(FavoriteGroup& list, const FavoriteGroup& referenceList) {
         const uint32_t n = std::min<uint32_t>(list.count, kMaxGroupEntries);
-        Index(db, list, n);
+        Index(list, n);
         order_.clear();
         for (uint32_t r = 0; r < std::min<uint32_t>(referenceList.count, kMaxGroupEntries); ++r) {
-            const ProgramRecord* wanted = ProgramOf(reference, referenceList.programIndices[r]);
-            if (!wanted) continue;
-            uint32_t position = Take(byKey_, nextByKey_, KeyOf(reference, *wanted));
-            if (position == kEnd && !NameOf(*wanted).empty()) {
-                position = Take(byName_, nextByName_, NameOf(*wanted));
-            }
+            const uint16_t wanted = referenceList.programIndices[r];
+            if (wanted >= kMaxPrograms) continue;
+            uint32_t position = Take(keyHead_, nextByKey_, ids_.referenceKey[wanted]);
+            if (position == kEnd)
+                position = Take(nameHead_, nextByName_, ids_.referenceName[wanted]);
             if (position == kEnd) continue;
             placed_[position] = 1;
             order_.push_back(list.programIndices[position]);
@@ -76,42 +120,38 @@ public:
     }
 
 private:
-    void Index(const ChannelDatabase& db, const FavoriteGroup& list, uint32_t n) {
-        byKey_.clear();
-        byName_.clear();
+    void Index(const FavoriteGroup& list, uint32_t n) {
+        keyHead_.assign(ids_.keys, kEnd);
+        nameHead_.assign(ids_.names, kEnd);
         nextByKey_.assign(n, kEnd);
         nextByName_.assign(n, kEnd);
         placed_.assign(n, 0);
         // Backwards, so that each chain starts at the earliest position.
         for (uint32_t p = n; p-- > 0;) {
-            const ProgramRecord* program = ProgramOf(db, list.programIndices[p]);
-            if (!program) continue;
-            Link(byKey_, nextByKey_, KeyOf(db, *program), p);
-            if (!NameOf(*program).empty()) Link(byName_, nextByName_, NameOf(*program), p);
+            const uint16_t program = list.programIndices[p];
+            if (program >= kMaxPrograms) continue;
+            Link(keyHead_, nextByKey_, ids_.ourKey[program], p);
+            Link(nameHead_, nextByName_, ids_.ourName[program], p);
         }
     }
 
-    template <typename Map, typename Value>
-    static void Link(Map& heads, std::vector<uint32_t>& next, const Value& value, uint32_t p) {
-        auto [it, inserted] = heads.try_emplace(value, p);
-        if (!inserted) {
-            next[p] = it->second;
-            it->second = p;
-        }
+    static void Link(std::vector<uint32_t>& heads, std::vector<uint32_t>& next, uint32_t id,
+                     uint32_t p) {
+        if (id == kEnd) return;
+        next[p] = heads[id];
+        heads[id] = p;
     }
 
-    // The first position of the chain of `value` not yet placed, or kEnd.
-    template <typename Map, typename Value>
-    uint32_t Take(Map& heads, const std::vector<uint32_t>& next, const Value& value) {
-        const auto it = heads.find(value);
-        if (it == heads.end()) return kEnd;
-        uint32_t& head = it->second;
+    // The first position of the chain of `id` not yet placed, or kEnd.
+    uint32_t Take(std::vector<uint32_t>& heads, const std::vector<uint32_t>& next, uint32_t id) {
+        if (id == kEnd) return kEnd;
+        uint32_t& head = heads[id];
         while (head != kEnd && placed_[head]) head = next[head];
         return head;
     }
 
-    std::unordered_map<uint64_t, uint32_t> byKey_;
-    std::unordered_map<std::string_view, uint32_t> byName_;  // views into db's program names
+    const MatchIds& ids_;
+    std::vector<uint32_t> keyHead_, nameHead_;
     std::vector<uint32_t> nextByKey_, nextByName_;
     std::vector<uint8_t> placed_;
     std::vector<uint16_t> order_;
@@ -131,12 +171,12 @@ std::optional<int> FavoriteNamed(const ChannelDatabase& db, std::string_view nam
 
 OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& reference) {
     OrderResult result;
-    ListOrder order;
+    const MatchIds ids(db, reference);
+    ListOrder order(ids);
     auto apply = [&](int slot, int referenceSlot) {
         FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
         result.total += static_cast<int>(std::min<uint32_t>(list.count, kMaxGroupEntries));
-        result.placed +=
-            order.Apply(db, list, reference, reference.groups[static_cast<size_t>(referenceSlot)]);
+        result.placed += order.Apply(list, reference.groups[static_cast<size_t>(referenceSlot)]);
     };
     const int groups = InUse(db.settings.groupCount, kMaxGroups);
     const int referenceGroups = InUse(reference.settings.groupCount, kMaxGroups);
