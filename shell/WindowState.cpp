@@ -6,7 +6,7 @@
 #include <QToolBar>
 #include <memory>
 
-#include "shell/CommandIds.h"
+#include "ui/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellSettings.h"
 

@@ -8,10 +8,6 @@
 #include <cerrno>
 
 namespace sonvik::text {
-namespace {
-
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
-constexpr size_t kIconvFailed = static_cast<size_t>(-1);
 
 // One iconv conversion descriptor, closed when it goes out of scope.
 class Converter {
@@ -48,6 +44,11 @@ private:
     iconv_t cd_;
 };
 
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr size_t kIconvFailed = static_cast<size_t>(-1);
+
 std::string Upper(std::string_view text) {
     std::string out(text);
     std::transform(out.begin(), out.end(), out.begin(),
@@ -83,15 +84,27 @@ Status CheckEncoding(std::string_view encoding) {
     return cd.ok() ? Status::Ok() : UnknownEncoding(encoding);
 }
 
-Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, std::string& utf8) {
+Decoder::Decoder(std::string_view encoding)
+    : encoding_(encoding),
+      latin1_(IsLatin1(encoding)),
+      converter_(latin1_ ? nullptr : std::make_unique<Converter>("UTF-8", encoding)) {}
+
+Decoder::~Decoder() = default;
+
+bool Decoder::ok() const {
+    return latin1_ || converter_->ok();
+}
+
+Status Decoder::Decode(std::span<const uint8_t> bytes, std::string& utf8) {
     utf8.clear();
-    if (IsLatin1(encoding)) {
+    if (latin1_) {
         for (uint8_t b : bytes) AppendCodePoint(utf8, b);
         return Status::Ok();
     }
-    Converter cd("UTF-8", encoding);
-    if (!cd.ok()) return UnknownEncoding(encoding);
+    if (!converter_->ok()) return UnknownEncoding(encoding_);
 
+    Converter& cd = *converter_;
+    cd.Reset();
     const char* in = reinterpret_cast<const char*>(bytes.data());
     size_t inLeft = bytes.size();
     while (inLeft > 0) {
@@ -107,6 +120,10 @@ Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, s
     size_t zero = 0;
     cd.Step(none, zero, utf8);  // the end of any shift state
     return Status::Ok();
+}
+
+Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, std::string& utf8) {
+    return Decoder(encoding).Decode(bytes, utf8);
 }
 
 Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,

@@ -3,6 +3,7 @@
 // Receiver text in a named encoding to and from UTF-8, and the code page
 // (lead bytes) of a name. Built on the C library's iconv; no Qt.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -17,6 +18,26 @@ namespace sonvik::text {
 // become U+FFFD; "latin1" maps each byte to one code point, so nothing is lost.
 // Fails only for an encoding the converter does not know.
 Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, std::string& utf8);
+
+class Converter;
+
+// DecodeToUtf8 for many texts of one encoding: the converter is opened once.
+class Decoder {
+public:
+    explicit Decoder(std::string_view encoding);
+    ~Decoder();
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    // False for an encoding the converter does not know; Decode then fails.
+    bool ok() const;
+    Status Decode(std::span<const uint8_t> bytes, std::string& utf8);
+
+private:
+    std::string encoding_;
+    bool latin1_;
+    std::unique_ptr<Converter> converter_;
+};
 
 // Fails for an encoding the converter does not know.
 Status CheckEncoding(std::string_view encoding);

@@ -5,7 +5,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shell/CommandIds.h"
+#include "ui/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/Sonvik2View.h"
 #include "tests/shell/ShellFixture.h"

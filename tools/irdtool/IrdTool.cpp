@@ -199,6 +199,18 @@ Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
     return status;
 }
 
+std::optional<int> OpenFileArgument(const Command& self, const Args& args, TextOptions& text,
+                                    sonvik::DocumentCore& document, std::vector<uint8_t>* image) {
+    if (Status status = ResolveTextOptions(args, text); !status.ok()) {
+        return UsageError(self, status.message());
+    }
+    document.setCodePage(text.codePage);
+    if (Status status = LoadFile(args.positional[0], document, image); !status.ok()) {
+        return Fail(status.message());
+    }
+    return std::nullopt;
+}
+
 Status LoadAndBuildImage(const std::string& path, const TextOptions& text,
                          std::vector<uint8_t>& image) {
     sonvik::DocumentCore document;

@@ -91,6 +91,13 @@ sonvik::Status ReadImageFile(const std::string& path, std::vector<uint8_t>& imag
 sonvik::Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
                         std::vector<uint8_t>* image = nullptr);
 
+// What most commands do first: ResolveTextOptions, then LoadFile of the first
+// positional argument into `document` with the code page. Reports a failure
+// as every command does and returns its exit code; nothing once the file is open.
+std::optional<int> OpenFileArgument(const Command& self, const Args& args, TextOptions& text,
+                                    sonvik::DocumentCore& document,
+                                    std::vector<uint8_t>* image = nullptr);
+
 // Opens `path` as the editor's Open does and builds the image its Save writes.
 sonvik::Status LoadAndBuildImage(const std::string& path, const TextOptions& text,
                                  std::vector<uint8_t>& image);

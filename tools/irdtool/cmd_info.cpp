@@ -20,16 +20,12 @@ int RunInfo(const Command& self, std::span<const std::string> argv) {
         return *stop;
     }
     TextOptions text;
-    if (sonvik::Status status = ResolveTextOptions(args, text); !status.ok()) {
-        return UsageError(self, status.message());
+    sonvik::DocumentCore document;
+    std::vector<uint8_t> image;
+    if (std::optional<int> stop = OpenFileArgument(self, args, text, document, &image)) {
+        return *stop;
     }
     const std::string& path = args.positional[0];
-    sonvik::DocumentCore document;
-    document.setCodePage(text.codePage);
-    std::vector<uint8_t> image;
-    if (sonvik::Status status = LoadFile(path, document, &image); !status.ok()) {
-        return Fail(status.message());
-    }
 
     const sonvik::ChannelDatabase& db = document.database();
     const sonvik::ReceiverSettings& s = db.settings;

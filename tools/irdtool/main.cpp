@@ -11,6 +11,8 @@
     X(Dump)                 \
     X(Verify)               \
     X(Rebuild)              \
+    X(Convert)              \
+    X(Export)               \
     X(Edit)                 \
     X(Send)                 \
     X(Receive)

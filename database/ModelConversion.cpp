@@ -1,0 +1,170 @@
+#include "database/ModelConversion.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "database/ByteOrder.h"
+#include "database/Conversion.h"
+#include "database/layouts/ModelLayout.h"
+
+namespace sonvik {
+namespace {
+
+std::string KnownCodes() {
+    std::string list;
+    for (ModelCode code : kKnownModelCodes) {
+        if (!list.empty()) list += ", ";
+        list += ModelCodeText(code);
+    }
+    return list;
+}
+
+size_t NameLength(const SatelliteRecord& satellite) {
+    const void* nul = std::memchr(satellite.name, 0, sizeof satellite.name);
+    return nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - satellite.name)
+               : sizeof satellite.name;
+}
+
+// The larger of the two copies of a count, so that a disagreement between
+// them can never let a record slip past the check.
+uint32_t Larger(int32_t count, uint32_t settingsCount) {
+    return std::max(static_cast<uint32_t>(std::max(count, 0)), settingsCount);
+}
+
+uint32_t SatellitesInUse(const ChannelDatabase& db) {
+    return std::min<uint32_t>(db.settings.satelliteCount, kMaxSatellites);
+}
+
+// One line per thing the target cannot hold; empty when everything fits.
+std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target) {
+    std::vector<std::string> misfits;
+    const std::string model = target.name;
+    auto count = [&](uint32_t n, const char* what, uint32_t limit) {
+        if (n > limit) {
+            misfits.push_back(std::to_string(n) + " " + what + "; " + model + " holds at most " +
+                              std::to_string(limit));
+        }
+    };
+    const ReceiverSettings& s = db.settings;
+    count(Larger(db.satelliteCount, s.satelliteCount), "satellites", target.maxSatellites());
+    count(Larger(db.transponderCount, s.transponderCount), "transponders",
+          target.maxTransponders());
+    count(Larger(db.programCount, s.programCount), "programs", target.maxPrograms());
+    const uint32_t groups = Larger(db.groupCount, s.groupCount);
+    count(groups, "groups", target.maxGroups());
+    for (uint32_t g = 0; g < std::min<uint32_t>(groups, kMaxGroups); ++g) {
+        const uint32_t entries = db.groups[g].count;
+        if (entries > target.groupIndexSlots) {
+            misfits.push_back("group " + std::to_string(g) + " holds " + std::to_string(entries) +
+                              " entries; " + model + " holds at most " +
+                              std::to_string(target.groupIndexSlots) + " per group");
+        }
+    }
+    return misfits;
+}
+
+void CutSatelliteNames(ChannelDatabase& db, size_t length, const CodePage& codePage) {
+    for (uint32_t i = 0; i < SatellitesInUse(db); ++i) {
+        SatelliteRecord& satellite = db.satellites[i];
+        const size_t n = NameLength(satellite);
+        if (n <= length) continue;
+        const size_t keep = codePage.WholeCharacterPrefix(satellite.name, n, length);
+        std::memset(satellite.name + keep, 0, sizeof satellite.name - keep);
+    }
+}
+
+// The kept header as the target's image carries it.
+void RewriteHeader(ChannelDatabase& db, const ModelLayout& target) {
+    uint8_t* header = db.header.data();
+    PutLE32(header + kHeaderModelCodeAt, target.code);
+    PutLE32(header + kHeaderBodyLengthAt, target.imageLength - kHeaderSize);
+    PutLE32(header + kHeaderSumAt, HeaderSum(header));
+}
+
+}  // namespace
+
+std::string ModelCodeText(ModelCode code) {
+    if (code < 10) return std::to_string(code);
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", code);
+    return text;
+}
+
+Status ParseModelCode(std::string_view text, ModelCode& code) {
+    std::string_view digits = text;
+    int base = 10;
+    if (digits.size() > 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        digits.remove_prefix(2);
+        base = 16;
+    }
+    uint32_t value = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
+        return Status::Error(StatusCode::kInvalidArgument,
+                             "\"" + std::string(text) +
+                                 "\" is not a model code; the known codes are " + KnownCodes() +
+                                 ".");
+    }
+    if (!IsKnownModelCode(value)) {
+        return Status::Error(StatusCode::kInvalidModel,
+                             ModelCodeText(value) +
+                                 " is not a known model code; the known codes "
+                                 "are " +
+                                 KnownCodes() + ".");
+    }
+    code = value;
+    return Status::Ok();
+}
+
+int SatelliteNamesToCut(const ChannelDatabase& db, ModelCode target) {
+    const ModelLayout* layout = FindLayout(target);
+    if (!layout) return 0;
+    int cut = 0;
+    for (uint32_t i = 0; i < SatellitesInUse(db); ++i) {
+        if (NameLength(db.satellites[i]) > layout->satelliteNameLength()) ++cut;
+    }
+    return cut;
+}
+
+Status ConvertToModel(ChannelDatabase& db, ModelCode target, const CodePage& codePage,
+                      std::unique_ptr<ModelImage>* previousImage) {
+    if (previousImage) previousImage->reset();
+    const ModelLayout* layout = FindLayout(target);
+    if (!layout) {
+        return Status::Error(StatusCode::kInvalidModel,
+                             ModelCodeText(target) + " is not a known model code.");
+    }
+    if (!db.image || db.activeModel == 0) {
+        return Status::Error(StatusCode::kNoDatabase,
+                             "No database is loaded: there is nothing to convert.");
+    }
+    if (const std::vector<std::string> misfits = Misfits(db, *layout); !misfits.empty()) {
+        std::string message = std::string("The database does not fit ") + layout->name + ":";
+        for (const std::string& misfit : misfits) message += "\n" + misfit;
+        return Status::Error(StatusCode::kOverCapacity, message);
+    }
+
+    RewriteHeader(db, *layout);
+    if (target == db.activeModel) return Status::Ok();
+
+    CutSatelliteNames(db, layout->satelliteNameLength(), codePage);
+    std::unique_ptr<ModelImage> previous = std::move(db.image);
+    SelectModel(db, target);  // a known code: a fresh image and its capacities
+    db.activeModel = target;
+    if (previousImage) *previousImage = std::move(previous);
+    return Status::Ok();
+}
+
+void RestoreModelImage(ChannelDatabase& db, std::unique_ptr<ModelImage> image) {
+    db.activeModel = image->layout().code;
+    db.capacity = image->capacity;
+    db.image = std::move(image);
+}
+
+}  // namespace sonvik

@@ -1,0 +1,200 @@
+#include "database/ReferenceOrder.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "database/EditOps.h"
+
+namespace sonvik {
+namespace {
+
+constexpr uint32_t kEnd = UINT32_MAX;
+
+int InUse(uint32_t count, int capacity) {
+    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(capacity)));
+}
+
+std::string_view Text(const uint8_t* field, size_t length) {
+    const void* nul = std::memchr(field, 0, length);
+    const size_t n = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - field) : length;
+    return {reinterpret_cast<const char*>(field), n};
+}
+
+// The program of a list entry, or nullptr when the entry's program or its
+// transponder is not in use.
+const ProgramRecord* ProgramOf(const ChannelDatabase& db, uint16_t entry) {
+    if (entry >= InUse(db.settings.programCount, kMaxPrograms)) return nullptr;
+    const ProgramRecord& program = db.programs[entry];
+    if (program.transponderIndex() >=
+        static_cast<uint32_t>(InUse(db.settings.transponderCount, kMaxTransponders))) {
+        return nullptr;
+    }
+    return &program;
+}
+
+uint64_t KeyOf(const ChannelDatabase& db, const ProgramRecord& program) {
+    const TransponderRecord& t = db.transponders[program.transponderIndex()];
+    return (uint64_t{t.frequencyMhz} << 18) | (uint64_t{t.polarization()} << 16) |
+           program.serviceId;
+}
+
+std::string_view NameOf(const ProgramRecord& program) {
+    return Text(program.name, sizeof program.name);
+}
+
+// Program ids for matching: every key and every non-empty name among our
+// programs gets a small number, hashed once per database rather than once
+// per list; a reference program takes the ids of its key and name, or kEnd
+// where no program of ours has them.
+struct MatchIds {
+    std::vector<uint32_t> ourKey, ourName;              // by our program index
+    std::vector<uint32_t> referenceKey, referenceName;  // by reference program index
+    uint32_t keys = 0, names = 0;
+
+    MatchIds(const ChannelDatabase& db, const ChannelDatabase& reference)
+        : ourKey(kMaxPrograms, kEnd),
+          ourName(kMaxPrograms, kEnd),
+          referenceKey(kMaxPrograms, kEnd),
+          referenceName(kMaxPrograms, kEnd) {
+        std::unordered_map<uint64_t, uint32_t> keyIds;
+        std::unordered_map<std::string_view, uint32_t> nameIds;  // views into db's names
+        const int programs = InUse(db.settings.programCount, kMaxPrograms);
+        keyIds.reserve(static_cast<size_t>(programs));
+        nameIds.reserve(static_cast<size_t>(programs));
+        for (int p = 0; p < programs; ++p) {
+            const ProgramRecord* program = ProgramOf(db, static_cast<uint16_t>(p));
+            if (!program) continue;
+            ourKey[size_t(p)] =
+                keyIds.try_emplace(KeyOf(db, *program), keyIds.size()).first->second;
+            if (!NameOf(*program).empty()) {
+                ourName[size_t(p)] =
+                    nameIds.try_emplace(NameOf(*program), nameIds.size()).first->second;
+            }
+        }
+        keys = static_cast<uint32_t>(keyIds.size());
+        names = static_cast<uint32_t>(nameIds.size());
+        for (int r = 0; r < InUse(reference.settings.programCount, kMaxPrograms); ++r) {
+            const ProgramRecord* program = ProgramOf(reference, static_cast<uint16_t>(r));
+            if (!program) continue;
+            if (auto it = keyIds.find(KeyOf(reference, *program)); it != keyIds.end()) {
+                referenceKey[size_t(r)] = it->second;
+            }
+            if (auto it = nameIds.find(NameOf(*program)); it != nameIds.end()) {
+                referenceName[size_t(r)] = it->second;
+            }
+        }
+    }
+};
+
+// Reorders one list after one reference list. Per key id and per name id a
+// chain links our list's positions in present order; placed positions are
+// dropped from a chain's head as lookups meet them.
+class ListOrder {
+public:
+    explicit ListOrder(const MatchIds& ids) : ids_(ids) {}
+
+    int Apply(FavoriteGroup& list, const FavoriteGroup& referenceList) {
+        const uint32_t n = std::min<uint32_t>(list.count, kMaxGroupEntries);
+        Index(list, n);
+        order_.clear();
+        for (uint32_t r = 0; r < std::min<uint32_t>(referenceList.count, kMaxGroupEntries); ++r) {
+            const uint16_t wanted = referenceList.programIndices[r];
+            if (wanted >= kMaxPrograms) continue;
+            uint32_t position = Take(keyHead_, nextByKey_, ids_.referenceKey[wanted]);
+            if (position == kEnd)
+                position = Take(nameHead_, nextByName_, ids_.referenceName[wanted]);
+            if (position == kEnd) continue;
+            placed_[position] = 1;
+            order_.push_back(list.programIndices[position]);
+        }
+        const int placedCount = static_cast<int>(order_.size());
+        for (uint32_t p = 0; p < n; ++p) {
+            if (!placed_[p]) order_.push_back(list.programIndices[p]);
+        }
+        std::copy(order_.begin(), order_.end(), list.programIndices);
+        return placedCount;
+    }
+
+private:
+    void Index(const FavoriteGroup& list, uint32_t n) {
+        keyHead_.assign(ids_.keys, kEnd);
+        nameHead_.assign(ids_.names, kEnd);
+        nextByKey_.assign(n, kEnd);
+        nextByName_.assign(n, kEnd);
+        placed_.assign(n, 0);
+        // Backwards, so that each chain starts at the earliest position.
+        for (uint32_t p = n; p-- > 0;) {
+            const uint16_t program = list.programIndices[p];
+            if (program >= kMaxPrograms) continue;
+            Link(keyHead_, nextByKey_, ids_.ourKey[program], p);
+            Link(nameHead_, nextByName_, ids_.ourName[program], p);
+        }
+    }
+
+    static void Link(std::vector<uint32_t>& heads, std::vector<uint32_t>& next, uint32_t id,
+                     uint32_t p) {
+        if (id == kEnd) return;
+        next[p] = heads[id];
+        heads[id] = p;
+    }
+
+    // The first position of the chain of `id` not yet placed, or kEnd.
+    uint32_t Take(std::vector<uint32_t>& heads, const std::vector<uint32_t>& next, uint32_t id) {
+        if (id == kEnd) return kEnd;
+        uint32_t& head = heads[id];
+        while (head != kEnd && placed_[head]) head = next[head];
+        return head;
+    }
+
+    const MatchIds& ids_;
+    std::vector<uint32_t> keyHead_, nameHead_;
+    std::vector<uint32_t> nextByKey_, nextByName_;
+    std::vector<uint8_t> placed_;
+    std::vector<uint16_t> order_;
+};
+
+// The first favourite group of `db` whose stored name is `name`.
+std::optional<int> FavoriteNamed(const ChannelDatabase& db, std::string_view name) {
+    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.settings.groupCount, kMaxGroups);
+         ++slot) {
+        const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
+        if (Text(group.name, sizeof group.name) == name) return slot;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& reference) {
+    OrderResult result;
+    const MatchIds ids(db, reference);
+    ListOrder order(ids);
+    auto apply = [&](int slot, int referenceSlot) {
+        FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
+        result.total += static_cast<int>(std::min<uint32_t>(list.count, kMaxGroupEntries));
+        result.placed += order.Apply(list, reference.groups[static_cast<size_t>(referenceSlot)]);
+    };
+    const int groups = InUse(db.settings.groupCount, kMaxGroups);
+    const int referenceGroups = InUse(reference.settings.groupCount, kMaxGroups);
+    for (int slot : {kTvListSlot, kRadioListSlot}) {
+        if (slot < groups && slot < referenceGroups) apply(slot, slot);
+    }
+    for (int slot = FirstFavoriteSlot(db); slot < groups; ++slot) {
+        const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
+        if (std::optional<int> match =
+                FavoriteNamed(reference, Text(group.name, sizeof group.name)))
+            apply(slot, *match);
+    }
+    return result;
+}
+
+std::string OrderResultText(const OrderResult& result) {
+    return std::to_string(result.placed) + " of " + std::to_string(result.total) +
+           " programs placed by the reference list";
+}
+
+}  // namespace sonvik

@@ -1,0 +1,115 @@
+// The satellite, transponder and group tables: an index column, then every
+// field under the name irdtool dump gives it.
+#include <charconv>
+
+#include "export/Csv.h"
+#include "export/RecordFields.h"
+#include "export/TableWriters.h"
+
+namespace sonvik::csv {
+namespace {
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+void AppendHex(std::string& out, const uint8_t* bytes, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        out += kHexDigits[bytes[i] >> 4];
+        out += kHexDigits[bytes[i] & 0xF];
+    }
+}
+
+// The header row: the field names.
+class HeaderRow {
+public:
+    explicit HeaderRow(Writer& row) : row_(row) {}
+    void Number(const char* name, uint64_t) { row_.Field(name); }
+    void Text(const char* name, const uint8_t*, size_t) { row_.Field(name); }
+    void Hex(const char* name, const uint8_t*, size_t) { row_.Field(name); }
+    template <typename T>
+    void Numbers(const char* name, std::span<const T>) {
+        row_.Field(name);
+    }
+    void HexList(const char* name, const uint8_t*, size_t, size_t) { row_.Field(name); }
+
+private:
+    Writer& row_;
+};
+
+// One record's row: numbers as stored, names decoded, bytes in hex, arrays
+// as their values joined by spaces.
+class RecordRow {
+public:
+    RecordRow(Writer& row, text::Decoder& decoder) : row_(row), decoder_(decoder) {}
+    void Number(const char*, uint64_t value) { row_.Field(value); }
+    void Text(const char*, const uint8_t* field, size_t length) {
+        row_.Field(Decoded(decoder_, field, length));
+    }
+    void Hex(const char*, const uint8_t* bytes, size_t length) {
+        scratch_.clear();
+        AppendHex(scratch_, bytes, length);
+        row_.Field(scratch_);
+    }
+    template <typename T>
+    void Numbers(const char*, std::span<const T> values) {
+        scratch_.clear();
+        for (const T& value : values) {
+            if (!scratch_.empty()) scratch_ += ' ';
+            char digits[16];
+            scratch_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        }
+        row_.Field(scratch_);
+    }
+    void HexList(const char*, const uint8_t* items, size_t count, size_t itemSize) {
+        scratch_.clear();
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) scratch_ += ' ';
+            AppendHex(scratch_, items + i * itemSize, itemSize);
+        }
+        row_.Field(scratch_);
+    }
+
+private:
+    Writer& row_;
+    text::Decoder& decoder_;
+    std::string scratch_;
+};
+
+template <typename Record, size_t N>
+void WriteTable(const std::array<Record, N>& records, int count, text::Decoder& decoder,
+                std::string& csv) {
+    Writer row(csv);
+    row.Field("index");
+    HeaderRow header(row);
+    ForEachField(records[0], header);
+    row.EndRow();
+    RecordRow values(row, decoder);
+    for (int i = 0; i < count; ++i) {
+        row.Field(static_cast<uint64_t>(i));
+        ForEachField(records[static_cast<size_t>(i)], values);
+        row.EndRow();
+    }
+}
+
+}  // namespace
+
+std::string Decoded(text::Decoder& decoder, const uint8_t* field, size_t length) {
+    std::string utf8;
+    // The encoding was checked before any table was written, so this cannot fail.
+    decoder.Decode(text::FieldText(field, length), utf8);
+    return utf8;
+}
+
+void WriteSatellites(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
+    WriteTable(db.satellites, InUse(db.settings.satelliteCount, kMaxSatellites), decoder, csv);
+}
+
+void WriteTransponders(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
+    WriteTable(db.transponders, InUse(db.settings.transponderCount, kMaxTransponders), decoder,
+               csv);
+}
+
+void WriteGroups(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
+    WriteTable(db.groups, InUse(db.settings.groupCount, kMaxGroups), decoder, csv);
+}
+
+}  // namespace sonvik::csv

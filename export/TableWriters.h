@@ -1,0 +1,25 @@
+#pragma once
+
+// The writers behind csv::Export, one per table; private to the export library.
+#include <algorithm>
+#include <string>
+
+#include "database/ChannelDatabase.h"
+#include "text/Encoding.h"
+
+namespace sonvik::csv {
+
+// Records in use, as the settings count them, never past a table's end.
+inline int InUse(uint32_t count, int capacity) {
+    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(capacity)));
+}
+
+// A text field up to its first NUL, decoded.
+std::string Decoded(text::Decoder& decoder, const uint8_t* field, size_t length);
+
+void WritePrograms(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv);
+void WriteSatellites(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv);
+void WriteTransponders(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv);
+void WriteGroups(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv);
+
+}  // namespace sonvik::csv
