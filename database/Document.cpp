@@ -85,8 +85,8 @@ BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) {
     return sonvik::BuildImage(*db_, buffer, codePage_);
 }
 
-void DocumentCore::Commit(std::string name) {
-    if (history_.Commit(*db_, std::move(name))) HistoryChanged();
+void DocumentCore::Commit(std::string name, std::unique_ptr<ModelImage> replaced) {
+    if (history_.Commit(*db_, std::move(name), std::move(replaced))) HistoryChanged();
 }
 
 void DocumentCore::RestoreStartImage() {

@@ -69,6 +69,16 @@ public:
             return result;
         }
     }
+    // Apply for an edit that may put the model image aside (a conversion to
+    // another model): `edit(db, replaced)` hands the image it replaced to
+    // `replaced`; the step keeps it, so undo and redo swap it back.
+    template <typename Edit>
+    decltype(auto) ApplyReplacingImage(std::string name, Edit&& edit) {
+        std::unique_ptr<ModelImage> replaced;
+        auto result = std::forward<Edit>(edit)(*db_, replaced);
+        Commit(std::move(name), std::move(replaced));
+        return result;
+    }
     bool Undo();
     bool Redo();
     const EditHistory& history() const { return history_; }
@@ -85,7 +95,7 @@ public:
     }
 
 private:
-    void Commit(std::string name);
+    void Commit(std::string name, std::unique_ptr<ModelImage> replaced = nullptr);
     void RestoreStartImage();
     void HistoryChanged() const;
 

@@ -119,11 +119,23 @@ size_t EditHistory::MemoryUsed() const {
     return memory_;
 }
 
-bool EditHistory::Commit(const DatabaseRecords& records, std::string name) {
-    if (recorded_.empty()) Reset(records);
-    const std::span<const uint8_t> now = RecordBytes(records);
+size_t EditHistory::Footprint(const Step& step) {
+    size_t bytes = step.payload.capacity() + step.ranges.capacity() * sizeof(Range);
+    if (step.image) {
+        const ModelImage& i = *step.image;
+        bytes += i.satellites.size() + i.transponders.size() + i.programs.size() + i.groups.size() +
+                 i.settings.size();
+    }
+    return bytes;
+}
+
+bool EditHistory::Commit(ChannelDatabase& db, std::string name,
+                         std::unique_ptr<ModelImage> replaced) {
+    if (recorded_.empty()) Reset(db);
+    const std::span<const uint8_t> now = RecordBytes(db);
     Step step;
     step.name = std::move(name);
+    step.image = std::move(replaced);
     for (uint32_t offset = 0; offset < now.size(); offset += kBlock) {
         const uint32_t length =
             std::min<uint32_t>(kBlock, static_cast<uint32_t>(now.size()) - offset);
@@ -136,7 +148,7 @@ bool EditHistory::Commit(const DatabaseRecords& records, std::string name) {
         }
         step.bytes += length;
     }
-    if (step.ranges.empty()) return false;
+    if (step.ranges.empty() && !step.image) return false;
 
     const std::vector<uint8_t> before = Gather(step, recorded_.data());
     const std::vector<uint8_t> after = Gather(step, now.data());
@@ -161,7 +173,7 @@ bool EditHistory::Commit(const DatabaseRecords& records, std::string name) {
 }
 
 void EditHistory::DropOldest() {
-    memory_ -= steps_.front().payload.capacity() + steps_.front().ranges.capacity() * sizeof(Range);
+    memory_ -= Footprint(steps_.front());
     steps_.pop_front();
     if (current_ > 0) --current_;
     if (saved_) {
@@ -173,8 +185,8 @@ void EditHistory::DropOldest() {
     }
 }
 
-bool EditHistory::Swap(Step& step, DatabaseRecords& records) {
-    const std::span<uint8_t> state = RecordBytes(records);
+bool EditHistory::Swap(Step& step, ChannelDatabase& db) {
+    const std::span<uint8_t> state = RecordBytes(db);
     const std::vector<uint8_t> current = Gather(step, state.data());
     std::vector<uint8_t> restored(step.bytes);
     if (step.compressed) {
@@ -192,17 +204,18 @@ bool EditHistory::Swap(Step& step, DatabaseRecords& records) {
         std::memcpy(recorded_.data() + r.offset, restored.data() + at, r.length);
         at += r.length;
     }
+    std::swap(db.image, step.image);
     return true;
 }
 
-bool EditHistory::Undo(DatabaseRecords& records) {
-    if (!CanUndo() || !Swap(steps_[current_ - 1], records)) return false;
+bool EditHistory::Undo(ChannelDatabase& db) {
+    if (!CanUndo() || !Swap(steps_[current_ - 1], db)) return false;
     --current_;
     return true;
 }
 
-bool EditHistory::Redo(DatabaseRecords& records) {
-    if (!CanRedo() || !Swap(steps_[current_], records)) return false;
+bool EditHistory::Redo(ChannelDatabase& db) {
+    if (!CanRedo() || !Swap(steps_[current_], db)) return false;
     ++current_;
     return true;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/ModelImage.h"
 
 namespace sonvik {
 
@@ -27,21 +28,24 @@ public:
     // Forgets every step: `records` is the recorded state from now on, and
     // the saved one.
     void Reset(const DatabaseRecords& records);
-    // Records the change from the recorded state to `records` as one step.
-    // False, and nothing recorded, when no byte changed. Steps that were
-    // undone are dropped.
-    bool Commit(const DatabaseRecords& records, std::string name);
+    // Records the change from the recorded state to `db` as one step. False,
+    // and nothing recorded, when no byte changed and no model image was
+    // replaced. `replaced`: the model image the edit put aside (a conversion
+    // to another model), which undo and redo swap with the database's.
+    // Steps that were undone are dropped.
+    bool Commit(ChannelDatabase& db, std::string name,
+                std::unique_ptr<ModelImage> replaced = nullptr);
 
     bool CanUndo() const { return current_ > 0; }
     bool CanRedo() const { return current_ < steps_.size(); }
     // The step Undo would take back, Redo would bring back; empty for none.
     const std::string& UndoName() const;
     const std::string& RedoName() const;
-    // REQUIRES: `records` is the recorded state (every change committed).
+    // REQUIRES: `db` is the recorded state (every change committed).
     // Restores the state before the last step, or after the next one; false
     // when there is none.
-    bool Undo(DatabaseRecords& records);
-    bool Redo(DatabaseRecords& records);
+    bool Undo(ChannelDatabase& db);
+    bool Redo(ChannelDatabase& db);
 
     // The recorded state is not the one last saved or opened.
     bool IsModified() const { return saved_ != current_; }
@@ -69,11 +73,15 @@ private:
         // after it while it is undone.
         std::vector<uint8_t> payload;
         bool compressed = false;
+        // The model image not in the database: the one before the edit while
+        // it is done, the one after it while it is undone.
+        std::unique_ptr<ModelImage> image;
     };
     class Codec;
 
-    // Swaps the step's side into `records` and keeps the side it replaces.
-    bool Swap(Step& step, DatabaseRecords& records);
+    // Swaps the step's side into `db` and keeps the side it replaces.
+    bool Swap(Step& step, ChannelDatabase& db);
+    static size_t Footprint(const Step& step);
     std::vector<uint8_t> Gather(const Step& step, const uint8_t* state) const;
     void Encode(Step& step, const std::vector<uint8_t>& side, const std::vector<uint8_t>& other);
     void DropOldest();

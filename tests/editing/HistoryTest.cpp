@@ -11,6 +11,7 @@
 
 #include "database/Document.h"
 #include "database/EditOps.h"
+#include "database/ModelConversion.h"
 #include "database/ModelImage.h"
 #include "tests/common/EmptyDatabase.h"
 #include "tests/editing/EditFixture.h"
@@ -102,6 +103,31 @@ TEST_P(History, RandomEditsUndoAndRedoToEveryStateByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(AllModels, History, ::testing::ValuesIn(kKnownModelCodes),
                          [](const auto& param) { return ModelTestName(param.param); });
+
+// A conversion puts the model image aside; undo and redo swap it back.
+TEST(HistoryConversion, UndoAndRedoAConversionToAnotherModel) {
+    DocumentCore doc;
+    RandomDatabase random(11);
+    LoadRandom(doc, random, kModel5, 0.05);
+    const std::vector<uint8_t> originalState = StateOf(doc);
+    const std::vector<uint8_t> originalImage = ImageOf(doc);
+    const Status converted = doc.ApplyReplacingImage(
+        "Convert To Model", [&](ChannelDatabase& db, std::unique_ptr<ModelImage>& replaced) {
+            return ConvertToModel(db, kModel600009, doc.codePage(), &replaced);
+        });
+    ASSERT_TRUE(converted.ok()) << converted.message();
+    ASSERT_EQ(doc.database().activeModel, kModel600009);
+    const std::vector<uint8_t> convertedImage = ImageOf(doc);
+    ASSERT_EQ(convertedImage.size(), ImageLengthOf(kModel600009));
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.database().activeModel, kModel5);
+    EXPECT_EQ(StateOf(doc), originalState);
+    EXPECT_EQ(ImageOf(doc), originalImage);
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(doc.database().activeModel, kModel600009);
+    EXPECT_EQ(ImageOf(doc), convertedImage);
+}
 
 TEST(HistoryNames, UndoAndRedoNameTheirStepAndAReceivedDatabaseStaysModified) {
     DocumentCore doc;
