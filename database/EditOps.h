@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "database/ChannelDatabase.h"
@@ -128,5 +129,42 @@ AppendResult CopyToGroup(ChannelDatabase& db, int slot, int program);
 // entry now at `to`; `to` equal to the group's count moves it to the end. True
 // when the order changed; false also for positions outside the group.
 bool MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to);
+
+// ---- ordering lists (OrderOps.cpp) ------------------------------------------
+
+// Takes the entries at `rows` (positions in group `slot`, in list order; out
+// of range and repeated ones are skipped) out of the group and puts them back
+// together, in that order, so that the first of them is at `position` of the
+// group afterwards (clamped to where they fit). True when the order changed.
+bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position);
+// Moves each entry at `rows` one place up (`delta` -1) or down (+1), past the
+// neighbour that is not moved with it; an entry blocked by the list's end or
+// by a blocked neighbour stays. True when the order changed.
+bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta);
+
+enum class SortBy { kName, kSatelliteAndFrequency, kServiceId };
+// Sorts group `slot`'s entries, stable. kName compares `nameKeys[program]`:
+// each program's name as the caller compares names (decoded, case-folded code
+// points). kSatelliteAndFrequency: the satellite index of the program's
+// transponder, then its frequency, then its polarization. kServiceId: the
+// service ID. Entries naming no program in use, or a program whose
+// transponder is not in use, go last in their present order. True when the
+// order changed.
+bool SortGroup(ChannelDatabase& db, int slot, SortBy by,
+               std::span<const std::u32string> nameKeys = {});
+
+// ---- duplicates (Duplicates.cpp) -----------------------------------------------
+
+// Sets of programs that are duplicates of one another: two programs are when
+// they share the satellite index, frequency and polarization of their
+// transponders and their service ID, or when their names are equal byte for
+// byte and not empty and their transponder index is the same. A set holds
+// the programs linked by either rule, transitively; a program whose
+// transponder is not in use takes part by name only. Each set ascending, the
+// sets ordered by their lowest program.
+std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db);
+// The programs a clean-up deletes by default: every one of a set but its
+// lowest, highest first (the order DeletePrograms takes them in).
+std::vector<int> DuplicatesToDelete(const std::vector<std::vector<int>>& sets);
 
 }  // namespace sonvik

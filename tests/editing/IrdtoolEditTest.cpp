@@ -265,6 +265,20 @@ INSTANTIATE_TEST_SUITE_P(
                               // P2 was listed already: no error, no second entry.
                               EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4, 2, 4, 0));
                           }},
+        PageOperationCase{"SortByServiceIdAndByName",
+                          "--set-program 0 serviceId 9 --set-program 1 serviceId 2"
+                          " --sort-group 0 serviceId --set-program 0 name zed --sort-group 2 name",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(4, 1, 0));
+                              EXPECT_THAT(GroupEntries(db, 2), ElementsAre(1, 2, 3, 4, 0));
+                          }},
+        // P2 and P4 share transponder 2 and service ID 0: P4 goes.
+        PageOperationCase{"DeleteDuplicates", "--delete-duplicates",
+                          [](const ChannelDatabase& db) {
+                              ASSERT_EQ(db.programCount, 4);
+                              EXPECT_EQ(Name(db.programs[3].name, 16), "P3");
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(0, 1));
+                          }},
         PageOperationCase{"MoveInTheTvAndAllProgramsLists",
                           "--move-in-group 0 0 3 --move-in-group 2 4 0 --move-in-group 1 1 1",
                           [](const ChannelDatabase& db) {
@@ -273,6 +287,16 @@ INSTANTIATE_TEST_SUITE_P(
                               EXPECT_THAT(GroupEntries(db, 1), ElementsAre(2, 3));
                           }}),
     [](const auto& row) { return row.param.name; });
+
+TEST_F(IrdtoolEditTest, DuplicatesPrintsTheSetsAsJson) {
+    WriteFixture();
+    const std::string command = std::string(IRDTOOL_PATH) + " duplicates " + in_.string() + " >" +
+                                (folder_ / "sets.json").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream in(folder_ / "sets.json");
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(json, "{\"sets\":[[2,4]]}\n");
+}
 
 TEST_F(IrdtoolEditTest, AddProgramNeedsTheListsAndRoomInTheTable) {
     WriteFixture();
@@ -358,7 +382,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CopyToTheRadioList", "--copy-to-group 1 0", "slot 1 is not a favourite group"},
         RefusalCase{"CopyMissingProgram", "--copy-to-group 3 9", "no program 9"},
         RefusalCase{"MoveFromPastTheList", "--move-in-group 0 3 0", "no entry 3"},
-        RefusalCase{"MoveToPastTheEnd", "--move-in-group 0 0 4", "TO must be 0 to 3"}),
+        RefusalCase{"MoveToPastTheEnd", "--move-in-group 0 0 4", "TO must be 0 to 3"},
+        RefusalCase{"SortByAnUnknownKey", "--sort-group 0 colour",
+                    "KEY must be name, frequency or serviceId"},
+        RefusalCase{"SortASlotNotInUse", "--sort-group 4 name", "no group slot 4"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(IrdtoolEditTest, RefusesAGroupBeyondTheModelLimit) {

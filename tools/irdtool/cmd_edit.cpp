@@ -10,6 +10,7 @@
 
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
+#include "text/NameKeys.h"
 #include "tools/irdtool/EditFields.h"
 #include "tools/irdtool/IrdTool.h"
 
@@ -36,6 +37,8 @@ enum class Op {
     kRenameGroup,
     kCopyToGroup,
     kMoveInGroup,
+    kSortGroup,
+    kDeleteDuplicates,
 };
 
 struct OpSpec {
@@ -49,10 +52,20 @@ struct OpSpec {
 constexpr std::string_view kName = "NAME";
 constexpr std::string_view kField = "FIELD";
 constexpr std::string_view kValue = "VALUE";
+constexpr std::string_view kKey = "KEY";
 
 bool IsText(std::string_view operand) {
-    return operand == kName || operand == kField || operand == kValue;
+    return operand == kName || operand == kField || operand == kValue || operand == kKey;
 }
+
+// The keys of --sort-group, as the popup item "Sort" offers them.
+struct SortKey {
+    std::string_view word;
+    sonvik::SortBy by;
+};
+constexpr SortKey kSortKeys[] = {{"name", sonvik::SortBy::kName},
+                                 {"frequency", sonvik::SortBy::kSatelliteAndFrequency},
+                                 {"serviceId", sonvik::SortBy::kServiceId}};
 
 const OpSpec kOpSpecs[] = {
     {Op::kDeleteSatellite, "--delete-satellite", {"I"}},
@@ -70,6 +83,8 @@ const OpSpec kOpSpecs[] = {
     {Op::kRenameGroup, "--rename-group", {"SLOT", kName}},
     {Op::kCopyToGroup, "--copy-to-group", {"SLOT", "PROGRAM"}},
     {Op::kMoveInGroup, "--move-in-group", {"SLOT", "FROM", "TO"}},
+    {Op::kSortGroup, "--sort-group", {"SLOT", kKey}},
+    {Op::kDeleteDuplicates, "--delete-duplicates", {}},
 };
 
 std::string OperationsHelp() {
@@ -107,7 +122,13 @@ std::string OperationsHelp() {
            "                             as \"- >\": a program already listed is no error\n"
            "  --move-in-group SLOT FROM TO\n"
            "                             any list: entry FROM lands before entry TO; TO equal\n"
-           "                             to the count moves it to the end\n";
+           "                             to the count moves it to the end\n"
+           "  --sort-group SLOT KEY      any list, stable; KEY name (case-folded text),\n"
+           "                             frequency (satellite, frequency, polarization) or\n"
+           "                             serviceId; entries without a program or transponder\n"
+           "                             in use go last\n"
+           "  --delete-duplicates        every duplicate program but the lowest of its set\n"
+           "                             (see irdtool duplicates)\n";
 }
 
 // One operation as given: its numbers in operand order, or its name.
@@ -145,9 +166,19 @@ std::optional<std::string> CheckRange(std::string_view operand, int value) {
     return std::nullopt;
 }
 
-// FIELD and VALUE of --set-satellite and --set-program.
+const SortKey* FindSortKey(std::string_view word) {
+    for (const SortKey& key : kSortKeys) {
+        if (key.word == word) return &key;
+    }
+    return nullptr;
+}
+
+// FIELD and VALUE of --set-satellite and --set-program, KEY of --sort-group.
 std::optional<std::string> CheckField(const Edit& edit) {
     switch (edit.spec->op) {
+        case Op::kSortGroup:
+            if (FindSortKey(edit.texts[0]) != nullptr) return std::nullopt;
+            return "KEY must be name, frequency or serviceId, not '" + edit.texts[0] + "'";
         case Op::kSetSatellite:
             return CheckSatelliteField(edit.texts[0], edit.texts[1]);
         case Op::kSetProgram:
@@ -396,6 +427,22 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             sonvik::MoveGroupEntry(db, n[0], n[1], n[2]);
             return std::nullopt;
         }
+        case Op::kSortGroup: {
+            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            const sonvik::SortBy by = FindSortKey(edit.texts[0])->by;
+            std::vector<std::u32string> names;
+            if (by == sonvik::SortBy::kName) {
+                if (Status status = sonvik::text::ProgramNameKeys(db, text.encoding, names);
+                    !status.ok()) {
+                    return status.message();
+                }
+            }
+            sonvik::SortGroup(db, n[0], by, names);
+            return std::nullopt;
+        }
+        case Op::kDeleteDuplicates:
+            sonvik::DeletePrograms(db, sonvik::DuplicatesToDelete(sonvik::FindDuplicates(db)));
+            return std::nullopt;
     }
     return std::string("unknown operation");
 }

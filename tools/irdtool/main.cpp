@@ -13,6 +13,7 @@
     X(Rebuild)              \
     X(Convert)              \
     X(Export)               \
+    X(Duplicates)           \
     X(Edit)                 \
     X(Send)                 \
     X(Receive)

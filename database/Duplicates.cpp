@@ -1,0 +1,102 @@
+// Sets of duplicate programs, linked by either of two keys.
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "database/EditOps.h"
+#include "database/EditSupport.h"
+
+namespace sonvik {
+namespace {
+
+class Sets {
+public:
+    explicit Sets(int n) : parent_(static_cast<size_t>(n)) {
+        std::iota(parent_.begin(), parent_.end(), 0);
+    }
+    int Find(int a) {
+        while (parent_[static_cast<size_t>(a)] != a) {
+            parent_[static_cast<size_t>(a)] =
+                parent_[static_cast<size_t>(parent_[static_cast<size_t>(a)])];
+            a = parent_[static_cast<size_t>(a)];
+        }
+        return a;
+    }
+    void Join(int a, int b) {
+        a = Find(a);
+        b = Find(b);
+        if (a != b) parent_[static_cast<size_t>(std::max(a, b))] = std::min(a, b);
+    }
+
+private:
+    std::vector<int> parent_;
+};
+
+// Links every program to the first one with the same key.
+class Linker {
+public:
+    explicit Linker(Sets& sets) : sets_(sets) {}
+    void Add(const std::string& key, int program) {
+        const auto [it, fresh] = first_.try_emplace(key, program);
+        if (!fresh) sets_.Join(it->second, program);
+    }
+
+private:
+    Sets& sets_;
+    std::unordered_map<std::string, int> first_;
+};
+
+template <typename T>
+void Append(std::string& key, T value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
+    const int programs = edit::Programs(db);
+    const int transponders = edit::Transponders(db);
+    Sets sets(programs);
+    Linker byService(sets), byName(sets);
+    for (int p = 0; p < programs; ++p) {
+        const ProgramRecord& program = db.programs[static_cast<size_t>(p)];
+        const uint32_t t = program.transponderIndex();
+        if (static_cast<int>(t) < transponders) {
+            const TransponderRecord& tp = db.transponders[t];
+            std::string key;
+            Append(key, tp.satelliteIndex());
+            Append(key, tp.frequencyMhz);
+            Append(key, tp.polarization());
+            Append(key, program.serviceId);
+            byService.Add(key, p);
+        }
+        const auto* name = reinterpret_cast<const char*>(program.name);
+        const size_t length = strnlen(name, kProgramNameLength);
+        if (length > 0) {
+            std::string key;
+            Append(key, t);
+            key.append(name, length);
+            byName.Add(key, p);
+        }
+    }
+    // Sets found from their lowest program, so they come in its order.
+    std::vector<std::vector<int>> found(static_cast<size_t>(programs));
+    for (int p = 0; p < programs; ++p) found[static_cast<size_t>(sets.Find(p))].push_back(p);
+    std::vector<std::vector<int>> duplicates;
+    for (std::vector<int>& set : found) {
+        if (set.size() > 1) duplicates.push_back(std::move(set));
+    }
+    return duplicates;
+}
+
+std::vector<int> DuplicatesToDelete(const std::vector<std::vector<int>>& sets) {
+    std::vector<int> gone;
+    for (const std::vector<int>& set : sets) gone.insert(gone.end(), set.begin() + 1, set.end());
+    std::sort(gone.rbegin(), gone.rend());
+    return gone;
+}
+
+}  // namespace sonvik
