@@ -86,7 +86,11 @@ std::vector<uint8_t> PatternImage(uint32_t bodyLength, uint32_t modelCode) {
 }
 
 ReceiverSimulator::ReceiverSimulator(Role role, Faults faults, std::vector<uint8_t> image)
-    : role_(role), faults_(std::move(faults)), image_(std::move(image)) {}
+    : role_(role), faults_(std::move(faults)), image_(std::move(image)), noise_(faults_.noiseSeed) {
+    if (faults_.noiseRate > 0) {
+        cleanBytesLeft_ = std::geometric_distribution<uint64_t>(faults_.noiseRate)(noise_);
+    }
+}
 
 ReceiverSimulator::~ReceiverSimulator() {
     Stop();
@@ -186,24 +190,45 @@ bool ReceiverSimulator::ReadBlock(uint8_t* into, size_t count) {
     return true;
 }
 
-bool ReceiverSimulator::NextCode(uint8_t& code) {
-    if (!ReadByte(code, replyTimeout_)) {
+void ReceiverSimulator::Purge() {
+    uint8_t byte;
+    while (ReadByte(byte, milliseconds(0))) {
+    }
+}
+
+bool ReceiverSimulator::MayRetry(uint32_t& tries) {
+    if (Stopping() || tries++ >= faults_.retries) {
         result_.timedOut = !Stopping();
         return false;
     }
-    Note(Hex("e:", code));
     return true;
 }
 
-bool ReceiverSimulator::Expect(uint8_t code) {
+bool ReceiverSimulator::Expect(uint8_t code, std::optional<uint8_t> again) {
     uint8_t byte;
-    while (NextCode(byte)) {
-        if (byte == code) return true;
+    for (uint32_t tries = 0;;) {
+        if (ReadByte(byte, replyTimeout_)) {
+            Note(Hex("e:", byte));
+            if (byte == code) return true;
+            continue;
+        }
+        if (!again) tries = faults_.retries;
+        if (!MayRetry(tries)) return false;
+        SendCode(*again);
     }
-    return false;
 }
 
-void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
+bool ReceiverSimulator::Ask(uint8_t request, std::vector<uint8_t>& block) {
+    for (uint32_t tries = 0;;) {
+        // Whatever came unasked would shift the block.
+        Purge();
+        SendCode(request);
+        if (ReadBlock(block.data(), block.size())) return true;
+        if (!MayRetry(tries)) return false;
+    }
+}
+
+void ReceiverSimulator::Write(const uint8_t* bytes, size_t count) {
     size_t done = 0;
     while (done < count && !Stopping()) {
         ssize_t n = ::write(master_, bytes + done, count - done);
@@ -217,6 +242,34 @@ void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
             return;
         }
     }
+}
+
+void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
+    if (faults_.noiseRate <= 0) return Write(bytes, count);
+    std::vector<uint8_t> noisy;
+    noisy.reserve(count + 8);
+    std::geometric_distribution<uint64_t> gap(faults_.noiseRate);
+    for (size_t i = 0; i < count; ++i) {
+        if (cleanBytesLeft_ > 0) {
+            --cleanBytesLeft_;
+            noisy.push_back(bytes[i]);
+            continue;
+        }
+        cleanBytesLeft_ = gap(noise_);
+        ++result_.noiseEvents;
+        switch (noise_() % 3) {
+            case 0:
+                noisy.push_back(static_cast<uint8_t>(bytes[i] ^ (1u << (noise_() % 8))));
+                break;
+            case 1:
+                break;  // dropped
+            default:
+                noisy.push_back(bytes[i]);
+                noisy.push_back(static_cast<uint8_t>(noise_()));
+                break;
+        }
+    }
+    Write(noisy.data(), noisy.size());
 }
 
 void ReceiverSimulator::SendGarbage() {
@@ -233,25 +286,52 @@ void ReceiverSimulator::SendCode(uint8_t code) {
     Note(Hex("r:", code));
 }
 
+void ReceiverSimulator::HangUp() {
+    // Both ends: the editor's side of a pseudo-terminal hangs up once no one
+    // holds the other one.
+    ::close(slave_);
+    ::close(master_);
+    slave_ = master_ = -1;
+    result_.hungUp = Clock::now();
+    result_.completed = true;
+    Note("r:hangup");
+}
+
 void ReceiverSimulator::FailTerminate() {
     SendCode(kFailTerminateReq);
-    if (Expect(kTerminateAck)) result_.completed = true;
+    if (Expect(kTerminateAck, kFailTerminateReq)) result_.completed = true;
 }
 
 // The receiver taking an upload: it asks for the header and each packet in
-// turn and checks them as a real one would.
+// turn and checks them as a real one would. It keeps no packet numbers: an
+// accepted packet is stored as the next one, whichever the editor meant.
 void ReceiverSimulator::RunReceiver() {
     const auto failAt = [&](Stage stage) { return faults_.failTerminateAt == stage; };
+    const auto hangUpAt = [&](Stage stage, uint32_t k = 0) {
+        return faults_.hangUpAt == stage && k == faults_.faultPacket;
+    };
     if (!Expect(kConnectReq)) return;
+    // CONNECT_REQs the editor repeated while nobody listened.
+    Purge();
     if (failAt(Stage::kConnect)) return FailTerminate();
     SendCode(kConnectAck);
-    if (!Expect(kConnectReAck)) return;
+    // A CONNECT_REQ now means the answer was lost on the way.
+    for (uint32_t tries = 0;;) {
+        uint8_t byte;
+        if (!ReadByte(byte, replyTimeout_)) {
+            if (!MayRetry(tries)) return;
+            continue;
+        }
+        Note(Hex("e:", byte));
+        if (byte == kConnectReAck) break;
+        if (byte == kConnectReq) SendCode(kConnectAck);
+    }
 
     std::vector<uint8_t> header(kHeaderSize);
     for (uint32_t attempt = 0;; ++attempt) {
         if (failAt(Stage::kHeader)) return FailTerminate();
-        SendCode(kHeaderReq);
-        if (!ReadBlock(header.data(), header.size())) return;
+        if (hangUpAt(Stage::kHeader)) return HangUp();
+        if (!Ask(kHeaderReq, header)) return;
         ++result_.headersSeen;
         Note("e:HDR");
         if (failAt(Stage::kHeaderReply)) return FailTerminate();
@@ -259,8 +339,9 @@ void ReceiverSimulator::RunReceiver() {
                           KnownModel(Le32(header.data() + 20)) &&
                           Le32(header.data() + 60) == SumOf60(header.data()) &&
                           Le32(header.data() + 28) <= kLargestBody;
-        SendCode(good ? kHeaderAck : kHeaderNack);
-        if (!Expect(kHeaderRcvAck)) return;
+        const uint8_t answer = good ? kHeaderAck : kHeaderNack;
+        SendCode(answer);
+        if (!Expect(kHeaderRcvAck, answer)) return;
         if (good) break;
     }
     result_.header = header;
@@ -271,8 +352,8 @@ void ReceiverSimulator::RunReceiver() {
     for (uint32_t k = 0; k <= last; ++k) {
         for (;;) {
             if (failAt(Stage::kData) && k == faults_.faultPacket) return FailTerminate();
-            SendCode(kDataReq);
-            if (!ReadBlock(packet.data(), packet.size())) return;
+            if (hangUpAt(Stage::kData, k)) return HangUp();
+            if (!Ask(kDataReq, packet)) return;
             ++result_.packetsSeen;
             Note("e:PKT" + std::to_string(k));
             if (failAt(Stage::kDataReply) && k == faults_.faultPacket) return FailTerminate();
@@ -281,8 +362,11 @@ void ReceiverSimulator::RunReceiver() {
                 Unlist(faults_.rejectPackets, k, last);
                 good = false;
             }
-            SendCode(good ? kDataAck : kDataNack);
-            if (!Expect(kDataRcvAck)) return;
+            bool nackStored = good && Listed(faults_.nackStoredPackets, k, last);
+            if (nackStored) Unlist(faults_.nackStoredPackets, k, last);
+            const uint8_t answer = good && !nackStored ? kDataAck : kDataNack;
+            SendCode(answer);
+            if (!Expect(kDataRcvAck, answer)) return;
             if (!good) continue;
             const size_t at = size_t(k) * kSlice;
             std::copy_n(packet.begin() + 1, std::min<size_t>(kSlice, length - at),
@@ -292,11 +376,57 @@ void ReceiverSimulator::RunReceiver() {
     }
     if (failAt(Stage::kTerminate)) return FailTerminate();
     SendCode(kSuccessTerminateReq);
-    if (Expect(kTerminateAck)) result_.completed = true;
+    if (Expect(kTerminateAck, kSuccessTerminateReq)) result_.completed = true;
 }
 
-// The receiver giving its database: it opens the transfer, then sends the
-// header and the packets as it is asked for them.
+void ReceiverSimulator::SendHeader(const uint8_t* header, uint32_t attempt) {
+    uint8_t sent[kHeaderSize];
+    std::copy_n(header, kHeaderSize, sent);
+    if (attempt < faults_.wrongMagicHeaders) SetLe32(sent, 0x12345678);
+    SetLe32(sent + 60, SumOf60(sent) + (faults_.wrongHeaderSum ? 1 : 0));
+    Send(sent, kHeaderSize);
+    Note("r:HDR");
+    ++result_.headersSeen;
+}
+
+void ReceiverSimulator::SendPacket(const std::vector<uint8_t>& image, uint32_t length, uint32_t k,
+                                   bool halfOnly) {
+    const uint32_t last = static_cast<uint32_t>(length / kSlice);
+    uint8_t packet[kPacketSize];
+    packet[0] = 0x47;
+    std::memset(packet + 1, 0, kSlice);
+    const size_t at = size_t(k) * kSlice;
+    std::copy_n(image.begin() + static_cast<ptrdiff_t>(kHeaderSize + at),
+                std::min<size_t>(kSlice, length - at), packet + 1);
+    uint32_t sum = 0;
+    for (size_t i = 1; i <= kSlice; ++i) sum += packet[i];
+    packet[1022] = static_cast<uint8_t>(sum >> 8);
+    packet[1023] = static_cast<uint8_t>(sum);
+    if (Listed(faults_.corruptPackets, k, last)) {
+        Unlist(faults_.corruptPackets, k, last);
+        packet[1 + (k * 13) % kSlice] ^= 0x01;
+    }
+    ++result_.packetsSeen;
+    if (halfOnly) {
+        Send(packet, kPacketSize / 2);
+        Note("r:PKT" + std::to_string(k) + "/2");
+        return;
+    }
+    if (faults_.pauseInPacket == k) {
+        faults_.pauseInPacket.reset();
+        Send(packet, kPacketSize / 2);
+        Note("r:PKT" + std::to_string(k) + "/2");
+        std::this_thread::sleep_for(faults_.pause);
+        Send(packet + kPacketSize / 2, kPacketSize / 2);
+    } else {
+        Send(packet, kPacketSize);
+    }
+    Note("r:PKT" + std::to_string(k));
+}
+
+// The receiver giving its database: it opens the transfer, then answers each
+// request of the editor as it comes. After a reply time-out of silence it
+// sends its last answer again: the editor may not have had it.
 void ReceiverSimulator::RunSender() {
     const auto ackAt = [&](Stage stage) { return faults_.terminateAckAt == stage; };
     const auto giveUp = [&] {
@@ -327,56 +457,54 @@ void ReceiverSimulator::RunSender() {
     if (ackAt(Stage::kConnect)) return giveUp();
     SendCode(kConnectReAck);
 
-    for (uint32_t attempt = 0;; ++attempt) {
-        if (!Expect(kHeaderReq)) return;
-        uint8_t sent[kHeaderSize];
-        std::copy_n(header, kHeaderSize, sent);
-        if (attempt < faults_.wrongMagicHeaders) SetLe32(sent, 0x12345678);
-        SetLe32(sent + 60, SumOf60(sent) + (faults_.wrongHeaderSum ? 1 : 0));
-        Send(sent, kHeaderSize);
-        Note("r:HDR");
-        ++result_.headersSeen;
-        if (!NextCode(byte)) return;
-        if (ackAt(Stage::kHeaderReply)) return giveUp();
-        SendCode(kHeaderRcvAck);
-        if (byte == kHeaderAck) break;
-    }
-
-    uint8_t packet[kPacketSize];
-    for (uint32_t k = 0; k <= last;) {
-        if (!Expect(kDataReq)) return;
-        packet[0] = 0x47;
-        std::memset(packet + 1, 0, kSlice);
-        const size_t at = size_t(k) * kSlice;
-        std::copy_n(image.begin() + static_cast<ptrdiff_t>(kHeaderSize + at),
-                    std::min<size_t>(kSlice, length - at), packet + 1);
-        uint32_t sum = 0;
-        for (size_t i = 1; i <= kSlice; ++i) sum += packet[i];
-        packet[1022] = static_cast<uint8_t>(sum >> 8);
-        packet[1023] = static_cast<uint8_t>(sum);
-        if (Listed(faults_.corruptPackets, k, last)) {
-            Unlist(faults_.corruptPackets, k, last);
-            packet[1 + (k * 13) % kSlice] ^= 0x01;
+    uint8_t lastAnswer = kConnectReAck;
+    uint32_t headers = 0;
+    uint32_t k = 0;
+    bool packetOut = false;  // a packet went and was not answered yet
+    for (uint32_t tries = 0;;) {
+        if (!ReadByte(byte, replyTimeout_)) {
+            if (!MayRetry(tries)) return;
+            SendCode(lastAnswer);
+            continue;
         }
-        ++result_.packetsSeen;
-        if (faults_.pauseInPacket == k) {
-            faults_.pauseInPacket.reset();
-            Send(packet, kPacketSize / 2);
-            Note("r:PKT" + std::to_string(k) + "/2");
-            std::this_thread::sleep_for(faults_.pause);
-            Send(packet + kPacketSize / 2, kPacketSize / 2);
-        } else {
-            Send(packet, kPacketSize);
+        tries = 0;
+        Note(Hex("e:", byte));
+        switch (byte) {
+            case kConnectAck:
+                SendCode(kConnectReAck);
+                break;
+            case kHeaderReq:
+                SendHeader(header, headers++);
+                break;
+            case kHeaderAck:
+            case kHeaderNack:
+                if (ackAt(Stage::kHeaderReply)) return giveUp();
+                SendCode(kHeaderRcvAck);
+                lastAnswer = kHeaderRcvAck;
+                break;
+            case kDataReq: {
+                const bool cut = faults_.hangUpAt == Stage::kData && k == faults_.faultPacket;
+                SendPacket(image, length, std::min(k, last), cut);
+                if (cut) return HangUp();
+                packetOut = true;
+                break;
+            }
+            case kDataAck:
+            case kDataNack:
+                if (ackAt(Stage::kDataReply) && k == faults_.faultPacket) return giveUp();
+                SendCode(kDataRcvAck);
+                lastAnswer = kDataRcvAck;
+                if (byte == kDataAck && packetOut) ++k;
+                packetOut = false;
+                break;
+            case kSuccessTerminateReq:
+                SendCode(kTerminateAck);
+                result_.completed = true;
+                return;
+            default:
+                break;
         }
-        Note("r:PKT" + std::to_string(k));
-        if (!NextCode(byte)) return;
-        if (ackAt(Stage::kDataReply) && k == faults_.faultPacket) return giveUp();
-        SendCode(kDataRcvAck);
-        if (byte == kDataAck) ++k;
     }
-    if (!Expect(kSuccessTerminateReq)) return;
-    SendCode(kTerminateAck);
-    result_.completed = true;
 }
 
 }  // namespace sonvik::sim
