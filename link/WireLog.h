@@ -27,8 +27,7 @@ public:
     bool WriteByte(uint8_t byte) override;
     void PurgeInput() override;
     void Close() override;
-
-    ByteLine& inner() { return *line_; }
+    Status Fault() const override { return line_->Fault(); }
 
 private:
     void Log(char direction, const uint8_t* bytes, uint32_t count);

@@ -63,8 +63,7 @@ void TransferCommands::Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent)
     if (!doc.database().databaseLoaded) return;
     CSendDlg dialog(
         ChoiceOf(app),
-        [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); },
-        app.startupDirectory.toStdString(), parent);
+        [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); }, parent);
     dialog.setMessageBox(&ShellMessageBox::Information);
     dialog.exec();
 }

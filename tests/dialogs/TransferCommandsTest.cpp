@@ -1,13 +1,16 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cstdio>
 #include <optional>
 
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
 #include "shell/CommandIds.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/TransferCommands.h"
 #include "tests/dialogs/DialogTestSupport.h"
@@ -207,6 +210,26 @@ TEST_F(TransferCommandsTest, ReceiveEditAndSendBack) {
     EXPECT_EQ(receiver->result().body, std::vector<uint8_t>(expected.begin() + 64, expected.end()));
     EXPECT_EQ(Shown(), QStringList{"Download end successfully."});
     EXPECT_TRUE(doc().IsModified()) << "sending changes nothing in the document";
+}
+
+TEST_F(TransferCommandsTest, SendLeavesTheWorkingFolderAlone) {
+    // Relative paths keep their meaning while the upload runs, whatever
+    // folder the program started in.
+    ASSERT_TRUE(Start({MakeFile("before.ird", 1)}));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(Path("start-up")));
+    app_->startupDirectory = Path("start-up");
+    auto receiver = Receiver(sim::Role::kDataReceiver, {});
+    QString folderDuringSend;
+    RunTransfer<CSendDlg>(cmd::kSendToStb, receiver.get(), [&](CSendDlg* dialog) {
+        if (!dialog->transfer().Finished()) return false;
+        folderDuringSend = QDir::currentPath();
+        Button(dialog, 2)->click();
+        return true;
+    });
+    EXPECT_EQ(Shown(), QStringList{"Download end successfully."});
+    EXPECT_EQ(folderDuringSend, current);
+    EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(TransferCommandsTest, PortSettingRoundTripAndASystemDevice) {

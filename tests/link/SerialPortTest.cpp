@@ -17,12 +17,14 @@
 #include "link/MemoryLine.h"
 #include "link/SerialPort.h"
 #include "link/WireLog.h"
+#include "tests/link/LinkTestSupport.h"
 
 namespace sonvik {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::HoldsOpen;
 
 // A pseudo-terminal pair: the test plays the far end on the master, and keeps
 // a descriptor of the device side to look at its queue and line settings.
@@ -39,9 +41,12 @@ public:
         peek_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
         EXPECT_GE(peek_, 0);
     }
-    ~Pty() {
-        ::close(peek_);
-        ::close(master_);
+    ~Pty() { HangUp(); }
+    // Closes the far end, as an unplugged adapter: the device side hangs up.
+    void HangUp() {
+        if (peek_ >= 0) ::close(peek_);
+        if (master_ >= 0) ::close(master_);
+        peek_ = master_ = -1;
     }
     const std::string& path() const { return path_; }
     void Send(std::initializer_list<uint8_t> bytes) {
@@ -246,6 +251,51 @@ TEST(SerialPortTest, PurgeDropsWhatWaitsAndKeepsWhatComesAfter) {
     EXPECT_TRUE(port.ReadByte(byte));
     EXPECT_EQ(byte, 0x42);
 }
+
+enum class LostWhile { kWaitingForAByte, kWriting };
+
+class LostDeviceTest : public ::testing::TestWithParam<LostWhile> {};
+
+TEST_P(LostDeviceTest, EndsEveryOperationAtOnceAndLetsTheDeviceGo) {
+    Pty pty;
+    SerialPort port(WithTimeout(10s));
+    ASSERT_TRUE(port.Open(pty.path(), "115200,N,8,1").ok());
+    EXPECT_TRUE(port.Fault().ok());
+    const auto start = Clock::now();
+    uint8_t byte = 0x77;
+    if (GetParam() == LostWhile::kWaitingForAByte) {
+        std::thread unplug([&] {
+            std::this_thread::sleep_for(100ms);
+            pty.HangUp();
+        });
+        EXPECT_FALSE(port.ReadByte(byte));
+        unplug.join();
+    } else {
+        pty.HangUp();
+        const uint8_t block[64] = {};
+        EXPECT_FALSE(port.Write(block, sizeof block));
+    }
+    EXPECT_LT(Clock::now() - start, 2s) << "far below the byte time-out";
+    EXPECT_EQ(port.Fault().message(), pty.path() + " was disconnected.");
+    EXPECT_FALSE(HoldsOpen(pty.path())) << "closed, so that the device can come back";
+
+    // From now on nothing waits and nothing seems to go out.
+    const auto after = Clock::now();
+    EXPECT_FALSE(port.ReadByte(byte));
+    EXPECT_FALSE(port.WriteByte(0xE1));
+    EXPECT_EQ(port.Read(&byte, 1), 0u);
+    EXPECT_LT(Clock::now() - after, 1s);
+    EXPECT_EQ(byte, 0x77);
+    port.Close();
+    EXPECT_FALSE(port.Fault().ok()) << "the fault stays until the next open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, LostDeviceTest,
+                         ::testing::Values(LostWhile::kWaitingForAByte, LostWhile::kWriting),
+                         [](const auto& param) {
+                             return param.param == LostWhile::kWriting ? "Writing"
+                                                                       : "WaitingForAByte";
+                         });
 
 TEST(SerialPortTest, WireLogDumpsBothDirections) {
     char path[] = "/tmp/wirelogXXXXXX";

@@ -38,8 +38,7 @@ int RunSend(const Command& self, std::span<const std::string> argv) {
     {
         sonvik::UploadTransfer upload;
         if (!upload.Create(channel, std::move(opened))) return kExitFailed;
-        // The tool never leaves its directory, so there is none to go back to.
-        if (!upload.Start(image, "")) return kExitFailed;
+        if (!upload.Start(image)) return kExitFailed;
         end = ServeTransfer(
             channel, console, line, link, [&] { return upload.Finished(); },
             [&] { upload.Stop(); });
