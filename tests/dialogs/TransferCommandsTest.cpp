@@ -174,6 +174,42 @@ INSTANTIATE_TEST_SUITE_P(Downloads, DocumentUntouchedTest,
                                                 "The received database cannot be loaded.\n\n"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Packets that passed their sums but a section checksum that does not match:
+// the user is asked, and only Yes takes the list.
+class DamagedDownloadTest : public TransferCommandsTest,
+                            public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedDownloadTest, KeptOnlyWhenTheUserSaysYes) {
+    const bool keep = GetParam();
+    ASSERT_TRUE(Start({MakeFile("before.ird", 1)}));
+    std::vector<uint8_t> image = FixtureImage(5, 3);
+    uint32_t satellitesAt = 0;
+    for (const ChecksumCheck& check : VerifyChecksums(image)) {
+        if (std::string(check.section) == "satellites" && std::string(check.kind) == "usedChecksum")
+            satellitesAt = check.offset - 3 * 32;
+    }
+    ASSERT_NE(satellitesAt, 0u);
+    image[satellitesAt + 5] ^= 0x01;  // in the first satellite's name
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "The received database has damaged sections: satellites (usedChecksum at "
+                  "0x%06X, areaChecksum at 0x%06X).\n\nKeep it anyway?",
+                  satellitesAt + 3 * 32, satellitesAt + 400 * 32);
+    auto receiver = Receiver(sim::Role::kDataSender, {}, image);
+    if (keep) ShellMessageBox::setNextAnswer(ShellMessageBox::Ok);  // the download's own box
+    if (keep) ShellMessageBox::setNextAnswer(ShellMessageBox::Yes);
+    PageLog().clear();
+
+    ReceiveAndAccept(receiver.get());
+    EXPECT_EQ(Shown(), (QStringList{"Download end successfully.", expected}));
+    EXPECT_EQ(doc().database().satelliteCount, keep ? 3 : 1);
+    EXPECT_EQ(doc().IsModified(), keep);
+    EXPECT_EQ(PageLog().empty(), !keep) << "the pages are rebuilt only for a kept list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DamagedDownloadTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Yes" : "No"; });
+
 TEST_F(TransferCommandsTest, SendWithoutADatabaseShowsNothing) {
     ASSERT_TRUE(Start());
     bool anyDialog = false;
