@@ -329,5 +329,32 @@ TEST(SerialPortTest, WireLogDumpsBothDirections) {
     EXPECT_NE(log.find("-- purge input"), std::string::npos) << log;
 }
 
+TEST(SerialPortTest, WireLogNotesALostDeviceOnce) {
+    char path[] = "/tmp/wirelogXXXXXX";
+    int fd = ::mkstemp(path);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    Pty pty;
+    auto port = std::make_unique<SerialPort>(WithTimeout(10ms));
+    ASSERT_TRUE(port->Open(pty.path(), "115200,N,8,1").ok());
+    auto logged = std::make_unique<WireLogLine>(std::move(port), std::fopen(path, "a"));
+    pty.HangUp();
+    uint8_t byte;
+    EXPECT_FALSE(logged->ReadByte(byte));
+    EXPECT_FALSE(logged->WriteByte(0xE1));
+    EXPECT_EQ(logged->Fault().message(), pty.path() + " was disconnected.");
+    logged.reset();
+
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::remove(path);
+    const std::string log = text.str();
+    const std::string lost = "-- lost: " + pty.path() + " was disconnected.\n";
+    EXPECT_NE(log.find(lost), std::string::npos) << log;
+    EXPECT_EQ(log.find(lost), log.rfind(lost)) << "once";
+    EXPECT_EQ(log.find("-> e1"), std::string::npos) << "nothing went out";
+}
+
 }  // namespace
 }  // namespace sonvik

@@ -240,6 +240,13 @@ public:
     // After the editor wrote `trigger` (a code, or any block of 64 or 1024
     // bytes when trigger is 0), the receiver sends `reply`.
     void On(uint8_t trigger, std::vector<uint8_t> reply) { steps_.push_back({trigger, reply}); }
+    // Connects, accepts the header and asks for the first packet.
+    void UpToTheFirstPacket() {
+        On(CONNECT_REQ, {CONNECT_ACK});
+        On(CONNECT_RE_ACK, {HEADER_REQ});
+        On(0, {HEADER_ACK});
+        On(HEADER_RCV_ACK, {DATA_REQ});
+    }
     void Attach() {
         line_.setOnWrite([this](std::span<const uint8_t> block) {
             if (next_ >= steps_.size()) return;
@@ -306,10 +313,7 @@ TEST_P(UploadEndTest, SuccessOnlyAfterTheLastPacketWasAccepted) {
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
     ScriptedReceiver receiver(*line);
-    receiver.On(CONNECT_REQ, {CONNECT_ACK});
-    receiver.On(CONNECT_RE_ACK, {HEADER_REQ});
-    receiver.On(0, {HEADER_ACK});
-    receiver.On(HEADER_RCV_ACK, {DATA_REQ});
+    receiver.UpToTheFirstPacket();
     for (const auto& [trigger, reply] : GetParam().answers) receiver.On(trigger, {reply});
     receiver.Attach();
     UploadTransfer upload;
@@ -364,10 +368,7 @@ TEST(UploadTest, ANackedLastPacketGoesAgainThenTheEndWaitsForSaving) {
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
     ScriptedReceiver receiver(*line);
-    receiver.On(CONNECT_REQ, {CONNECT_ACK});
-    receiver.On(CONNECT_RE_ACK, {HEADER_REQ});
-    receiver.On(0, {HEADER_ACK});
-    receiver.On(HEADER_RCV_ACK, {DATA_REQ});
+    receiver.UpToTheFirstPacket();
     receiver.On(0, {DATA_ACK});  // packet 0
     receiver.On(DATA_RCV_ACK, {DATA_REQ});
     receiver.On(0, {DATA_NACK});  // packet 1, the last
