@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -149,9 +150,19 @@ void ReceiverSimulator::Run() {
     } else {
         RunSender();
     }
+    if (master_ >= 0) LetTheEditorRead(milliseconds(1000));
     std::lock_guard lock(doneMutex_);
     done_ = true;
     doneChanged_.notify_all();
+}
+
+void ReceiverSimulator::LetTheEditorRead(milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    int queued = 0;
+    while (!Stopping() && Clock::now() < deadline && ::ioctl(slave_, FIONREAD, &queued) == 0 &&
+           queued > 0) {
+        std::this_thread::sleep_for(milliseconds(1));
+    }
 }
 
 void ReceiverSimulator::Note(std::string event) {
@@ -260,12 +271,15 @@ void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
         switch (noise_() % 3) {
             case 0:
                 noisy.push_back(static_cast<uint8_t>(bytes[i] ^ (1u << (noise_() % 8))));
+                Note(Hex("noise:", bytes[i]) + Hex(">", noisy.back()));
                 break;
             case 1:
-                break;  // dropped
+                Note(Hex("noise:", bytes[i]) + ">dropped");
+                break;
             default:
                 noisy.push_back(bytes[i]);
                 noisy.push_back(static_cast<uint8_t>(noise_()));
+                Note(Hex("noise:", bytes[i]) + Hex("+", noisy.back()));
                 break;
         }
     }
@@ -310,7 +324,11 @@ void ReceiverSimulator::RunReceiver() {
     const auto hangUpAt = [&](Stage stage, uint32_t k = 0) {
         return faults_.hangUpAt == stage && k == faults_.faultPacket;
     };
-    if (!Expect(kConnectReq)) return;
+    // A receiver waits to be talked to for as long as it is on.
+    for (uint8_t byte = 0; byte != kConnectReq;) {
+        if (Stopping()) return;
+        if (ReadByte(byte, replyTimeout_)) Note(Hex("e:", byte));
+    }
     // CONNECT_REQs the editor repeated while nobody listened.
     Purge();
     if (failAt(Stage::kConnect)) return FailTerminate();

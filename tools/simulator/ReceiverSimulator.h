@@ -81,7 +81,9 @@ struct Result {
     uint32_t packetsSeen = 0;
     // What passed, in order: "e:E1" a code from the editor, "r:E2" one to it,
     // "e:HDR"/"r:HDR" a header packet, "e:PKT3"/"r:PKT3" data packet 3,
-    // "r:junk" garbage, "r:PKT3/2" half a packet; "e:?xx" an unexpected byte.
+    // "r:junk" garbage, "r:PKT3/2" half a packet; "e:?xx" an unexpected byte;
+    // "noise:E8>E9", "noise:E7>dropped", "noise:E8+3C" what the noise did to
+    // a byte it sent; "r:hangup" its end closed.
     std::vector<std::string> transcript;
     uint64_t bytesFromEditor = 0;
     uint64_t bytesToEditor = 0;
@@ -141,6 +143,9 @@ private:
     bool Stopping() const { return stop_.load(std::memory_order_acquire); }
     void FailTerminate();
     void HangUp();
+    // Closing this end hangs the editor's end up, which throws away what it
+    // has not read yet: waits until it has read the last answer.
+    void LetTheEditorRead(std::chrono::milliseconds limit);
 
     Role role_;
     Faults faults_;
