@@ -297,12 +297,30 @@ INSTANTIATE_TEST_SUITE_P(Ports, LostDeviceTest,
                                                                        : "WaitingForAByte";
                          });
 
+// A file for a wire log, read back and removed at the end.
+class LogFile {
+public:
+    LogFile() {
+        const int fd = ::mkstemp(path_);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+    }
+    ~LogFile() { std::remove(path_); }
+    const char* path() const { return path_; }
+    std::string Text() const {
+        std::ifstream in(path_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    char path_[32] = "/tmp/wirelogXXXXXX";
+};
+
 TEST(SerialPortTest, WireLogDumpsBothDirections) {
-    char path[] = "/tmp/wirelogXXXXXX";
-    int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    ::setenv(kWireLogVariable, path, 1);
+    LogFile file;
+    ::setenv(kWireLogVariable, file.path(), 1);
     auto memory = std::make_unique<MemoryLine>();
     MemoryLine* line = memory.get();
     std::unique_ptr<ByteLine> logged = WithWireLog(std::move(memory));
@@ -319,25 +337,18 @@ TEST(SerialPortTest, WireLogDumpsBothDirections) {
     logged->PurgeInput();
     logged.reset();
 
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(path);
-    const std::string log = text.str();
+    const std::string log = file.Text();
     EXPECT_NE(log.find("-> e1\n"), std::string::npos) << log;
     EXPECT_NE(log.find("<- e2 00 ff\n"), std::string::npos) << log;
     EXPECT_NE(log.find("-- purge input"), std::string::npos) << log;
 }
 
 TEST(SerialPortTest, WireLogNotesALostDeviceOnce) {
-    char path[] = "/tmp/wirelogXXXXXX";
-    int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    LogFile file;
     Pty pty;
     auto port = std::make_unique<SerialPort>(WithTimeout(10ms));
     ASSERT_TRUE(port->Open(pty.path(), "115200,N,8,1").ok());
-    auto logged = std::make_unique<WireLogLine>(std::move(port), std::fopen(path, "a"));
+    auto logged = std::make_unique<WireLogLine>(std::move(port), std::fopen(file.path(), "a"));
     pty.HangUp();
     uint8_t byte;
     EXPECT_FALSE(logged->ReadByte(byte));
@@ -345,11 +356,7 @@ TEST(SerialPortTest, WireLogNotesALostDeviceOnce) {
     EXPECT_EQ(logged->Fault().message(), pty.path() + " was disconnected.");
     logged.reset();
 
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(path);
-    const std::string log = text.str();
+    const std::string log = file.Text();
     const std::string lost = "-- lost: " + pty.path() + " was disconnected.\n";
     EXPECT_NE(log.find(lost), std::string::npos) << log;
     EXPECT_EQ(log.find(lost), log.rfind(lost)) << "once";
