@@ -204,7 +204,7 @@ bool EditHistory::Swap(Step& step, ChannelDatabase& db) {
         std::memcpy(recorded_.data() + r.offset, restored.data() + at, r.length);
         at += r.length;
     }
-    std::swap(db.image, step.image);
+    if (step.image) std::swap(db.image, step.image);
     return true;
 }
 

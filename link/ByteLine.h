@@ -4,6 +4,8 @@
 // tests and tools may put any other line (in memory, logged) in its place.
 #include <cstdint>
 
+#include "database/Status.h"
+
 namespace sonvik {
 
 class ByteLine {
@@ -21,6 +23,10 @@ public:
     // Drops whatever arrived and was not read yet.
     virtual void PurgeInput() = 0;
     virtual void Close() = 0;
+    // Ok while the line can carry bytes. Once the device has gone or broken
+    // (unplugged, hung up) the error naming it, for good: waiting on such a
+    // line would only run the engine through its time-outs.
+    virtual Status Fault() const { return Status::Ok(); }
 };
 
 }  // namespace sonvik

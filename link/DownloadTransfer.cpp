@@ -128,6 +128,12 @@ void DownloadTransfer::Run(std::stop_token token) {
         if (const char* text = StatusText(state())) dialog_->ShowStatus(text);
         Step(token);
         if (state() == S::STATUS_RCV_NULL) break;
+        if (Status fault = line_->Fault();
+            !fault.ok() && state() != S::STATUS_RCV_END && state() != S::STATUS_RCV_ERREND) {
+            failure_ = fault.message();
+            Enter(S::STATUS_RCV_ERREND);
+            continue;
+        }
         if (retryCount_ > kNoResponseLimit) {
             SetState(S::STATUS_RCV_ERREND);
             dialog_->MessageBox(kNoResponseText);
@@ -170,7 +176,7 @@ bool DownloadTransfer::ReadBlock(uint8_t* into, uint32_t count, const std::stop_
         // A stop abandons the block before anything of it is kept or
         // answered, so the transfer stands as if the step had not begun;
         // waiting out a silent packet byte by byte could take minutes.
-        if (token.stop_requested()) return false;
+        if (token.stop_requested() || !line_->Fault().ok()) return false;
         uint8_t byte;
         if (line_->ReadByte(byte)) into[i] = byte;
     }
@@ -280,11 +286,17 @@ DownloadState DownloadTransfer::StorePacket() {
 }
 
 void DownloadTransfer::EndStep() {
+    // Recorded first: whoever shows the message may ask how it ended.
+    outcome_.store(
+        endRecord_ == S::STATUS_RCV_END ? TransferOutcome::kSucceeded : TransferOutcome::kFailed,
+        std::memory_order_release);
     if (state() == S::STATUS_RCV_END) dialog_->EnableOk();
     retryCount_ = 0;
     if (endRecord_ == S::STATUS_RCV_END) {
         dialog_->ShowStatus(kSuccessText);
         dialog_->MessageBox(kSuccessText);
+    } else if (endRecord_ == S::STATUS_RCV_ERREND && !failure_.empty()) {
+        dialog_->ShowFailure(failure_);
     } else if (endRecord_ == S::STATUS_RCV_ERREND) {
         dialog_->ShowStatus(kFailText);
         dialog_->MessageBox(kFailText);

@@ -13,6 +13,7 @@
 #include "link/ByteLine.h"
 #include "link/Framing.h"
 #include "link/SerialPort.h"
+#include "link/TransferEnd.h"
 #include "link/TransferRequests.h"
 #include "link/WorkerThread.h"
 
@@ -55,12 +56,6 @@ private:
     uint32_t count_ = 0;
 };
 
-inline constexpr uint32_t kNoResponseLimit = 1000;
-inline constexpr const char* kNoResponseText = "IRD No response: Retry download.";
-inline constexpr const char* kSuccessText = "Download end successfully.";
-inline constexpr const char* kFailText = "Download Fail.";
-inline constexpr const char* kBusyText = "Now Transfering.";
-
 class DownloadTransfer {
 public:
     explicit DownloadTransfer(BadHeaderCounter& badHeaders = BadHeaderCounter::ForProcess());
@@ -90,6 +85,8 @@ public:
     std::span<const uint8_t> Image() const;
     uint32_t bodyLength() const { return bodyLength_; }
     DownloadState state() const { return state_.load(std::memory_order_acquire); }
+    // What the end step announced; kNone until it ran (a cancel runs none).
+    TransferOutcome outcome() const { return outcome_.load(std::memory_order_acquire); }
     ByteLine* line() { return line_.get(); }
 
 private:
@@ -97,7 +94,8 @@ private:
     void Step(std::stop_token token);
     void SendCode(uint8_t code, DownloadState next);
     void AwaitCode(uint8_t code, DownloadState next);
-    // False when the stop came before all `count` calls were made.
+    // False when the stop came, or the line was lost, before all `count`
+    // calls were made.
     bool ReadBlock(uint8_t* into, uint32_t count, const std::stop_token& token);
     DownloadState CheckHeader();
     DownloadState StorePacket();
@@ -118,6 +116,8 @@ private:
     std::atomic<DownloadState> state_{DownloadState::STATUS_RCV_NULL};
     bool lastPacketStored_ = false;
     DownloadState endRecord_ = DownloadState::STATUS_RCV_NULL;
+    std::string failure_;  // the reason of a failure end, when there is one
+    std::atomic<TransferOutcome> outcome_{TransferOutcome::kNone};
     bool started_ = false;
     WorkerThread worker_;  // last: joined before the members above go
 };

@@ -48,6 +48,14 @@ speed_t SpeedOf(int baud) {
     }
 }
 
+// Errors after which the device will not carry another byte: it was
+// unplugged, or the other end of a pseudo-terminal went away.
+bool MeansGone(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
+
+constexpr short kHangUp = POLLHUP | POLLERR | POLLNVAL;
+
 int Poll(int fd, short events, int timeoutMs) {
     pollfd p{fd, events, 0};
     int r;
@@ -108,11 +116,11 @@ SerialPort::~SerialPort() {
 Status SerialPort::Open(const std::string& portName, const std::string& settingsText) {
     Close();
     handle_ = Handle::kNone;
+    fault_ = Status::Ok();
     const std::string failText = portName + " Open Error!";
     const int baud = BaudRateOf(settingsText);
     if (baud == 0) {
         handle_ = Handle::kFailedOpen;
-        openErrno_ = EINVAL;
         return Status::Error(StatusCode::kInvalidArgument, failText);
     }
     const std::string path = DevicePathOf(portName, settings_);
@@ -132,13 +140,12 @@ Status SerialPort::Open(const std::string& portName, const std::string& settings
         errno = err;
     }
     if (fd < 0) {
-        openErrno_ = errno;
         handle_ = Handle::kFailedOpen;
         return Status::Error(StatusCode::kIoError, failText);
     }
     fd_ = fd;
     handle_ = Handle::kOpen;
-    openErrno_ = 0;
+    devicePath_ = path;
     ::tcflush(fd_, TCIOFLUSH);
     SetLine(fd_, SpeedOf(baud));
     queueBegin_ = queueEnd_ = 0;
@@ -157,6 +164,14 @@ void SerialPort::Close() {
     queueBegin_ = queueEnd_ = 0;
 }
 
+void SerialPort::Lose() {
+    fault_ = Status::Error(StatusCode::kIoError, devicePath_ + " was disconnected.");
+    ::close(fd_);
+    fd_ = -1;
+    handle_ = Handle::kLost;
+    queueBegin_ = queueEnd_ = 0;
+}
+
 void SerialPort::Fill() {
     if (queueBegin_ == queueEnd_) queueBegin_ = queueEnd_ = 0;
     while (queueEnd_ < queue_.size()) {
@@ -166,6 +181,8 @@ void SerialPort::Fill() {
             continue;
         }
         if (n < 0 && errno == EINTR) continue;
+        // What was read ahead still counts; the loss shows once it is used up.
+        if (n < 0 && MeansGone(errno) && queueBegin_ == queueEnd_) Lose();
         return;  // nothing queued (EAGAIN), or a line error that costs the bytes
     }
 }
@@ -178,7 +195,7 @@ uint32_t SerialPort::Read(uint8_t* buffer, uint32_t maxCount) {
     while (count < maxCount) {
         if (queueBegin_ == queueEnd_) {
             Fill();
-            if (queueBegin_ == queueEnd_) break;
+            if (handle_ != Handle::kOpen || queueBegin_ == queueEnd_) break;
         }
         const uint32_t n = std::min(maxCount - count, queueEnd_ - queueBegin_);
         std::memcpy(buffer + count, queue_.data() + queueBegin_, n);
@@ -189,7 +206,7 @@ uint32_t SerialPort::Read(uint8_t* buffer, uint32_t maxCount) {
 }
 
 bool SerialPort::ReadByte(uint8_t& byte) {
-    if (handle_ == Handle::kNone) return false;
+    if (handle_ == Handle::kNone || handle_ == Handle::kLost) return false;
     if (Read(&byte, 1) == 1) return true;
     const auto deadline = Clock::now() + byteTimeout_;
     if (handle_ == Handle::kFailedOpen) {
@@ -197,20 +214,17 @@ bool SerialPort::ReadByte(uint8_t& byte) {
         return false;
     }
     for (;;) {
+        if (handle_ != Handle::kOpen) return false;
         const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return Read(&byte, 1) == 1;
         const int revents = Poll(fd_, POLLIN, static_cast<int>(left.count()));
         if (Read(&byte, 1) == 1) return true;
-        if (revents > 0) {
-            // Readable but empty: the other end hung up. Wait out the time-out
-            // in short naps rather than spinning on poll.
-            std::this_thread::sleep_for(std::min(left, std::chrono::milliseconds(10)));
-        }
+        if (handle_ == Handle::kOpen && revents > 0 && (revents & kHangUp) != 0) Lose();
     }
 }
 
 bool SerialPort::Write(const uint8_t* bytes, uint32_t count) {
-    if (handle_ == Handle::kNone) return false;
+    if (handle_ == Handle::kNone || handle_ == Handle::kLost) return false;
     if (handle_ == Handle::kFailedOpen) return true;
     uint32_t done = 0;
     while (done < count) {
@@ -220,7 +234,15 @@ bool SerialPort::Write(const uint8_t* bytes, uint32_t count) {
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            if (Poll(fd_, POLLOUT, kWriteStallMs) <= 0) return true;
+            const int revents = Poll(fd_, POLLOUT, kWriteStallMs);
+            if (revents > 0 && (revents & kHangUp) != 0) {
+                Lose();
+                return false;
+            }
+            if (revents <= 0) return true;
+        } else if (n < 0 && MeansGone(errno)) {
+            Lose();
+            return false;
         } else {
             return true;  // a write error is not reported; the reply will be missing
         }

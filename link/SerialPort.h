@@ -40,30 +40,35 @@ public:
     // caller to show) and the port keeps a failed-open marker: Read gives 0,
     // Write reports success, ReadByte fails after its wait.
     Status Open(const std::string& portName, const std::string& settingsText);
-    bool IsOpen() const { return fd_ >= 0; }
-    // errno of the last failed open, for diagnostics.
-    int openErrno() const { return openErrno_; }
 
     uint32_t Read(uint8_t* buffer, uint32_t maxCount) override;
     bool Write(const uint8_t* bytes, uint32_t count) override;
     bool ReadByte(uint8_t& byte) override;
     void PurgeInput() override;
     void Close() override;
+    // "<device> was disconnected." once a read, write or wait has met an
+    // error that means the device is gone or broken (EIO, ENXIO, ENODEV, a
+    // hang-up). The device is closed then, so that it can come back under
+    // its name; every operation fails at once from then on.
+    Status Fault() const override { return fault_; }
 
     void setByteTimeout(std::chrono::milliseconds timeout) { byteTimeout_ = timeout; }
     std::chrono::milliseconds byteTimeout() const { return byteTimeout_; }
 
 private:
-    enum class Handle { kNone, kOpen, kFailedOpen };
+    enum class Handle { kNone, kOpen, kFailedOpen, kLost };
 
     // Moves what the driver holds into the own queue; never waits.
     void Fill();
+    // The device is gone: close it and keep the fault.
+    void Lose();
 
     PortSettings settings_;
     std::chrono::milliseconds byteTimeout_;
     Handle handle_ = Handle::kNone;
     int fd_ = -1;
-    int openErrno_ = 0;
+    std::string devicePath_;
+    Status fault_;
     // Bytes taken from the driver and not yet read: one system call serves
     // many ReadByte calls.
     std::array<uint8_t, 4096> queue_{};

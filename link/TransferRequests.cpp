@@ -6,6 +6,11 @@ namespace sonvik {
 
 TransferRequests::~TransferRequests() = default;
 
+void TransferRequests::ShowFailure(const std::string& text) {
+    ShowStatus(text);
+    MessageBox(text);
+}
+
 void TransferRequests::AwaitWorker(const std::function<bool()>& stopped) {
     while (!stopped()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
@@ -119,6 +124,9 @@ void RequestChannel::CarryOut(const Request& r) {
         case Kind::kMessageBox:
             target_.MessageBox(r.text);
             break;
+        case Kind::kFailure:
+            target_.ShowFailure(r.text);
+            break;
     }
 }
 
@@ -161,6 +169,9 @@ void RequestChannel::EnableOk() {
 }
 void RequestChannel::MessageBox(const std::string& text) {
     Post({Kind::kMessageBox, text});
+}
+void RequestChannel::ShowFailure(const std::string& text) {
+    Post({Kind::kFailure, text});
 }
 
 }  // namespace sonvik

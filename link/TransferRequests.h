@@ -32,6 +32,10 @@ public:
     virtual void EnableOk() {}
     // Returns when the user has dismissed the box.
     virtual void MessageBox(const std::string& /*text*/) {}
+    // A failure with its reason (a lost port, a receiver that ended early):
+    // in the "Status" field and a message box unless the dialog says it
+    // otherwise.
+    virtual void ShowFailure(const std::string& text);
 
     // Called on the engine's owning thread while it waits for the worker to
     // stop; returns when stopped() holds. An implementation that carries out
@@ -40,7 +44,8 @@ public:
     virtual void AwaitWorker(const std::function<bool()>& stopped);
 };
 
-// "%02d:%02ld" of whole minutes (not wrapped at 60) and seconds.
+// Whole minutes (not wrapped at 60) and seconds, two digits at least each:
+// 75 minutes and 3 seconds read "75:03".
 std::string FormatClock(uint32_t seconds);
 
 // Hands a worker's requests to the thread that constructed the channel (the
@@ -48,9 +53,9 @@ std::string FormatClock(uint32_t seconds);
 //
 //   Worker:    every TransferRequests call posts one request and waits.
 //   UI thread: Serve() carries out the pending request on the target, on
-//              the UI thread. A Qt dialog sets a notifier that queues a call
-//              of Serve() into its event loop (QMetaObject::invokeMethod with
-//              Qt::QueuedConnection); a console tool loops on ServeFor().
+//              the UI thread. A Qt dialog's notifier writes to an eventfd that
+//              a QSocketNotifier in its event loop watches, which then calls
+//              Serve(); a console tool loops on ServeFor().
 //   Stopping:  the engine's Stop() calls AwaitWorker(), which keeps serving
 //              until the worker has finished, so a worker blocked on a request
 //              always reaches its stop point. Shutdown() instead answers every
@@ -90,6 +95,7 @@ public:
     void StopElapsedClock() override;
     void EnableOk() override;
     void MessageBox(const std::string& text) override;
+    void ShowFailure(const std::string& text) override;
     void AwaitWorker(const std::function<bool()>& stopped) override;
 
 private:
@@ -106,6 +112,7 @@ private:
         kStopClock,
         kEnableOk,
         kMessageBox,
+        kFailure,
     };
     struct Request {
         Kind kind;

@@ -1,7 +1,6 @@
 #include "link/UploadTransfer.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -64,6 +63,12 @@ uint32_t ExpectedSeconds(uint32_t bodyLength) {
     return (bodyLength + 300 * lastIndex + 64) / 14400 + 2 * (bodyLength / 65536) + 2;
 }
 
+std::string EarlyEndText(uint32_t packetsAccepted, uint32_t packetCount) {
+    return "The receiver ended the transfer after " + std::to_string(packetsAccepted) + " of " +
+           std::to_string(packetCount) +
+           " packets; its channel list may be damaged. Send it again.";
+}
+
 UploadTransfer::~UploadTransfer() {
     StopWorker();
     if (line_) line_->Close();
@@ -95,7 +100,7 @@ bool UploadTransfer::Create(TransferRequests& dialog, std::unique_ptr<ByteLine> 
     return true;
 }
 
-bool UploadTransfer::Start(std::span<const uint8_t> image, const std::string& startupDirectory) {
+bool UploadTransfer::Start(std::span<const uint8_t> image) {
     if (dialog_ == nullptr) return false;
     if (!IsIdle()) {
         dialog_->MessageBox(kBusyText);
@@ -104,9 +109,6 @@ bool UploadTransfer::Start(std::span<const uint8_t> image, const std::string& st
     if (started_) return false;
     retryCount_ = 0;
     packetIndex_ = 0;
-    if (!startupDirectory.empty() && ::chdir(startupDirectory.c_str()) != 0) {
-        // Only the current directory is at stake; the upload does not need it.
-    }
     if (image.size() < kHeaderPacketSize) {
         dialog_->MessageBox("No Data");
         return false;
@@ -152,6 +154,11 @@ void UploadTransfer::Run(std::stop_token token) {
         if (const char* text = StatusText(state(), lastPacketSent_)) dialog_->ShowStatus(text);
         Step();
         if (state() == S::STATUS_SEND_NULL) break;
+        if (Status fault = line_->Fault();
+            !fault.ok() && state() != S::STATUS_END && state() != S::STATUS_ERREND) {
+            EndAsFailed(fault.message());
+            continue;
+        }
         if (retryCount_ > kNoResponseLimit) {
             SetState(S::STATUS_ERREND);
             dialog_->MessageBox(kNoResponseText);
@@ -164,6 +171,39 @@ void UploadTransfer::Enter(UploadState next) {
     SetState(next);
     endRecord_ = next;
     retryCount_ = 0;
+}
+
+void UploadTransfer::EndAsFailed(const std::string& reason) {
+    failure_ = reason;
+    SetState(S::STATUS_ERREND);
+    endRecord_ = S::STATUS_ERREND;
+}
+
+void UploadTransfer::Answered(bool accepted) {
+    if (!packetUnanswered_) return;  // no packet was waiting for it
+    packetUnanswered_ = false;
+    if (!accepted) return;
+    ++packetsAccepted_;
+    lastPacketAccepted_ = lastPacketSent_;
+}
+
+void UploadTransfer::SuccessRequested() {
+    if (lastPacketAccepted_) {
+        if (state() == S::STATUS_WAIT_TERMINATE_REQ) {
+            Enter(S::STATUS_SEND_SUCCESS_TERMINATE_ACK);
+        } else {
+            SetState(S::STATUS_SEND_SUCCESS_TERMINATE_ACK);
+            endRecord_ = S::STATUS_END;
+        }
+        return;
+    }
+    // The receiver counts packets, not numbers: one that took a packet twice
+    // (its DATA_ACK reached us as DATA_NACK) or skipped one is done early or
+    // late. It is answered as always, but its list is not what was sent.
+    const uint32_t packetCount = lastIndex_ + 1;
+    SetState(S::STATUS_SEND_FAIL_TERMINATE_ACK);
+    endRecord_ = S::STATUS_ERREND;
+    failure_ = EarlyEndText(std::min(packetsAccepted_, packetCount), packetCount);
 }
 
 void UploadTransfer::SendCode(uint8_t code, UploadState next) {
@@ -182,6 +222,12 @@ void UploadTransfer::AwaitCode(uint8_t code, UploadState next) {
         failed = true;
     } else {
         dialog_->ShowReceivedByte(byte);
+        if (byte == DATA_ACK || byte == DATA_NACK) Answered(byte == DATA_ACK);
+        if (byte == SUCCESS_TERMINATE_REQ) {
+            SuccessRequested();
+            retryCount_ = 0;
+            return;
+        }
         if (byte == code) {
             Enter(next);
             return;
@@ -211,10 +257,6 @@ void UploadTransfer::AwaitCode(uint8_t code, UploadState next) {
                 } else if (packetIndex_ > 0) {
                     --packetIndex_;
                 }
-                break;
-            case SUCCESS_TERMINATE_REQ:
-                SetState(S::STATUS_SEND_SUCCESS_TERMINATE_ACK);
-                endRecord_ = S::STATUS_END;
                 break;
             case FAIL_TERMINATE_REQ:
                 SetState(S::STATUS_SEND_FAIL_TERMINATE_ACK);
@@ -258,6 +300,8 @@ void UploadTransfer::SendData() {
         ++packetIndex_;
         lastPacketSent_ = false;
     }
+    packetUnanswered_ = true;
+    lastPacketAccepted_ = false;
     Enter(S::STATUS_WAIT_DATA_ACK);
     dialog_->SetProgressPosition(packetIndex_);
     dialog_->ShowSent(packetIndex_ * kPacketPayload, packetIndex_);
@@ -267,6 +311,9 @@ void UploadTransfer::Step() {
     switch (state()) {
         case S::STATUS_SEND_CONNECT_REQ:
             lastPacketSent_ = false;
+            packetsAccepted_ = 0;
+            packetUnanswered_ = false;
+            lastPacketAccepted_ = false;
             SendCode(CONNECT_REQ, S::STATUS_WAIT_CONNECT_ACK);
             break;
         case S::STATUS_WAIT_CONNECT_ACK:
@@ -326,9 +373,17 @@ void UploadTransfer::Step() {
 
 void UploadTransfer::EndStep() {
     retryCount_ = 0;
+    // Recorded first: whoever shows the message may ask how it ended.
+    if (endRecord_ == S::STATUS_END) {
+        outcome_.store(TransferOutcome::kSucceeded, std::memory_order_release);
+    } else if (endRecord_ == S::STATUS_ERREND || state() == S::STATUS_ERREND) {
+        outcome_.store(TransferOutcome::kFailed, std::memory_order_release);
+    }
     if (endRecord_ == S::STATUS_END) {
         dialog_->ShowStatus(kSuccessText);
         dialog_->MessageBox(kSuccessText);
+    } else if (endRecord_ == S::STATUS_ERREND && !failure_.empty()) {
+        dialog_->ShowFailure(failure_);
     } else if (endRecord_ == S::STATUS_ERREND) {
         dialog_->ShowStatus(kFailText);
         dialog_->MessageBox(kFailText);

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "link/ByteLine.h"
-#include "link/DownloadTransfer.h"  // the shared texts and the no-response limit
 #include "link/Framing.h"
 #include "link/SerialPort.h"
+#include "link/TransferEnd.h"
 #include "link/TransferRequests.h"
 #include "link/WorkerThread.h"
 
@@ -44,6 +44,10 @@ enum class UploadState : uint32_t {
 // Seconds an upload of the body is expected to take, whatever the baud rate.
 uint32_t ExpectedSeconds(uint32_t bodyLength);
 
+// The failure of an upload the receiver ended before it had accepted the
+// last packet: it stored too few or misplaced packets.
+std::string EarlyEndText(uint32_t packetsAccepted, uint32_t packetCount);
+
 class UploadTransfer {
 public:
     UploadTransfer() = default;
@@ -62,18 +66,19 @@ public:
     bool IsIdle() const { return state() == UploadState::STATUS_SEND_NULL; }
     // Prepares the transfer from the built image (header and body, as the
     // document's BuildImage lays it out; its header names the active model),
-    // fills "Total" and "Expected", returns to the start-up directory (when
-    // one is given) and lets the worker run. "No Data" for an empty image;
-    // when not idle "Now Transfering."; false when it did not start.
-    bool Start(std::span<const uint8_t> image, const std::string& startupDirectory);
+    // fills "Total" and "Expected" and lets the worker run. "No Data" for an
+    // empty image; when not idle "Now Transfering."; false when it did not
+    // start.
+    bool Start(std::span<const uint8_t> image);
     // Cancel: the worker finishes its step and stops, then the end step runs
     // here, announcing an end already recorded. Nothing more goes on the line.
     void Stop();
     bool Finished() const { return worker_.Finished(); }
 
     UploadState state() const { return state_.load(std::memory_order_acquire); }
+    // What the end step announced; kNone until it ran.
+    TransferOutcome outcome() const { return outcome_.load(std::memory_order_acquire); }
     uint32_t bodyLength() const { return bodyLength_; }
-    const uint8_t* headerPacket() const { return header_; }
     ByteLine* line() { return line_.get(); }
 
 private:
@@ -82,6 +87,12 @@ private:
     void Step();
     void SendCode(uint8_t code, UploadState next);
     void AwaitCode(uint8_t code, UploadState next);
+    // DATA_ACK or DATA_NACK, in whatever await it came.
+    void Answered(bool accepted);
+    // SUCCESS_TERMINATE_REQ, in whatever await it came.
+    void SuccessRequested();
+    // Ends with `reason` as the failure the end step shows.
+    void EndAsFailed(const std::string& reason);
     void SendHeader();
     void SendData();
     void EndStep();
@@ -99,7 +110,15 @@ private:
     uint32_t retryCount_ = 0;
     std::atomic<UploadState> state_{UploadState::STATUS_SEND_NULL};
     bool lastPacketSent_ = false;
+    // The receiver's answers to the packets: how many it accepted, whether a
+    // packet awaits its answer, whether the one sent last was the last
+    // packet and accepted. Only then does its end request mean success.
+    uint32_t packetsAccepted_ = 0;
+    bool packetUnanswered_ = false;
+    bool lastPacketAccepted_ = false;
     UploadState endRecord_ = UploadState::STATUS_SEND_NULL;
+    std::string failure_;  // the reason of a failure end, when there is one
+    std::atomic<TransferOutcome> outcome_{TransferOutcome::kNone};
     bool started_ = false;
     WorkerThread worker_;  // last: joined before the members above go
 };

@@ -39,10 +39,18 @@ void WireLogLine::Flush() {
     direction_ = 0;
 }
 
-void WireLogLine::Event(const char* what) {
+void WireLogLine::Event(const std::string& what) {
     Flush();
-    std::fprintf(log_, "-- %s\n", what);
+    std::fprintf(log_, "-- %s\n", what.c_str());
     std::fflush(log_);
+}
+
+void WireLogLine::NoteFault() {
+    if (faultNoted_) return;
+    if (Status fault = line_->Fault(); !fault.ok()) {
+        faultNoted_ = true;
+        Event("lost: " + fault.message());
+    }
 }
 
 uint32_t WireLogLine::Read(uint8_t* buffer, uint32_t maxCount) {
@@ -52,21 +60,30 @@ uint32_t WireLogLine::Read(uint8_t* buffer, uint32_t maxCount) {
 }
 
 bool WireLogLine::Write(const uint8_t* bytes, uint32_t count) {
-    bool ok = line_->Write(bytes, count);
+    if (!line_->Write(bytes, count)) {
+        NoteFault();
+        return false;
+    }
     Log('W', bytes, count);
-    return ok;
+    return true;
 }
 
 bool WireLogLine::ReadByte(uint8_t& byte) {
-    if (!line_->ReadByte(byte)) return false;
+    if (!line_->ReadByte(byte)) {
+        NoteFault();
+        return false;
+    }
     Log('R', &byte, 1);
     return true;
 }
 
 bool WireLogLine::WriteByte(uint8_t byte) {
-    bool ok = line_->WriteByte(byte);
+    if (!line_->WriteByte(byte)) {
+        NoteFault();
+        return false;
+    }
     Log('W', &byte, 1);
-    return ok;
+    return true;
 }
 
 void WireLogLine::PurgeInput() {

@@ -27,12 +27,13 @@ public:
     bool WriteByte(uint8_t byte) override;
     void PurgeInput() override;
     void Close() override;
-
-    ByteLine& inner() { return *line_; }
+    Status Fault() const override { return line_->Fault(); }
 
 private:
     void Log(char direction, const uint8_t* bytes, uint32_t count);
-    void Event(const char* what);
+    void Event(const std::string& what);
+    // Notes the line's fault the first time it shows.
+    void NoteFault();
     void Flush();
 
     std::unique_ptr<ByteLine> line_;
@@ -41,6 +42,7 @@ private:
     char direction_ = 0;  // of the bytes gathered in the open row
     uint8_t row_[16] = {};
     uint32_t rowCount_ = 0;
+    bool faultNoted_ = false;
 };
 
 // The line itself, or the line wrapped in a WireLogLine when SONVIK_WIRE_LOG

@@ -33,25 +33,37 @@ FileHooks& fileHooks() {
 }  // namespace
 
 void ShellMessageBox::Information(QWidget* parent, const QString& text) {
-    Ask(parent, text, false);
+    Ask(parent, text, Kind::kInformation);
 }
 
 ShellMessageBox::Answer ShellMessageBox::YesNoCancel(QWidget* parent, const QString& text) {
-    return Ask(parent, text, true);
+    return Ask(parent, text, Kind::kYesNoCancel);
 }
 
-ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& text, bool question) {
+ShellMessageBox::Answer ShellMessageBox::YesNo(QWidget* parent, const QString& text) {
+    return Ask(parent, text, Kind::kYesNo);
+}
+
+ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& text, Kind kind) {
     MessageHooks& hooks = messageHooks();
     if (hooks.testing || !hooks.answers.empty()) {
         hooks.shown.append(text);
-        if (hooks.answers.empty()) return question ? Cancel : Ok;
+        if (hooks.answers.empty()) {
+            return kind == Kind::kInformation ? Ok : kind == Kind::kYesNo ? No : Cancel;
+        }
         const Answer answer = hooks.answers.front();
         hooks.answers.pop_front();
         return answer;
     }
-    if (!question) {
+    if (kind == Kind::kInformation) {
         QMessageBox::information(parent, kCaption, text, QMessageBox::Ok);
         return Ok;
+    }
+    if (kind == Kind::kYesNo) {
+        return QMessageBox::question(parent, kCaption, text, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No) == QMessageBox::Yes
+                   ? Yes
+                   : No;
     }
     switch (QMessageBox::question(parent, kCaption, text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,

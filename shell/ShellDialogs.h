@@ -19,16 +19,19 @@ public:
     static void Information(QWidget* parent, const QString& text);
     // Yes, No and Cancel; Escape or closing the box answers Cancel.
     static Answer YesNoCancel(QWidget* parent, const QString& text);
+    // Yes and No, No the default; Escape or closing the box answers No.
+    static Answer YesNo(QWidget* parent, const QString& text);
 
     // Test hooks. While testing mode is on no box is ever shown: a queued
-    // answer is taken, or OK / Cancel when none is queued. Every text shown
-    // is recorded.
+    // answer is taken, or the box's safe answer (OK, Cancel, No) when none is
+    // queued. Every text shown is recorded.
     static void setTestingMode(bool on);
     static void setNextAnswer(Answer answer);
     static QStringList takeShownTexts();
 
 private:
-    static Answer Ask(QWidget* parent, const QString& text, bool question);
+    enum class Kind { kInformation, kYesNoCancel, kYesNo };
+    static Answer Ask(QWidget* parent, const QString& text, Kind kind);
 };
 
 class ShellFileDialog {

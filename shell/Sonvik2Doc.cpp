@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/FileSync.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2View.h"
@@ -28,6 +29,27 @@ bool SameFile(const QString& a, const QString& b) {
     const QString ca = QFileInfo(a).canonicalFilePath();
     const QString cb = QFileInfo(b).canonicalFilePath();
     return !ca.isEmpty() && ca == cb;
+}
+
+// Commits a written save so that it is on disk when this returns: QSaveFile
+// syncs before its rename but keeps quiet when that fails, and leaves the
+// folder entry to chance. The failure's text, or empty.
+QString CommitDurably(QSaveFile& file, const QString& path) {
+    if (!file.flush()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return Reason(kSaveFailed, path, why);
+    }
+    const std::string name = QFileInfo(path).absoluteFilePath().toStdString();
+    if (const Status synced = SyncFile(file.handle(), name); !synced.ok()) {
+        file.cancelWriting();
+        return kSaveFailed + QStringLiteral("\n\n") + QString::fromStdString(synced.message());
+    }
+    if (!file.commit()) return Reason(kSaveFailed, path, file.errorString());
+    if (const Status synced = SyncFolderOf(name); !synced.ok()) {
+        return kSaveFailed + QStringLiteral("\n\n") + QString::fromStdString(synced.message());
+    }
+    return {};
 }
 
 }  // namespace
@@ -160,8 +182,8 @@ bool CSonvik2Doc::OnSaveDocument(const QString& path) {
         Fail(Reason(kSaveFailed, path, why));
         return false;
     }
-    if (!file.commit()) {
-        Fail(Reason(kSaveFailed, path, file.errorString()));
+    if (const QString why = CommitDurably(file, path); !why.isEmpty()) {
+        Fail(why);
         return false;
     }
     core_.MarkSaved();

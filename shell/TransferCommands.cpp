@@ -1,5 +1,7 @@
 #include "shell/TransferCommands.h"
 
+#include "database/Conversion.h"
+#include "link/ReceivedImage.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2App.h"
 #include "shell/Sonvik2Doc.h"
@@ -47,6 +49,16 @@ void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* pare
     if (dialog.exec() != QDialog::Accepted) return;
     const std::span<const uint8_t> image = dialog.Image();
     if (image.empty()) return;
+    // The packet sums miss some damage that the section checksums show; the
+    // user decides whether such a list is worth keeping. A refused image is
+    // LoadImage's to report.
+    if (CheckImage(image).ok()) {
+        if (const std::string damage = DamagedSectionsText(image); !damage.empty()) {
+            const QString question =
+                QString::fromStdString(damage) + QStringLiteral("\n\nKeep it anyway?");
+            if (ShellMessageBox::YesNo(parent, question) != ShellMessageBox::Yes) return;
+        }
+    }
     // Exactly as a file's contents: a count beyond the model is refused and
     // changes nothing.
     const Status loaded = doc.core().LoadImage(image);
@@ -63,8 +75,7 @@ void TransferCommands::Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent)
     if (!doc.database().databaseLoaded) return;
     CSendDlg dialog(
         ChoiceOf(app),
-        [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); },
-        app.startupDirectory.toStdString(), parent);
+        [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); }, parent);
     dialog.setMessageBox(&ShellMessageBox::Information);
     dialog.exec();
 }

@@ -20,7 +20,8 @@ class TransferCommands {
 public:
     // A download accepted with OK goes to the document's LoadImage and marks
     // it modified (title and file name stay); a refusal is shown and leaves
-    // the document as it was.
+    // the document as it was. One whose section checksums do not match goes
+    // only when the user answers Yes to keeping it.
     static void Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent);
     // Only while a database is loaded; otherwise nothing happens.
     static void Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent);

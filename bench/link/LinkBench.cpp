@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
         "of wire time at 115200 bps 8N1\n",
         kBody, LastPacketIndex(kBody) + 1);
     const Figures up = Run<UploadTransfer>("upload", sim::Role::kDataReceiver, {},
-                                           [&](UploadTransfer& u) { u.Start(image, ""); });
+                                           [&](UploadTransfer& u) { u.Start(image); });
     Print(up);
     const Figures down = Run<DownloadTransfer>("download", sim::Role::kDataSender, image,
                                                [](DownloadTransfer& d) { d.Start(); });

@@ -1,12 +1,15 @@
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QPushButton>
+#include <cstdio>
 #include <optional>
 
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
 #include "shell/MainFrame.h"
+#include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/TransferCommands.h"
 #include "tests/dialogs/DialogTestSupport.h"
@@ -171,6 +174,42 @@ INSTANTIATE_TEST_SUITE_P(Downloads, DocumentUntouchedTest,
                                                 "The received database cannot be loaded.\n\n"}}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Packets that passed their sums but a section checksum that does not match:
+// the user is asked, and only Yes takes the list.
+class DamagedDownloadTest : public TransferCommandsTest,
+                            public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DamagedDownloadTest, KeptOnlyWhenTheUserSaysYes) {
+    const bool keep = GetParam();
+    ASSERT_TRUE(Start({MakeFile("before.ird", 1)}));
+    std::vector<uint8_t> image = FixtureImage(5, 3);
+    uint32_t satellitesAt = 0;
+    for (const ChecksumCheck& check : VerifyChecksums(image)) {
+        if (std::string(check.section) == "satellites" && std::string(check.kind) == "usedChecksum")
+            satellitesAt = check.offset - 3 * 32;
+    }
+    ASSERT_NE(satellitesAt, 0u);
+    image[satellitesAt + 5] ^= 0x01;  // in the first satellite's name
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "The received database has damaged sections: satellites (usedChecksum at "
+                  "0x%06X, areaChecksum at 0x%06X).\n\nKeep it anyway?",
+                  satellitesAt + 3 * 32, satellitesAt + 400 * 32);
+    auto receiver = Receiver(sim::Role::kDataSender, {}, image);
+    if (keep) ShellMessageBox::setNextAnswer(ShellMessageBox::Ok);  // the download's own box
+    if (keep) ShellMessageBox::setNextAnswer(ShellMessageBox::Yes);
+    PageLog().clear();
+
+    ReceiveAndAccept(receiver.get());
+    EXPECT_EQ(Shown(), (QStringList{"Download end successfully.", expected}));
+    EXPECT_EQ(doc().database().satelliteCount, keep ? 3 : 1);
+    EXPECT_EQ(doc().IsModified(), keep);
+    EXPECT_EQ(PageLog().empty(), !keep) << "the pages are rebuilt only for a kept list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DamagedDownloadTest, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Yes" : "No"; });
+
 TEST_F(TransferCommandsTest, SendWithoutADatabaseShowsNothing) {
     ASSERT_TRUE(Start());
     bool anyDialog = false;
@@ -207,6 +246,26 @@ TEST_F(TransferCommandsTest, ReceiveEditAndSendBack) {
     EXPECT_EQ(receiver->result().body, std::vector<uint8_t>(expected.begin() + 64, expected.end()));
     EXPECT_EQ(Shown(), QStringList{"Download end successfully."});
     EXPECT_TRUE(doc().IsModified()) << "sending changes nothing in the document";
+}
+
+TEST_F(TransferCommandsTest, SendLeavesTheWorkingFolderAlone) {
+    // Relative paths keep their meaning while the upload runs, whatever
+    // folder the program started in.
+    ASSERT_TRUE(Start({MakeFile("before.ird", 1)}));
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir().mkpath(Path("start-up")));
+    app_->startupDirectory = Path("start-up");
+    auto receiver = Receiver(sim::Role::kDataReceiver, {});
+    QString folderDuringSend;
+    RunTransfer<CSendDlg>(cmd::kSendToStb, receiver.get(), [&](CSendDlg* dialog) {
+        if (!dialog->transfer().Finished()) return false;
+        folderDuringSend = QDir::currentPath();
+        Button(dialog, 2)->click();
+        return true;
+    });
+    EXPECT_EQ(Shown(), QStringList{"Download end successfully."});
+    EXPECT_EQ(folderDuringSend, current);
+    EXPECT_EQ(QDir::currentPath(), current);
 }
 
 TEST_F(TransferCommandsTest, PortSettingRoundTripAndASystemDevice) {

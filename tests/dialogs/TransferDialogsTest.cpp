@@ -217,7 +217,7 @@ TEST(SendDialogTest, UploadWithARejectedPacketSendsItAgainAndEndsWell) {
     faults.rejectPackets = {1};
     Receiver receiver(sim::Role::kDataReceiver, faults);
     RecordedBoxes boxes;
-    CSendDlg dialog(receiver.choice(), Built(image), std::string());
+    CSendDlg dialog(receiver.choice(), Built(image));
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
     // Filled by the start, on the UI thread.
@@ -247,6 +247,26 @@ TEST(SendDialogTest, UploadWithARejectedPacketSendsItAgainAndEndsWell) {
     EXPECT_EQ(boxes.texts().size(), 1) << "an end already announced is not announced again";
 }
 
+TEST(SendDialogTest, AReceiverThatEndsEarlyIsAFailure) {
+    // Its DATA_ACK of packet 1 arrives as DATA_NACK: it stores packet 1 twice
+    // and asks to end after what the editor counts as 4 of 5 packets.
+    sim::Faults faults;
+    faults.nackStoredPackets = {1};
+    Receiver receiver(sim::Role::kDataReceiver, faults);
+    RecordedBoxes boxes;
+    CSendDlg dialog(receiver.choice(), Built(sim::PatternImage(kBody, 0x300005)));
+    dialog.setMessageBox(boxes.Function());
+    ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
+    ASSERT_TRUE(WaitUntil([&] { return dialog.transfer().Finished(); }));
+
+    const QString text = QString::fromStdString(EarlyEndText(4, 5));
+    EXPECT_EQ(ControlText(&dialog, 1039), text);
+    EXPECT_EQ(boxes.texts(), QStringList{text});
+    EXPECT_FALSE(dialog.elapsedTimer().isActive());
+    ASSERT_TRUE(receiver.sim.Wait(5s));
+    EXPECT_TRUE(receiver.sim.result().completed) << "answered TERMINATE_ACK as always";
+}
+
 struct Refusal {
     const char* name;
     Status built;
@@ -261,9 +281,8 @@ class SendRefusalTest : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SendRefusalTest, ShowsTheReasonAndNeverStarts) {
     const Refusal& c = GetParam();
     RecordedBoxes boxes;
-    CSendDlg dialog(
-        ChoiceFor("/nonexistent/sonvik-port"), [&c](std::vector<uint8_t>&) { return c.built; },
-        std::string());
+    CSendDlg dialog(ChoiceFor("/nonexistent/sonvik-port"),
+                    [&c](std::vector<uint8_t>&) { return c.built; });
     dialog.setMessageBox(boxes.Function());
     dialog.show();
     ASSERT_TRUE(WaitUntil([&] { return boxes.texts().size() >= 2; }, 5s));
@@ -288,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SendDialogTest, ElapsedClockCountsMinutesPastTheHour) {
-    CSendDlg dialog(ChoiceFor("/nonexistent/sonvik-port"), Built({}), std::string());
+    CSendDlg dialog(ChoiceFor("/nonexistent/sonvik-port"), Built({}));
     dialog.RestartElapsedClock();
     EXPECT_TRUE(dialog.elapsedTimer().isActive());
     EXPECT_EQ(dialog.elapsedTimer().interval(), 1000);
@@ -314,8 +333,7 @@ std::unique_ptr<Dialog> Waiting(Receiver& receiver, RecordedBoxes& boxes);
 
 template <>
 std::unique_ptr<CSendDlg> Waiting(Receiver& receiver, RecordedBoxes& boxes) {
-    auto dialog = std::make_unique<CSendDlg>(receiver.choice(), Built(sim::PatternImage(kBody)),
-                                             std::string());
+    auto dialog = std::make_unique<CSendDlg>(receiver.choice(), Built(sim::PatternImage(kBody)));
     dialog->setMessageBox(boxes.Function());
     return dialog;
 }
@@ -404,6 +422,39 @@ TYPED_TEST(BothDialogsTest, CancelWhileTheWorkersBoxIsUpWaitsForItAndClosesAfter
     EXPECT_EQ(OpenDevices(), filesBefore);
 }
 
+TYPED_TEST(BothDialogsTest, AnUnpluggedPortEndsTheTransferAndIsLetGo) {
+    WarmUpWidgets();
+    const int threadsBefore = ThreadCount();
+    const QStringList filesBefore = OpenDevices();
+    {
+        sim::Faults faults;
+        faults.hangUpAt = sim::Stage::kData;
+        faults.faultPacket = 2;
+        const bool upload = std::is_same_v<TypeParam, CSendDlg>;
+        Receiver receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender, faults,
+                          sim::PatternImage(kBody));
+        RecordedBoxes boxes;
+        auto dialog = Waiting<TypeParam>(receiver, boxes);
+        ASSERT_TRUE(ShowAndConnect(*dialog, &receiver));
+        ASSERT_TRUE(WaitUntil([&] { return dialog->transfer().Finished(); }, 10s));
+
+        const QString lost = QString::fromStdString(receiver.sim.devicePath()) +
+                             QStringLiteral(" was disconnected.");
+        EXPECT_EQ(boxes.texts(), QStringList{lost});
+        EXPECT_EQ(ControlText(dialog.get(), 1039), lost);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays to show it";
+        EXPECT_FALSE(OpenDevices().contains(lost.section(QLatin1Char(' '), 0, 0)))
+            << "the port is let go at once";
+        if constexpr (!std::is_same_v<TypeParam, CSendDlg>) {
+            EXPECT_FALSE(Button(dialog.get(), 1)->isEnabled());
+        }
+        dialog->reject();
+        EXPECT_EQ(boxes.texts().size(), 1);
+    }
+    EXPECT_EQ(ThreadCount(), threadsBefore);
+    EXPECT_EQ(OpenDevices(), filesBefore);
+}
+
 // --- Ids, labels and accessible names ---------------------------------------
 
 struct ControlSpec {
@@ -436,7 +487,7 @@ void ExpectControls(QWidget* dialog, const QString& title,
 }
 
 TEST(DialogControlsTest, IdsLabelsAndAccessibleNames) {
-    CSendDlg send(ChoiceFor("unused"), Built({}), std::string());
+    CSendDlg send(ChoiceFor("unused"), Built({}));
     ExpectControls(&send, "Send",
                    {{1041, "Elapsed"},
                     {1042, "Expected"},

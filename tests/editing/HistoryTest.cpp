@@ -28,7 +28,8 @@ std::vector<uint8_t> StateOf(const DocumentCore& doc) {
 
 std::vector<uint8_t> ImageOf(DocumentCore& doc) {
     std::vector<uint8_t> image;
-    EXPECT_TRUE(doc.BuildFileImage(image).ok());
+    const Status status = doc.BuildFileImage(image);
+    EXPECT_TRUE(status.ok()) << status.message();
     return image;
 }
 

@@ -16,7 +16,10 @@
 #include <thread>
 #include <vector>
 
+#include "database/ByteOrder.h"
+#include "database/Conversion.h"
 #include "link/Framing.h"
+#include "link/UploadTransfer.h"
 #include "tools/simulator/ReceiverSimulator.h"
 
 extern char** environ;
@@ -36,6 +39,10 @@ Bytes ReadFile(const fs::path& path) {
 std::string ReadText(const fs::path& path) {
     Bytes bytes = ReadFile(path);
     return std::string(bytes.begin(), bytes.end());
+}
+
+fs::path Example(const std::string& model) {
+    return fs::path(SONVIK_BINARY_DIR) / "examples" / ("example-model" + model + ".ird");
 }
 
 class IrdToolLink : public ::testing::Test {
@@ -99,7 +106,8 @@ TEST_F(IrdToolLink, SendUploadsTheFileAsTheEditorBuildsIt) {
 }
 
 TEST_F(IrdToolLink, ReceiveWritesTheHeaderAndExactlyTheBody) {
-    Bytes image = sim::PatternImage(5000, 0x209);
+    const Bytes image = ReadFile(Example("209"));
+    ASSERT_EQ(image.size(), 64 + GetLE32(image.data() + 28)) << "the examples are not built";
     sim::ReceiverSimulator receiver(sim::Role::kDataSender, {}, image);
     ASSERT_TRUE(receiver.Open().ok());
     receiver.Start();
@@ -150,6 +158,92 @@ INSTANTIATE_TEST_SUITE_P(Ends, IrdToolFailedReceive,
                                            FailedReceive{"ReceiverGivesUp", GivesUp(),
                                                          "Download Fail.\n"}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A database whose packets all passed their sums but whose section checksums
+// do not match: written only when the user insists.
+class IrdToolDamagedReceive : public IrdToolLink, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IrdToolDamagedReceive, WritesNothingUnlessKeepDamagedIsGiven) {
+    const bool keep = GetParam();
+    Bytes image = ReadFile(Example("5"));
+    ASSERT_FALSE(image.empty()) << "the examples are not built";
+    const ChecksumCheck programs = VerifyChecksums(image)[2];
+    ASSERT_STREQ(programs.section, "programs");
+    ASSERT_STREQ(programs.kind, "usedChecksum");
+    image[programs.offset - 1] ^= 0x10;  // the last byte of the programs in use
+    sim::ReceiverSimulator receiver(sim::Role::kDataSender, {}, image);
+    ASSERT_TRUE(receiver.Open().ok());
+    receiver.Start();
+    const fs::path out = Temp("damaged.ird");
+    std::vector<std::string> args = {"receive", "--port", receiver.devicePath(), out.string()};
+    if (keep) args.insert(args.begin() + 1, "--keep-damaged");
+
+    EXPECT_EQ(Run(args), keep ? 0 : 1) << err_;
+    EXPECT_EQ(out_, "Download end successfully.\n") << "the transfer itself went well";
+    char where[160];
+    std::snprintf(where, sizeof where,
+                  "irdtool: The received database has damaged sections: programs (usedChecksum at "
+                  "0x%06X, areaChecksum at 0x",
+                  programs.offset);
+    EXPECT_NE(err_.find(where), std::string::npos) << err_;
+    if (keep) {
+        EXPECT_EQ(ReadFile(out), image) << "as received";
+    } else {
+        EXPECT_NE(err_.find("Nothing was written (--keep-damaged"), std::string::npos) << err_;
+        EXPECT_FALSE(fs::exists(out));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keep, IrdToolDamagedReceive, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Kept" : "Refused"; });
+
+// The receiver's end of the line goes away mid-transfer: the command ends at
+// once with exit code 1, naming the device.
+class IrdToolLostPort : public IrdToolLink, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(IrdToolLostPort, ExitsOneNamingTheDevice) {
+    const bool upload = GetParam();
+    sim::Faults faults;
+    faults.hangUpAt = sim::Stage::kData;
+    faults.faultPacket = 3;
+    sim::ReceiverSimulator receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender,
+                                    faults, ReadFile(Example("5")));
+    ASSERT_TRUE(receiver.Open().ok());
+    receiver.Start();
+    const fs::path out = Temp("never.ird");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Run({upload ? "send" : "receive", "--port", receiver.devicePath(),
+                   upload ? Example("5").string() : out.string()}),
+              1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20s);
+    EXPECT_NE(err_.find("irdtool: " + receiver.devicePath() + " was disconnected."),
+              std::string::npos)
+        << err_;
+    EXPECT_EQ(out_, "");
+    EXPECT_FALSE(fs::exists(out));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, IrdToolLostPort, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "Send" : "Receive"; });
+
+TEST_F(IrdToolLink, SendToAReceiverThatEndsEarlyFails) {
+    // Its DATA_ACK of packet 3 reached the tool as DATA_NACK: it stored the
+    // packet twice and is done one packet early.
+    sim::Faults faults;
+    faults.nackStoredPackets = {3};
+    sim::ReceiverSimulator receiver(sim::Role::kDataReceiver, faults);
+    ASSERT_TRUE(receiver.Open().ok());
+    receiver.Start();
+    const Bytes file = ReadFile(Example("5"));
+    const uint32_t packets = LastPacketIndex(static_cast<uint32_t>(file.size() - 64)) + 1;
+    EXPECT_EQ(Run({"send", "--port", receiver.devicePath(), Example("5").string()}), 1);
+    EXPECT_NE(err_.find("irdtool: " + EarlyEndText(packets - 1, packets)), std::string::npos)
+        << err_;
+    EXPECT_EQ(out_, "");
+    ASSERT_TRUE(receiver.Wait(5s));
+    EXPECT_TRUE(receiver.result().completed) << "answered as always";
+    EXPECT_NE(receiver.result().body, Bytes(file.begin() + 64, file.end()));
+}
 
 TEST_F(IrdToolLink, APortThatCannotBeOpenedEndsAtOnce) {
     const fs::path out = Temp("none.ird");

@@ -2,6 +2,8 @@
 
 // What the link tests share: a dialog that writes down every request, and a
 // serial port on a simulated receiver's pseudo-terminal.
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -111,6 +113,16 @@ bool WaitFinished(const Engine& engine, std::chrono::milliseconds limit) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+// Whether this process still holds `device` open.
+inline bool HoldsOpen(const std::string& device) {
+    for (int fd = 0; fd < 1024; ++fd) {
+        char link[64], target[256] = {};
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+        if (::readlink(link, target, sizeof target - 1) > 0 && device == target) return true;
+    }
+    return false;
 }
 
 inline std::unique_ptr<SerialPort> OpenPort(const std::string& device,

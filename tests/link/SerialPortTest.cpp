@@ -17,12 +17,14 @@
 #include "link/MemoryLine.h"
 #include "link/SerialPort.h"
 #include "link/WireLog.h"
+#include "tests/link/LinkTestSupport.h"
 
 namespace sonvik {
 namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using test::HoldsOpen;
 
 // A pseudo-terminal pair: the test plays the far end on the master, and keeps
 // a descriptor of the device side to look at its queue and line settings.
@@ -39,9 +41,12 @@ public:
         peek_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
         EXPECT_GE(peek_, 0);
     }
-    ~Pty() {
-        ::close(peek_);
-        ::close(master_);
+    ~Pty() { HangUp(); }
+    // Closes the far end, as an unplugged adapter: the device side hangs up.
+    void HangUp() {
+        if (peek_ >= 0) ::close(peek_);
+        if (master_ >= 0) ::close(master_);
+        peek_ = master_ = -1;
     }
     const std::string& path() const { return path_; }
     void Send(std::initializer_list<uint8_t> bytes) {
@@ -247,12 +252,75 @@ TEST(SerialPortTest, PurgeDropsWhatWaitsAndKeepsWhatComesAfter) {
     EXPECT_EQ(byte, 0x42);
 }
 
+enum class LostWhile { kWaitingForAByte, kWriting };
+
+class LostDeviceTest : public ::testing::TestWithParam<LostWhile> {};
+
+TEST_P(LostDeviceTest, EndsEveryOperationAtOnceAndLetsTheDeviceGo) {
+    Pty pty;
+    SerialPort port(WithTimeout(10s));
+    ASSERT_TRUE(port.Open(pty.path(), "115200,N,8,1").ok());
+    EXPECT_TRUE(port.Fault().ok());
+    const auto start = Clock::now();
+    uint8_t byte = 0x77;
+    if (GetParam() == LostWhile::kWaitingForAByte) {
+        std::thread unplug([&] {
+            std::this_thread::sleep_for(100ms);
+            pty.HangUp();
+        });
+        EXPECT_FALSE(port.ReadByte(byte));
+        unplug.join();
+    } else {
+        pty.HangUp();
+        const uint8_t block[64] = {};
+        EXPECT_FALSE(port.Write(block, sizeof block));
+    }
+    EXPECT_LT(Clock::now() - start, 2s) << "far below the byte time-out";
+    EXPECT_EQ(port.Fault().message(), pty.path() + " was disconnected.");
+    EXPECT_FALSE(HoldsOpen(pty.path())) << "closed, so that the device can come back";
+
+    // From now on nothing waits and nothing seems to go out.
+    const auto after = Clock::now();
+    EXPECT_FALSE(port.ReadByte(byte));
+    EXPECT_FALSE(port.WriteByte(0xE1));
+    EXPECT_EQ(port.Read(&byte, 1), 0u);
+    EXPECT_LT(Clock::now() - after, 1s);
+    EXPECT_EQ(byte, 0x77);
+    port.Close();
+    EXPECT_FALSE(port.Fault().ok()) << "the fault stays until the next open";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ports, LostDeviceTest,
+                         ::testing::Values(LostWhile::kWaitingForAByte, LostWhile::kWriting),
+                         [](const auto& param) {
+                             return param.param == LostWhile::kWriting ? "Writing"
+                                                                       : "WaitingForAByte";
+                         });
+
+// A file for a wire log, read back and removed at the end.
+class LogFile {
+public:
+    LogFile() {
+        const int fd = ::mkstemp(path_);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+    }
+    ~LogFile() { std::remove(path_); }
+    const char* path() const { return path_; }
+    std::string Text() const {
+        std::ifstream in(path_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+private:
+    char path_[32] = "/tmp/wirelogXXXXXX";
+};
+
 TEST(SerialPortTest, WireLogDumpsBothDirections) {
-    char path[] = "/tmp/wirelogXXXXXX";
-    int fd = ::mkstemp(path);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
-    ::setenv(kWireLogVariable, path, 1);
+    LogFile file;
+    ::setenv(kWireLogVariable, file.path(), 1);
     auto memory = std::make_unique<MemoryLine>();
     MemoryLine* line = memory.get();
     std::unique_ptr<ByteLine> logged = WithWireLog(std::move(memory));
@@ -269,14 +337,30 @@ TEST(SerialPortTest, WireLogDumpsBothDirections) {
     logged->PurgeInput();
     logged.reset();
 
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    std::remove(path);
-    const std::string log = text.str();
+    const std::string log = file.Text();
     EXPECT_NE(log.find("-> e1\n"), std::string::npos) << log;
     EXPECT_NE(log.find("<- e2 00 ff\n"), std::string::npos) << log;
     EXPECT_NE(log.find("-- purge input"), std::string::npos) << log;
+}
+
+TEST(SerialPortTest, WireLogNotesALostDeviceOnce) {
+    LogFile file;
+    Pty pty;
+    auto port = std::make_unique<SerialPort>(WithTimeout(10ms));
+    ASSERT_TRUE(port->Open(pty.path(), "115200,N,8,1").ok());
+    auto logged = std::make_unique<WireLogLine>(std::move(port), std::fopen(file.path(), "a"));
+    pty.HangUp();
+    uint8_t byte;
+    EXPECT_FALSE(logged->ReadByte(byte));
+    EXPECT_FALSE(logged->WriteByte(0xE1));
+    EXPECT_EQ(logged->Fault().message(), pty.path() + " was disconnected.");
+    logged.reset();
+
+    const std::string log = file.Text();
+    const std::string lost = "-- lost: " + pty.path() + " was disconnected.\n";
+    EXPECT_NE(log.find(lost), std::string::npos) << log;
+    EXPECT_EQ(log.find(lost), log.rfind(lost)) << "once";
+    EXPECT_EQ(log.find("-> e1"), std::string::npos) << "nothing went out";
 }
 
 }  // namespace

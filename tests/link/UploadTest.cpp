@@ -87,7 +87,7 @@ TEST_P(UploadFaultTest, EndsAsTheReceiverLeads) {
     {
         UploadTransfer upload;
         ASSERT_TRUE(upload.Create(dialog, std::move(port)));
-        ASSERT_TRUE(upload.Start(image, ""));
+        ASSERT_TRUE(upload.Start(image));
         ASSERT_TRUE(WaitFinished(upload, 30s));
         EXPECT_TRUE(upload.IsIdle());
     }
@@ -169,7 +169,7 @@ TEST(UploadTest, ASilentReceiverIsAskedToConnectAgainAndAgain) {
     {
         UploadTransfer upload;
         ASSERT_TRUE(upload.Create(dialog, std::move(port)));
-        ASSERT_TRUE(upload.Start(sim::PatternImage(3000), ""));
+        ASSERT_TRUE(upload.Start(sim::PatternImage(3000)));
         std::this_thread::sleep_for(300ms);
         EXPECT_FALSE(upload.Finished()) << "no limit ends the wait for the receiver";
         upload.Stop();
@@ -187,7 +187,7 @@ TEST(UploadTest, ShowsTotalExpectedAndRangeBeforeTheWorkerRuns) {
     RecordingDialog dialog;
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::make_unique<MemoryLine>()));
-    ASSERT_TRUE(upload.Start(sim::PatternImage(100000), ""));
+    ASSERT_TRUE(upload.Start(sim::PatternImage(100000)));
     const auto events = dialog.events();
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 3),
@@ -201,7 +201,7 @@ TEST(UploadTest, NoImageShowsNoDataAndNothingRuns) {
     MemoryLine* line = memory.get();
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
-    EXPECT_FALSE(upload.Start({}, ""));
+    EXPECT_FALSE(upload.Start({}));
     EXPECT_TRUE(upload.IsIdle());
     upload.Stop();
     EXPECT_EQ(dialog.events(), (std::vector<std::string>{"box:No Data", "clock:stop"}));
@@ -214,9 +214,9 @@ TEST(UploadTest, NoReceiverKeepsAskingToConnect) {
     MemoryLine* line = memory.get();
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
-    ASSERT_TRUE(upload.Start(sim::PatternImage(3000), ""));
+    ASSERT_TRUE(upload.Start(sim::PatternImage(3000)));
     std::this_thread::sleep_for(100ms);
-    EXPECT_FALSE(upload.Start(sim::PatternImage(3000), "")) << "already running";
+    EXPECT_FALSE(upload.Start(sim::PatternImage(3000))) << "already running";
     upload.Stop();
 
     EXPECT_LE(dialog.maxRetry(), 1u);
@@ -240,6 +240,13 @@ public:
     // After the editor wrote `trigger` (a code, or any block of 64 or 1024
     // bytes when trigger is 0), the receiver sends `reply`.
     void On(uint8_t trigger, std::vector<uint8_t> reply) { steps_.push_back({trigger, reply}); }
+    // Connects, accepts the header and asks for the first packet.
+    void UpToTheFirstPacket() {
+        On(CONNECT_REQ, {CONNECT_ACK});
+        On(CONNECT_RE_ACK, {HEADER_REQ});
+        On(0, {HEADER_ACK});
+        On(HEADER_RCV_ACK, {DATA_REQ});
+    }
     void Attach() {
         line_.setOnWrite([this](std::span<const uint8_t> block) {
             if (next_ >= steps_.size()) return;
@@ -263,6 +270,8 @@ private:
 };
 
 TEST(UploadTest, ADataRequestInPlaceOfTheHeaderRequestSendsAPacketAtOnce) {
+    // The receiver then ends after that one packet: answered as always, but
+    // no success, since it never accepted the last one.
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
@@ -274,7 +283,7 @@ TEST(UploadTest, ADataRequestInPlaceOfTheHeaderRequestSendsAPacketAtOnce) {
     const auto image = sim::PatternImage(3000);
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
-    ASSERT_TRUE(upload.Start(image, ""));
+    ASSERT_TRUE(upload.Start(image));
     ASSERT_TRUE(WaitFinished(upload, 10s));
 
     uint8_t packet0[kDataPacketSize];
@@ -283,19 +292,83 @@ TEST(UploadTest, ADataRequestInPlaceOfTheHeaderRequestSendsAPacketAtOnce) {
     want.insert(want.end(), packet0, packet0 + kDataPacketSize);
     want.push_back(TERMINATE_ACK);
     EXPECT_EQ(line->Written(), want);
-    EXPECT_EQ(dialog.LastStatus(), kSuccessText);
+    EXPECT_EQ(dialog.LastStatus(), EarlyEndText(0, 3));
+    EXPECT_EQ(upload.outcome(), TransferOutcome::kFailed);
     EXPECT_EQ(dialog.lastAck(), "0xeb");
 }
+
+// How the receiver answers the two packets of a 1500-byte body, and how the
+// upload ends: only an end request after the last packet was accepted is a
+// success; any other is answered alike but reported with the count.
+struct EarlyEndCase {
+    const char* name;
+    std::vector<std::pair<uint8_t, uint8_t>> answers;  // after a packet or DATA_RCV_ACK
+    std::string end;
+};
+
+class UploadEndTest : public ::testing::TestWithParam<EarlyEndCase> {};
+
+TEST_P(UploadEndTest, SuccessOnlyAfterTheLastPacketWasAccepted) {
+    RecordingDialog dialog;
+    auto memory = std::make_unique<MemoryLine>(0ms);
+    MemoryLine* line = memory.get();
+    ScriptedReceiver receiver(*line);
+    receiver.UpToTheFirstPacket();
+    for (const auto& [trigger, reply] : GetParam().answers) receiver.On(trigger, {reply});
+    receiver.Attach();
+    UploadTransfer upload;
+    ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
+    ASSERT_TRUE(upload.Start(sim::PatternImage(1500)));
+    ASSERT_TRUE(WaitFinished(upload, 10s));
+
+    const std::string& end = GetParam().end;
+    EXPECT_EQ(dialog.LastStatus(), end);
+    EXPECT_EQ(dialog.Only("box:"), std::vector<std::string>{"box:" + end});
+    EXPECT_EQ(upload.outcome(),
+              end == kSuccessText ? TransferOutcome::kSucceeded : TransferOutcome::kFailed);
+    EXPECT_EQ(line->Written().back(), TERMINATE_ACK) << "the line sees no difference";
+}
+
+constexpr uint8_t kPacket = 0;  // the trigger of any block the editor writes
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, UploadEndTest,
+    ::testing::Values(EarlyEndCase{"AfterTheLastAck",
+                                   {{kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, DATA_REQ},
+                                    {kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, SUCCESS_TERMINATE_REQ}},
+                                   kSuccessText},
+                      // Its DATA_ACK reached the editor as DATA_NACK: the receiver stored
+                      // packet 0 twice and counts itself done one packet early.
+                      EarlyEndCase{"AnAckTakenForANack",
+                                   {{kPacket, DATA_NACK},
+                                    {DATA_RCV_ACK, DATA_REQ},
+                                    {kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, SUCCESS_TERMINATE_REQ}},
+                                   EarlyEndText(1, 2)},
+                      EarlyEndCase{"BeforeTheLastPacketsAck",
+                                   {{kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, DATA_REQ},
+                                    {kPacket, SUCCESS_TERMINATE_REQ}},
+                                   EarlyEndText(1, 2)},
+                      // One packet behind: it asks for a packet past the last one.
+                      EarlyEndCase{"AfterOnePacketTooMany",
+                                   {{kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, DATA_REQ},
+                                    {kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, DATA_REQ},
+                                    {kPacket, DATA_ACK},
+                                    {DATA_RCV_ACK, SUCCESS_TERMINATE_REQ}},
+                                   EarlyEndText(2, 2)}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(UploadTest, ANackedLastPacketGoesAgainThenTheEndWaitsForSaving) {
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
     ScriptedReceiver receiver(*line);
-    receiver.On(CONNECT_REQ, {CONNECT_ACK});
-    receiver.On(CONNECT_RE_ACK, {HEADER_REQ});
-    receiver.On(0, {HEADER_ACK});
-    receiver.On(HEADER_RCV_ACK, {DATA_REQ});
+    receiver.UpToTheFirstPacket();
     receiver.On(0, {DATA_ACK});  // packet 0
     receiver.On(DATA_RCV_ACK, {DATA_REQ});
     receiver.On(0, {DATA_NACK});  // packet 1, the last
@@ -306,7 +379,7 @@ TEST(UploadTest, ANackedLastPacketGoesAgainThenTheEndWaitsForSaving) {
     const auto image = sim::PatternImage(1500);
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
-    ASSERT_TRUE(upload.Start(image, ""));
+    ASSERT_TRUE(upload.Start(image));
     ASSERT_TRUE(WaitFinished(upload, 10s));
 
     uint8_t packets[2][kDataPacketSize];
@@ -333,7 +406,7 @@ TEST(UploadTest, TheNoResponseLimitEndsWithoutAFailMessage) {
     receiver.Attach();
     UploadTransfer upload;
     ASSERT_TRUE(upload.Create(dialog, std::move(memory)));
-    ASSERT_TRUE(upload.Start(sim::PatternImage(3000), ""));
+    ASSERT_TRUE(upload.Start(sim::PatternImage(3000)));
     ASSERT_TRUE(WaitFinished(upload, 30s));
     EXPECT_EQ(dialog.Only("box:"), std::vector<std::string>{"box:" + std::string(kNoResponseText)});
     EXPECT_EQ(dialog.LastStatus(), "Waiting header ACK");

@@ -1,6 +1,5 @@
 #include "tools/irdtool/IrdTool.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
+#include "database/FileSync.h"
 #include "text/Encoding.h"
 
 namespace irdtool {
@@ -64,12 +64,6 @@ private:
     std::string path_;
     int fd_;
 };
-
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 }  // namespace
 
@@ -246,18 +240,12 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
         data += written;
         left -= static_cast<size_t>(written);
     }
-    if (fsync(temp.fd()) != 0) return SystemError(path, "write", errno);
+    if (Status synced = sonvik::SyncFile(temp.fd(), path); !synced.ok()) return synced;
     if (temp.Close() != 0) return SystemError(path, "write", errno);
     if (rename(temp.path().c_str(), path.c_str()) != 0) return SystemError(path, "replace", errno);
     temp.Release();
-
     // The rename itself survives a crash only once the folder is on disk.
-    const int folder = open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
-    if (folder >= 0) {
-        fsync(folder);
-        close(folder);
-    }
-    return Status::Ok();
+    return sonvik::SyncFolderOf(path);
 }
 
 }  // namespace irdtool

@@ -103,8 +103,9 @@ sonvik::Status LoadAndBuildImage(const std::string& path, const TextOptions& tex
                                  std::vector<uint8_t>& image);
 
 // Replaces `path` with `bytes` through a temporary file in the same folder
-// (write, fsync, rename): on failure `path` is untouched and no temporary
-// file remains.
+// (write, fsync, rename, fsync of the folder): on success file and name are
+// on disk; on a failure before the rename `path` is untouched and no
+// temporary file remains.
 sonvik::Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
 
 }  // namespace irdtool

@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <iostream>
 
-#include "link/DownloadTransfer.h"
-#include "link/UploadTransfer.h"
 #include "link/WireLog.h"
 
 namespace irdtool {
@@ -38,7 +36,34 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 constexpr int kBarWidth = 30;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 
+bool InPacketLoop(sonvik::UploadState state) {
+    using S = sonvik::UploadState;
+    return state == S::STATUS_WAIT_DATA_REQ || state == S::STATUS_SEND_DATA ||
+           state == S::STATUS_WAIT_DATA_ACK || state == S::STATUS_SEND_DATA_RCV_ACK;
+}
+
+bool InPacketLoop(sonvik::DownloadState state) {
+    using S = sonvik::DownloadState;
+    return state == S::STATUS_SEND_DATA_REQ || state == S::STATUS_WAIT_DATA ||
+           state == S::STATUS_SEND_DATA_ACK || state == S::STATUS_WAIT_DATA_RCV_ACK;
+}
+
+template <typename Engine>
+EngineProbe Probe(const Engine& engine) {
+    return {[&engine] { return InPacketLoop(engine.state()); },
+            [&engine] { return engine.outcome() == sonvik::TransferOutcome::kSucceeded; },
+            [&engine] { return engine.bodyLength(); }};
+}
+
 }  // namespace
+
+EngineProbe ProbeOf(const sonvik::UploadTransfer& upload) {
+    return Probe(upload);
+}
+
+EngineProbe ProbeOf(const sonvik::DownloadTransfer& download) {
+    return Probe(download);
+}
 
 Status ResolveLinkOptions(const Args& args, LinkOptions& link) {
     link.port = args.Value(kPortOption);
@@ -169,14 +194,10 @@ void ConsoleDialog::Draw(bool force) {
 
 void ConsoleDialog::ShowStatus(const std::string& text) {
     if (!live_ && text != status_) {
-        // Each text once in a row; the packet loop repeats its four.
-        static const char* const kLoop[] = {"Waiting data request", "Sendig data packet",
-                                            "Waiting data ACK",     "Sending data transfer ACK",
-                                            "STATUS_SEND_DATA_REQ", "STATUS_WAIT_DATA",
-                                            "STATUS_SEND_DATA_ACK", "STATUS_WAIT_DATA_RCV_ACK"};
-        bool loop = false;
-        for (const char* name : kLoop) loop = loop || text == name;
-        if (!loop || position_ == 0) PrintLine("status: " + text);
+        // Each text once in a row; the states of the packet loop only before
+        // the first packet and after the last.
+        const bool loop = probe_.inPacketLoop && probe_.inPacketLoop();
+        if (!loop || position_ == 0 || position_ >= range_) PrintLine("status: " + text);
     }
     status_ = text;
     Draw(false);
@@ -192,8 +213,8 @@ void ConsoleDialog::ShowRetry(uint32_t retryCount) {
 
 void ConsoleDialog::SetProgressRange(uint32_t upper) {
     range_ = upper;
-    if (!upload_ && bodyLengthSource_) {
-        total_ = bodyLengthSource_();
+    if (!upload_ && probe_.bodyLength) {
+        total_ = probe_.bodyLength();
         // The upload's estimate, which assumes 115200 bps, scaled to the line.
         expected_ = static_cast<uint32_t>(uint64_t(sonvik::ExpectedSeconds(total_)) * 115200 /
                                           static_cast<uint64_t>(baud_));
@@ -237,14 +258,19 @@ void ConsoleDialog::StopElapsedClock() {
 }
 
 void ConsoleDialog::MessageBox(const std::string& text) {
-    if (text == sonvik::kSuccessText) {
-        succeeded_ = true;
+    if (probe_.succeeded && probe_.succeeded()) {
         position_ = range_;  // the bar stops one short of its range
         sentBytes_ = total_;
     }
     Draw(true);
     Finish();
     std::cout << text << std::endl;
+}
+
+void ConsoleDialog::ShowFailure(const std::string& text) {
+    status_ = text;
+    Draw(true);
+    PrintLine("irdtool: " + text);
 }
 
 void ConsoleDialog::Tick() {

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "link/ByteLine.h"
+#include "link/DownloadTransfer.h"
 #include "link/SerialPort.h"
 #include "link/TransferRequests.h"
+#include "link/UploadTransfer.h"
 #include "tools/irdtool/IrdTool.h"
 
 namespace irdtool {
@@ -43,6 +45,7 @@ public:
     bool WriteByte(uint8_t byte) override { return line_->WriteByte(byte); }
     void PurgeInput() override { line_->PurgeInput(); }
     void Close() override { line_->Close(); }
+    sonvik::Status Fault() const override { return line_->Fault(); }
 
     std::chrono::steady_clock::duration SinceLastByte() const;
 
@@ -56,17 +59,25 @@ private:
 // for it; on failure prints "<port> Open Error!" on stdout and returns null.
 std::unique_ptr<ActivityLine> OpenLine(const LinkOptions& link);
 
+// What the console reads of the engine while it carries out one of the
+// worker's requests: the worker waits meanwhile, so it reads a settled state.
+struct EngineProbe {
+    std::function<bool()> inPacketLoop;    // in a state the exchange repeats per packet
+    std::function<bool()> succeeded;       // the end step records a success
+    std::function<uint32_t()> bodyLength;  // download: that of the accepted header
+};
+EngineProbe ProbeOf(const sonvik::UploadTransfer& upload);
+EngineProbe ProbeOf(const sonvik::DownloadTransfer& download);
+
 // The transfer dialog on a console: status, progress and times on stderr (a
 // live bar on a terminal, plain lines otherwise), message boxes as lines on
-// stdout. Carries out requests on the main thread only.
+// stdout, a failure with its reason on stderr. Carries out requests on the
+// main thread only.
 class ConsoleDialog final : public sonvik::TransferRequests {
 public:
     explicit ConsoleDialog(bool upload, int baud = 115200);
-    // Download: where the body length of the accepted header is read when the
-    // progress range arrives (the worker is waiting on that request then).
-    void setBodyLengthSource(std::function<uint32_t()> source) {
-        bodyLengthSource_ = std::move(source);
-    }
+    // The engine the requests come from; cleared before it goes.
+    void setProbe(EngineProbe probe) { probe_ = std::move(probe); }
     ~ConsoleDialog() override;
 
     void ShowStatus(const std::string& text) override;
@@ -79,9 +90,8 @@ public:
     void RestartElapsedClock() override;
     void StopElapsedClock() override;
     void MessageBox(const std::string& text) override;
+    void ShowFailure(const std::string& text) override;
 
-    // True once "Download end successfully." has been shown.
-    bool succeeded() const { return succeeded_; }
     // Draws the live bar again when it is due (the clock moves on its own).
     void Tick();
     // Ends the live line, so that what follows starts on a fresh one.
@@ -96,7 +106,7 @@ private:
 
     const bool upload_;
     const int baud_;
-    std::function<uint32_t()> bodyLengthSource_;
+    EngineProbe probe_;
     const bool live_;
     std::string status_;
     uint32_t retry_ = 0;
@@ -112,7 +122,6 @@ private:
     std::chrono::steady_clock::time_point lastDraw_;
     bool lineOpen_ = false;
     int lastDecile_ = -1;
-    bool succeeded_ = false;
 };
 
 enum class TransferEnd { kFinished, kInterrupted, kSilent };

@@ -2,16 +2,30 @@
 #include <iostream>
 #include <optional>
 
+#include "database/Conversion.h"
 #include "link/DownloadTransfer.h"
+#include "link/ReceivedImage.h"
 #include "tools/irdtool/LinkConsole.h"
 
 namespace irdtool {
 namespace {
 
+constexpr std::string_view kKeepDamagedOption = "--keep-damaged";
+
+// Why an image received whole is not fit to keep, or empty when it is: one
+// the editor would not open, or one whose section checksums do not match.
+std::string Damage(std::span<const uint8_t> image) {
+    if (sonvik::Status status = sonvik::CheckImage(image); !status.ok()) {
+        return "The received database cannot be loaded: " + status.message();
+    }
+    return sonvik::DamagedSectionsText(image);
+}
+
 int RunReceive(const Command& self, std::span<const std::string> argv) {
     Args args;
-    if (std::optional<int> stop =
-            ParseArgs(self, argv, {{kPortOption, kBaudOption, kTimeoutOption}}, 1, 1, args)) {
+    if (std::optional<int> stop = ParseArgs(
+            self, argv, {{kPortOption, kBaudOption, kTimeoutOption}, {kKeepDamagedOption}}, 1, 1,
+            args)) {
         return *stop;
     }
     LinkOptions link;
@@ -30,23 +44,33 @@ int RunReceive(const Command& self, std::span<const std::string> argv) {
     std::vector<uint8_t> received;
     {
         sonvik::DownloadTransfer download;
-        console.setBodyLengthSource([&] { return download.bodyLength(); });
+        console.setProbe(ProbeOf(download));
         if (!download.Create(channel, std::move(opened))) return kExitFailed;
         if (!download.Start()) return kExitFailed;
         end = ServeTransfer(
             channel, console, line, link, [&] { return download.Finished(); },
             [&] { download.Stop(); });
         download.Stop();  // joined: the image is the main thread's now
-        if (end == TransferEnd::kFinished && console.succeeded()) {
+        if (end == TransferEnd::kFinished &&
+            download.outcome() == sonvik::TransferOutcome::kSucceeded) {
             // As received: the header, then exactly bodyLength body bytes.
             std::span<const uint8_t> image = download.Image();
             received.assign(image.begin(),
                             image.begin() + sonvik::kHeaderPacketSize + download.bodyLength());
         }
+        console.setProbe({});
     }
     console.Finish();
     if (end == TransferEnd::kInterrupted) return kExitInterrupted;
     if (received.empty()) return kExitFailed;
+    if (const std::string damage = Damage(received); !damage.empty()) {
+        if (!args.Has(kKeepDamagedOption)) {
+            return Fail(damage + " Nothing was written (" + std::string(kKeepDamagedOption) +
+                            " writes it all the same).",
+                        kExitFailed);
+        }
+        std::cerr << "irdtool: " << damage << " Written all the same.\n";
+    }
     if (sonvik::Status status = WriteFileAtomically(out, received); !status.ok()) {
         return Fail(status.message(), kExitFailed);
     }
@@ -56,10 +80,11 @@ int RunReceive(const Command& self, std::span<const std::string> argv) {
 }  // namespace
 
 extern const Command kReceiveCommand = {
-    "receive", "--port DEVICE [--baud N] [--timeout SECONDS] OUT",
+    "receive", "--port DEVICE [--baud N] [--timeout SECONDS] [--keep-damaged] OUT",
     "Fetches the database from the receiver on DEVICE (a device path or COM1 to COM4) at N bps "
     "(default 115200) and writes it to OUT as received; gives up after SECONDS (default 60) "
-    "without a byte from the receiver.",
+    "without a byte from the receiver. A database whose section checksums do not match is "
+    "written only with --keep-damaged.",
     RunReceive};
 
 }  // namespace irdtool

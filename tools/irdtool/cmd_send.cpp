@@ -35,18 +35,21 @@ int RunSend(const Command& self, std::span<const std::string> argv) {
     ConsoleDialog console(/*upload=*/true);
     sonvik::RequestChannel channel(console);
     TransferEnd end;
+    bool succeeded = false;
     {
         sonvik::UploadTransfer upload;
+        console.setProbe(ProbeOf(upload));
         if (!upload.Create(channel, std::move(opened))) return kExitFailed;
-        // The tool never leaves its directory, so there is none to go back to.
-        if (!upload.Start(image, "")) return kExitFailed;
+        if (!upload.Start(image)) return kExitFailed;
         end = ServeTransfer(
             channel, console, line, link, [&] { return upload.Finished(); },
             [&] { upload.Stop(); });
+        succeeded = upload.outcome() == sonvik::TransferOutcome::kSucceeded;
+        console.setProbe({});
     }
     console.Finish();
     if (end == TransferEnd::kInterrupted) return kExitInterrupted;
-    return end == TransferEnd::kFinished && console.succeeded() ? kExitOk : kExitFailed;
+    return end == TransferEnd::kFinished && succeeded ? kExitOk : kExitFailed;
 }
 
 }  // namespace

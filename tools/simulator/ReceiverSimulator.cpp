@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -11,67 +12,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/simulator/SimulatorWire.h"
+
 namespace sonvik::sim {
 
-namespace {
-
+using namespace wire;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
-
-// The wire format, written out independently of the editor's framing code.
-constexpr uint8_t kConnectReq = 0xE1, kConnectAck = 0xE2, kHeaderReq = 0xE3, kHeaderAck = 0xE4,
-                  kHeaderNack = 0xE5, kHeaderRcvAck = 0xE6, kDataReq = 0xE7, kDataAck = 0xE8,
-                  kDataNack = 0xE9, kDataRcvAck = 0xEA, kSuccessTerminateReq = 0xEB,
-                  kFailTerminateReq = 0xEC, kTerminateAck = 0xED, kConnectReAck = 0xEF;
-constexpr uint32_t kMagic = 0x04212500;
-constexpr size_t kHeaderSize = 64, kPacketSize = 1024, kSlice = 1021;
-constexpr uint32_t kLargestBody = 0xE0000;
-// Bytes that are no control code and no lead byte.
-constexpr uint8_t kGarbage[] = {0x00, 0x55, 0xAA, 0xFF, 0x10, 0x7E};
-
-uint32_t Le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-void SetLe32(uint8_t* p, uint32_t v) {
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-uint32_t SumOf60(const uint8_t* header) {
-    uint32_t sum = 0;
-    for (size_t i = 0; i < 60; ++i) sum += header[i];
-    return sum;
-}
-bool KnownModel(uint32_t code) {
-    for (uint32_t known : {0x5u, 0x209u, 0x8209u, 0x300005u, 0x400005u, 0x600005u, 0x600009u}) {
-        if (code == known) return true;
-    }
-    return false;
-}
-bool PacketGood(const uint8_t* packet) {
-    uint32_t sum = 0;
-    for (size_t i = 1; i <= kSlice; ++i) sum += packet[i];
-    return packet[0] == 0x47 && packet[1022] == ((sum >> 8) & 0xFF) && packet[1023] == (sum & 0xFF);
-}
-std::string Hex(const char* prefix, uint8_t byte) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%s%02X", prefix, byte);
-    return text;
-}
-bool Listed(const std::vector<uint32_t>& list, uint32_t packet, uint32_t last) {
-    for (uint32_t k : list) {
-        if (k == packet || (k == kLastPacket && packet == last)) return true;
-    }
-    return false;
-}
-void Unlist(std::vector<uint32_t>& list, uint32_t packet, uint32_t last) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if (*it == packet || (*it == kLastPacket && packet == last)) {
-            list.erase(it);
-            return;
-        }
-    }
-}
-
-}  // namespace
 
 std::vector<uint8_t> PatternImage(uint32_t bodyLength, uint32_t modelCode) {
     std::vector<uint8_t> image(kHeaderSize + bodyLength);
@@ -86,7 +33,11 @@ std::vector<uint8_t> PatternImage(uint32_t bodyLength, uint32_t modelCode) {
 }
 
 ReceiverSimulator::ReceiverSimulator(Role role, Faults faults, std::vector<uint8_t> image)
-    : role_(role), faults_(std::move(faults)), image_(std::move(image)) {}
+    : role_(role), faults_(std::move(faults)), image_(std::move(image)), noise_(faults_.noiseSeed) {
+    if (faults_.noiseRate > 0) {
+        cleanBytesLeft_ = std::geometric_distribution<uint64_t>(faults_.noiseRate)(noise_);
+    }
+}
 
 ReceiverSimulator::~ReceiverSimulator() {
     Stop();
@@ -145,9 +96,19 @@ void ReceiverSimulator::Run() {
     } else {
         RunSender();
     }
+    if (master_ >= 0) LetTheEditorRead(milliseconds(1000));
     std::lock_guard lock(doneMutex_);
     done_ = true;
     doneChanged_.notify_all();
+}
+
+void ReceiverSimulator::LetTheEditorRead(milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    int queued = 0;
+    while (!Stopping() && Clock::now() < deadline && ::ioctl(slave_, FIONREAD, &queued) == 0 &&
+           queued > 0) {
+        std::this_thread::sleep_for(milliseconds(1));
+    }
 }
 
 void ReceiverSimulator::Note(std::string event) {
@@ -186,24 +147,45 @@ bool ReceiverSimulator::ReadBlock(uint8_t* into, size_t count) {
     return true;
 }
 
-bool ReceiverSimulator::NextCode(uint8_t& code) {
-    if (!ReadByte(code, replyTimeout_)) {
+void ReceiverSimulator::Purge() {
+    uint8_t byte;
+    while (ReadByte(byte, milliseconds(0))) {
+    }
+}
+
+bool ReceiverSimulator::MayRetry(uint32_t& tries) {
+    if (Stopping() || tries++ >= faults_.retries) {
         result_.timedOut = !Stopping();
         return false;
     }
-    Note(Hex("e:", code));
     return true;
 }
 
-bool ReceiverSimulator::Expect(uint8_t code) {
+bool ReceiverSimulator::Expect(uint8_t code, std::optional<uint8_t> again) {
     uint8_t byte;
-    while (NextCode(byte)) {
-        if (byte == code) return true;
+    for (uint32_t tries = 0;;) {
+        if (ReadByte(byte, replyTimeout_)) {
+            Note(Hex("e:", byte));
+            if (byte == code) return true;
+            continue;
+        }
+        if (!again) tries = faults_.retries;
+        if (!MayRetry(tries)) return false;
+        SendCode(*again);
     }
-    return false;
 }
 
-void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
+bool ReceiverSimulator::Ask(uint8_t request, std::vector<uint8_t>& block) {
+    for (uint32_t tries = 0;;) {
+        // Whatever came unasked would shift the block.
+        Purge();
+        SendCode(request);
+        if (ReadBlock(block.data(), block.size())) return true;
+        if (!MayRetry(tries)) return false;
+    }
+}
+
+void ReceiverSimulator::Write(const uint8_t* bytes, size_t count) {
     size_t done = 0;
     while (done < count && !Stopping()) {
         ssize_t n = ::write(master_, bytes + done, count - done);
@@ -217,6 +199,37 @@ void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
             return;
         }
     }
+}
+
+void ReceiverSimulator::Send(const uint8_t* bytes, size_t count) {
+    if (faults_.noiseRate <= 0) return Write(bytes, count);
+    std::vector<uint8_t> noisy;
+    noisy.reserve(count + 8);
+    std::geometric_distribution<uint64_t> gap(faults_.noiseRate);
+    for (size_t i = 0; i < count; ++i) {
+        if (cleanBytesLeft_ > 0) {
+            --cleanBytesLeft_;
+            noisy.push_back(bytes[i]);
+            continue;
+        }
+        cleanBytesLeft_ = gap(noise_);
+        ++result_.noiseEvents;
+        switch (noise_() % 3) {
+            case 0:
+                noisy.push_back(static_cast<uint8_t>(bytes[i] ^ (1u << (noise_() % 8))));
+                Note(Hex("noise:", bytes[i]) + Hex(">", noisy.back()));
+                break;
+            case 1:
+                Note(Hex("noise:", bytes[i]) + ">dropped");
+                break;
+            default:
+                noisy.push_back(bytes[i]);
+                noisy.push_back(static_cast<uint8_t>(noise_()));
+                Note(Hex("noise:", bytes[i]) + Hex("+", noisy.back()));
+                break;
+        }
+    }
+    Write(noisy.data(), noisy.size());
 }
 
 void ReceiverSimulator::SendGarbage() {
@@ -233,150 +246,20 @@ void ReceiverSimulator::SendCode(uint8_t code) {
     Note(Hex("r:", code));
 }
 
+void ReceiverSimulator::HangUp() {
+    // Both ends: the editor's side of a pseudo-terminal hangs up once no one
+    // holds the other one.
+    ::close(slave_);
+    ::close(master_);
+    slave_ = master_ = -1;
+    result_.hungUp = Clock::now();
+    result_.completed = true;
+    Note("r:hangup");
+}
+
 void ReceiverSimulator::FailTerminate() {
     SendCode(kFailTerminateReq);
-    if (Expect(kTerminateAck)) result_.completed = true;
-}
-
-// The receiver taking an upload: it asks for the header and each packet in
-// turn and checks them as a real one would.
-void ReceiverSimulator::RunReceiver() {
-    const auto failAt = [&](Stage stage) { return faults_.failTerminateAt == stage; };
-    if (!Expect(kConnectReq)) return;
-    if (failAt(Stage::kConnect)) return FailTerminate();
-    SendCode(kConnectAck);
-    if (!Expect(kConnectReAck)) return;
-
-    std::vector<uint8_t> header(kHeaderSize);
-    for (uint32_t attempt = 0;; ++attempt) {
-        if (failAt(Stage::kHeader)) return FailTerminate();
-        SendCode(kHeaderReq);
-        if (!ReadBlock(header.data(), header.size())) return;
-        ++result_.headersSeen;
-        Note("e:HDR");
-        if (failAt(Stage::kHeaderReply)) return FailTerminate();
-        const bool good = attempt >= faults_.rejectHeaders && Le32(header.data()) == kMagic &&
-                          KnownModel(Le32(header.data() + 20)) &&
-                          Le32(header.data() + 60) == SumOf60(header.data()) &&
-                          Le32(header.data() + 28) <= kLargestBody;
-        SendCode(good ? kHeaderAck : kHeaderNack);
-        if (!Expect(kHeaderRcvAck)) return;
-        if (good) break;
-    }
-    result_.header = header;
-    const uint32_t length = Le32(header.data() + 28);
-    const uint32_t last = static_cast<uint32_t>(length / kSlice);
-    result_.body.assign(length, 0);
-    std::vector<uint8_t> packet(kPacketSize);
-    for (uint32_t k = 0; k <= last; ++k) {
-        for (;;) {
-            if (failAt(Stage::kData) && k == faults_.faultPacket) return FailTerminate();
-            SendCode(kDataReq);
-            if (!ReadBlock(packet.data(), packet.size())) return;
-            ++result_.packetsSeen;
-            Note("e:PKT" + std::to_string(k));
-            if (failAt(Stage::kDataReply) && k == faults_.faultPacket) return FailTerminate();
-            bool good = PacketGood(packet.data());
-            if (good && Listed(faults_.rejectPackets, k, last)) {
-                Unlist(faults_.rejectPackets, k, last);
-                good = false;
-            }
-            SendCode(good ? kDataAck : kDataNack);
-            if (!Expect(kDataRcvAck)) return;
-            if (!good) continue;
-            const size_t at = size_t(k) * kSlice;
-            std::copy_n(packet.begin() + 1, std::min<size_t>(kSlice, length - at),
-                        result_.body.begin() + static_cast<ptrdiff_t>(at));
-            break;
-        }
-    }
-    if (failAt(Stage::kTerminate)) return FailTerminate();
-    SendCode(kSuccessTerminateReq);
-    if (Expect(kTerminateAck)) result_.completed = true;
-}
-
-// The receiver giving its database: it opens the transfer, then sends the
-// header and the packets as it is asked for them.
-void ReceiverSimulator::RunSender() {
-    const auto ackAt = [&](Stage stage) { return faults_.terminateAckAt == stage; };
-    const auto giveUp = [&] {
-        SendCode(kTerminateAck);
-        result_.completed = true;
-    };
-    std::vector<uint8_t> image = image_;
-    image.resize(std::max(image.size(), kHeaderSize));
-    uint8_t header[kHeaderSize];
-    std::copy_n(image.begin(), kHeaderSize, header);
-    SetLe32(header, kMagic);
-    if (faults_.unknownModel) SetLe32(header + 20, 0x123);
-    if (faults_.bodyLength) SetLe32(header + 28, *faults_.bodyLength);
-    const uint32_t length = Le32(header + 28);
-    image.resize(std::max(image.size(), kHeaderSize + length));
-    const uint32_t last = static_cast<uint32_t>(length / kSlice);
-
-    // The editor waits for the opening without limit; ask again now and then.
-    uint8_t byte = 0;
-    for (;;) {
-        if (Stopping()) return;
-        SendCode(kConnectReq);
-        if (ReadByte(byte, std::min(replyTimeout_, milliseconds(1000)))) {
-            Note(Hex("e:", byte));
-            if (byte == kConnectAck) break;
-        }
-    }
-    if (ackAt(Stage::kConnect)) return giveUp();
-    SendCode(kConnectReAck);
-
-    for (uint32_t attempt = 0;; ++attempt) {
-        if (!Expect(kHeaderReq)) return;
-        uint8_t sent[kHeaderSize];
-        std::copy_n(header, kHeaderSize, sent);
-        if (attempt < faults_.wrongMagicHeaders) SetLe32(sent, 0x12345678);
-        SetLe32(sent + 60, SumOf60(sent) + (faults_.wrongHeaderSum ? 1 : 0));
-        Send(sent, kHeaderSize);
-        Note("r:HDR");
-        ++result_.headersSeen;
-        if (!NextCode(byte)) return;
-        if (ackAt(Stage::kHeaderReply)) return giveUp();
-        SendCode(kHeaderRcvAck);
-        if (byte == kHeaderAck) break;
-    }
-
-    uint8_t packet[kPacketSize];
-    for (uint32_t k = 0; k <= last;) {
-        if (!Expect(kDataReq)) return;
-        packet[0] = 0x47;
-        std::memset(packet + 1, 0, kSlice);
-        const size_t at = size_t(k) * kSlice;
-        std::copy_n(image.begin() + static_cast<ptrdiff_t>(kHeaderSize + at),
-                    std::min<size_t>(kSlice, length - at), packet + 1);
-        uint32_t sum = 0;
-        for (size_t i = 1; i <= kSlice; ++i) sum += packet[i];
-        packet[1022] = static_cast<uint8_t>(sum >> 8);
-        packet[1023] = static_cast<uint8_t>(sum);
-        if (Listed(faults_.corruptPackets, k, last)) {
-            Unlist(faults_.corruptPackets, k, last);
-            packet[1 + (k * 13) % kSlice] ^= 0x01;
-        }
-        ++result_.packetsSeen;
-        if (faults_.pauseInPacket == k) {
-            faults_.pauseInPacket.reset();
-            Send(packet, kPacketSize / 2);
-            Note("r:PKT" + std::to_string(k) + "/2");
-            std::this_thread::sleep_for(faults_.pause);
-            Send(packet + kPacketSize / 2, kPacketSize / 2);
-        } else {
-            Send(packet, kPacketSize);
-        }
-        Note("r:PKT" + std::to_string(k));
-        if (!NextCode(byte)) return;
-        if (ackAt(Stage::kDataReply) && k == faults_.faultPacket) return giveUp();
-        SendCode(kDataRcvAck);
-        if (byte == kDataAck) ++k;
-    }
-    if (!Expect(kSuccessTerminateReq)) return;
-    SendCode(kTerminateAck);
-    result_.completed = true;
+    if (Expect(kTerminateAck, kFailTerminateReq)) result_.completed = true;
 }
 
 }  // namespace sonvik::sim

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,8 +39,12 @@ inline constexpr uint32_t kLastPacket = 0xFFFFFFFF;  // stands for the last pack
 
 struct Faults {
     // As data receiver.
-    uint32_t rejectHeaders = 0;            // HEADER_NACK to the first n headers
-    std::vector<uint32_t> rejectPackets;   // DATA_NACK once to each packet listed
+    uint32_t rejectHeaders = 0;           // HEADER_NACK to the first n headers
+    std::vector<uint32_t> rejectPackets;  // DATA_NACK once to each packet listed
+    // Stores each packet listed but answers DATA_NACK, once: its DATA_ACK as
+    // a noisy line can deliver it. It then stores the packet sent again as
+    // the next one and ends one packet early.
+    std::vector<uint32_t> nackStoredPackets;
     std::optional<Stage> failTerminateAt;  // FAIL_TERMINATE_REQ instead
     // As data sender.
     uint32_t wrongMagicHeaders = 0;  // the first n headers carry a wrong magic number
@@ -51,9 +56,20 @@ struct Faults {
     std::optional<uint32_t> pauseInPacket;  // stop halfway through this packet once
     std::chrono::milliseconds pause{0};     // for this long
     // Both.
-    uint32_t faultPacket = 0;   // the packet kData and kDataReply mean
+    uint32_t faultPacket = 0;  // the packet kData and kDataReply mean
+    // Closes its end of the line, as an unplugged adapter would: as data
+    // receiver at kHeader or kData in place of its request, as data sender at
+    // kData halfway through the packet.
+    std::optional<Stage> hangUpAt;
     uint32_t garbageBytes = 0;  // bytes that are no control code, before every reply
     bool silent = false;        // reads everything, answers nothing
+    // Line noise on every byte it sends: with probability noiseRate one bit
+    // is flipped, the byte is dropped, or a random byte follows it.
+    double noiseRate = 0;
+    uint64_t noiseSeed = 0;
+    // How often a request or reply goes again when the editor stays silent
+    // for the reply time-out (a noisy line loses bytes); 0 gives up at once.
+    uint32_t retries = 0;
 };
 
 struct Result {
@@ -65,10 +81,14 @@ struct Result {
     uint32_t packetsSeen = 0;
     // What passed, in order: "e:E1" a code from the editor, "r:E2" one to it,
     // "e:HDR"/"r:HDR" a header packet, "e:PKT3"/"r:PKT3" data packet 3,
-    // "r:junk" garbage, "r:PKT3/2" half a packet; "e:?xx" an unexpected byte.
+    // "r:junk" garbage, "r:PKT3/2" half a packet; "e:?xx" an unexpected byte;
+    // "noise:E8>E9", "noise:E7>dropped", "noise:E8+3C" what the noise did to
+    // a byte it sent; "r:hangup" its end closed.
     std::vector<std::string> transcript;
     uint64_t bytesFromEditor = 0;
     uint64_t bytesToEditor = 0;
+    uint64_t noiseEvents = 0;  // bytes flipped, dropped or followed by an extra one
+    std::chrono::steady_clock::time_point hungUp;  // when it closed its end, if it did
 };
 
 class ReceiverSimulator {
@@ -102,16 +122,30 @@ private:
 
     bool ReadByte(uint8_t& byte, std::chrono::milliseconds timeout);
     bool ReadBlock(uint8_t* into, size_t count);
-    // Waits for `code`, noting whatever else comes; false on time-out.
-    bool Expect(uint8_t code);
-    // The next byte, noted; false on time-out.
-    bool NextCode(uint8_t& code);
+    // Drops what the editor sent and was not read yet.
+    void Purge();
+    // Waits for `code`, noting whatever else comes; false on time-out. After
+    // each reply time-out of silence `again` goes again, up to the retries.
+    bool Expect(uint8_t code, std::optional<uint8_t> again = std::nullopt);
+    // Sends `request` and reads the block it asks for, asking again after a
+    // time-out, up to the retries.
+    bool Ask(uint8_t request, std::vector<uint8_t>& block);
+    // False, noting a silent editor, when the retries are used up.
+    bool MayRetry(uint32_t& tries);
     void Send(const uint8_t* bytes, size_t count);
+    void Write(const uint8_t* bytes, size_t count);
     void SendCode(uint8_t code);
     void SendGarbage();
+    void SendHeader(const uint8_t* header, uint32_t attempt);
+    void SendPacket(const std::vector<uint8_t>& image, uint32_t length, uint32_t k,
+                    bool halfOnly = false);
     void Note(std::string event);
     bool Stopping() const { return stop_.load(std::memory_order_acquire); }
     void FailTerminate();
+    void HangUp();
+    // Closing this end hangs the editor's end up, which throws away what it
+    // has not read yet: waits until it has read the last answer.
+    void LetTheEditorRead(std::chrono::milliseconds limit);
 
     Role role_;
     Faults faults_;
@@ -128,6 +162,8 @@ private:
     Result result_;
     std::vector<uint8_t> in_;  // bytes read ahead from the master
     size_t inBegin_ = 0;
+    std::mt19937_64 noise_;
+    uint64_t cleanBytesLeft_ = 0;  // before the next noisy one
 };
 
 // A model 5 image with a recognisable body: header (magic, model code 5, the

@@ -30,7 +30,9 @@ int Usage(bool asked = false) {
                  "        --wrong-magic N  --wrong-sum  --unknown-model  --body-length N\n"
                  "        --corrupt-packet K|last  --terminate-ack STAGE  --pause-in-packet K:MS\n"
                  "        --packet K|last (for the data stages)  --garbage N  --silent\n"
-                 "        --reply-timeout MS\n"
+                 "        --nack-stored K|last  --hang-up STAGE  --reply-timeout MS\n"
+                 "line:   --noise RATE (each byte sent: a bit flipped, dropped or one added)\n"
+                 "        --seed N  --retries N (answers sent again after silence, default 10)\n"
                  "stages: connect header header-reply data data-reply terminate\n");
     return asked ? 0 : 2;
 }
@@ -45,6 +47,12 @@ bool ParseNumber(const char* text, uint32_t& value) {
     if (end == text || *end != '\0' || v > 0xFFFFFFFFul) return false;
     value = static_cast<uint32_t>(v);
     return true;
+}
+
+bool ParseRate(const char* text, double& rate) {
+    char* end = nullptr;
+    rate = std::strtod(text, &end);
+    return end != text && *end == '\0' && rate >= 0 && rate <= 1;
 }
 
 bool ParseStage(const char* text, Stage& stage) {
@@ -72,6 +80,7 @@ int main(int argc, char** argv) {
     if (roleName != "receiver" && roleName != "sender") return Usage();
     const Role role = roleName == "receiver" ? Role::kDataReceiver : Role::kDataSender;
     Faults faults;
+    faults.retries = 10;
     std::string out, imagePath;
     uint32_t replyTimeout = 5000;
     for (int i = 2; i < argc; ++i) {
@@ -127,6 +136,20 @@ int main(int argc, char** argv) {
             faults.garbageBytes = n;
         } else if (arg == "--silent") {
             faults.silent = true;
+        } else if (arg == "--nack-stored") {
+            ok = needs(value && ParseNumber(value, n));
+            faults.nackStoredPackets.push_back(n);
+        } else if (arg == "--hang-up") {
+            ok = needs(value && ParseStage(value, stage));
+            faults.hangUpAt = stage;
+        } else if (arg == "--noise") {
+            ok = needs(value && ParseRate(value, faults.noiseRate));
+        } else if (arg == "--seed") {
+            ok = needs(value && ParseNumber(value, n));
+            faults.noiseSeed = n;
+        } else if (arg == "--retries") {
+            ok = needs(value && ParseNumber(value, n));
+            faults.retries = n;
         } else if (arg == "--reply-timeout") {
             ok = needs(value && ParseNumber(value, n));
             replyTimeout = n;
@@ -169,11 +192,12 @@ int main(int argc, char** argv) {
     }
     const Result& result = simulator.result();
     std::fprintf(
-        stderr, "irdsim: %s; %u headers, %u packets, %llu bytes in, %llu out\n",
+        stderr, "irdsim: %s; %u headers, %u packets, %llu bytes in, %llu out, %llu noisy\n",
         result.completed ? "transfer over" : (result.timedOut ? "editor went silent" : "stopped"),
         result.headersSeen, result.packetsSeen,
         static_cast<unsigned long long>(result.bytesFromEditor),
-        static_cast<unsigned long long>(result.bytesToEditor));
+        static_cast<unsigned long long>(result.bytesToEditor),
+        static_cast<unsigned long long>(result.noiseEvents));
     if (role == Role::kDataReceiver && result.completed && !out.empty() && !result.header.empty()) {
         std::ofstream file(out, std::ios::binary);
         file.write(reinterpret_cast<const char*>(result.header.data()), 64);

@@ -4,13 +4,11 @@
 
 namespace sonvik {
 
-CSendDlg::CSendDlg(PortChoice port, ImageBuilder build, std::string startupDirectory,
-                   QWidget* parent)
+CSendDlg::CSendDlg(PortChoice port, ImageBuilder build, QWidget* parent)
     : CTransferDlg(parent),
       ui_(std::make_unique<Ui::CSendDlg>()),
       port_(std::move(port)),
-      build_(std::move(build)),
-      startupDirectory_(std::move(startupDirectory)) {
+      build_(std::move(build)) {
     ui_->setupUi(this);
     connect(ui_->cancelButton, &QPushButton::clicked, this, &CSendDlg::reject);
     elapsedTimer_.setInterval(1000);
@@ -43,7 +41,7 @@ void CSendDlg::StartTransfer() {
             return;
         }
     }
-    upload_.Start(image, startupDirectory_);
+    upload_.Start(image);
 }
 
 void CSendDlg::StopEngine() {

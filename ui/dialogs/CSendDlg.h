@@ -25,8 +25,7 @@ class CSendDlg : public CTransferDlg {
 public:
     // `build` runs on the UI thread when the dialog opens; a refusal for
     // want of a database is "No Data", any other is shown with its reason.
-    CSendDlg(PortChoice port, ImageBuilder build, std::string startupDirectory,
-             QWidget* parent = nullptr);
+    CSendDlg(PortChoice port, ImageBuilder build, QWidget* parent = nullptr);
     ~CSendDlg() override;
 
     // Starts the upload when it is idle, else "Now Transfering.".
@@ -56,7 +55,6 @@ private:
     std::unique_ptr<Ui::CSendDlg> ui_;
     PortChoice port_;
     ImageBuilder build_;
-    std::string startupDirectory_;
     // Id 2313 on the window platform; a tick a second.
     QTimer elapsedTimer_;
     int elapsedMinutes_ = 0;

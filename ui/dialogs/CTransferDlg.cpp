@@ -134,6 +134,7 @@ void CTransferDlg::SetNumber(QLineEdit* field, uint32_t value) {
 
 void CTransferDlg::SetText(QLineEdit* field, const std::string& text) {
     field->setText(QString::fromStdString(text));
+    field->setCursorPosition(0);  // a text longer than the field shows its start
 }
 
 void CTransferDlg::SetRange(QProgressBar* bar, uint32_t upper) {

@@ -1,0 +1,97 @@
+// A receiver whose end of the line goes away mid-transfer (an unplugged USB
+// adapter): both engines end at once as failed, naming the device, and let
+// the port go.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+
+#include "link/DownloadTransfer.h"
+#include "link/UploadTransfer.h"
+#include "tests/link/LinkTestSupport.h"
+#include "tools/simulator/ReceiverSimulator.h"
+
+namespace sonvik {
+namespace {
+
+using namespace std::chrono_literals;
+using test::HoldsOpen;
+using test::RecordingDialog;
+
+// Far longer than the loss may take to notice: it must not be waited out.
+constexpr auto kByteTimeout = 5s;
+
+struct LostCase {
+    const char* name;
+    bool upload;
+    sim::Stage stage;
+    uint32_t packet;
+};
+
+class LostPortTest : public ::testing::TestWithParam<LostCase> {};
+
+template <typename Engine>
+std::chrono::steady_clock::time_point RunUntilFinished(Engine& engine) {
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (!engine.Finished() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    return std::chrono::steady_clock::now();
+}
+
+TEST_P(LostPortTest, EndsWithinTwoSecondsNamingThePort) {
+    const LostCase& c = GetParam();
+    sim::Faults faults;
+    faults.hangUpAt = c.stage;
+    faults.faultPacket = c.packet;
+    sim::ReceiverSimulator receiver(c.upload ? sim::Role::kDataReceiver : sim::Role::kDataSender,
+                                    faults, sim::PatternImage(5000));
+    ASSERT_TRUE(receiver.Open().ok());
+    receiver.setReplyTimeout(3s);
+    auto port = test::OpenPort(receiver.devicePath(), kByteTimeout);
+    ASSERT_NE(port, nullptr);
+    receiver.Start();
+
+    RecordingDialog dialog;
+    std::chrono::steady_clock::time_point finished;
+    TransferOutcome outcome;
+    if (c.upload) {
+        UploadTransfer upload;
+        ASSERT_TRUE(upload.Create(dialog, std::move(port)));
+        ASSERT_TRUE(upload.Start(sim::PatternImage(5000)));
+        finished = RunUntilFinished(upload);
+        ASSERT_TRUE(upload.Finished());
+        outcome = upload.outcome();
+        EXPECT_TRUE(upload.IsIdle());
+        EXPECT_FALSE(HoldsOpen(receiver.devicePath())) << "let go before the dialog closes";
+    } else {
+        BadHeaderCounter counter;
+        DownloadTransfer download(counter);
+        ASSERT_TRUE(download.Create(dialog, std::move(port)));
+        ASSERT_TRUE(download.Start());
+        finished = RunUntilFinished(download);
+        ASSERT_TRUE(download.Finished());
+        outcome = download.outcome();
+        EXPECT_FALSE(HoldsOpen(receiver.devicePath())) << "let go before the dialog closes";
+        EXPECT_FALSE(dialog.Has("ok"));
+    }
+    ASSERT_TRUE(receiver.Wait(5s));
+    const sim::Result& r = receiver.result();
+    ASSERT_EQ(r.transcript.back(), "r:hangup");
+    EXPECT_LT(finished - r.hungUp, 2s);
+
+    const std::string lost = receiver.devicePath() + " was disconnected.";
+    EXPECT_EQ(outcome, TransferOutcome::kFailed);
+    EXPECT_EQ(dialog.LastStatus(), lost);
+    EXPECT_EQ(dialog.Only("box:"), std::vector<std::string>{"box:" + lost});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Transfers, LostPortTest,
+    ::testing::Values(LostCase{"UploadBeforeTheHeader", true, sim::Stage::kHeader, 0},
+                      LostCase{"UploadBeforeAPacket", true, sim::Stage::kData, 2},
+                      LostCase{"DownloadInsideAPacket", false, sim::Stage::kData, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace sonvik
