@@ -40,11 +40,13 @@ ShellMessageBox::Answer ShellMessageBox::YesNoCancel(QWidget* parent, const QStr
     return Ask(parent, text, Kind::kYesNoCancel);
 }
 
-ShellMessageBox::Answer ShellMessageBox::YesNo(QWidget* parent, const QString& text) {
-    return Ask(parent, text, Kind::kYesNo);
+ShellMessageBox::Answer ShellMessageBox::YesNo(QWidget* parent, const QString& text,
+                                               bool defaultYes) {
+    return Ask(parent, text, Kind::kYesNo, defaultYes);
 }
 
-ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& text, Kind kind) {
+ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& text, Kind kind,
+                                             bool defaultYes) {
     MessageHooks& hooks = messageHooks();
     if (hooks.testing || !hooks.answers.empty()) {
         hooks.shown.append(text);
@@ -61,7 +63,8 @@ ShellMessageBox::Answer ShellMessageBox::Ask(QWidget* parent, const QString& tex
     }
     if (kind == Kind::kYesNo) {
         return QMessageBox::question(parent, kCaption, text, QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No) == QMessageBox::Yes
+                                     defaultYes ? QMessageBox::Yes : QMessageBox::No) ==
+                       QMessageBox::Yes
                    ? Yes
                    : No;
     }

@@ -19,8 +19,9 @@ public:
     static void Information(QWidget* parent, const QString& text);
     // Yes, No and Cancel; Escape or closing the box answers Cancel.
     static Answer YesNoCancel(QWidget* parent, const QString& text);
-    // Yes and No, No the default; Escape or closing the box answers No.
-    static Answer YesNo(QWidget* parent, const QString& text);
+    // Yes and No, No the default unless `defaultYes`; Escape or closing the
+    // box answers No.
+    static Answer YesNo(QWidget* parent, const QString& text, bool defaultYes = false);
 
     // Test hooks. While testing mode is on no box is ever shown: a queued
     // answer is taken, or the box's safe answer (OK, Cancel, No) when none is
@@ -31,7 +32,7 @@ public:
 
 private:
     enum class Kind { kInformation, kYesNoCancel, kYesNo };
-    static Answer Ask(QWidget* parent, const QString& text, Kind kind);
+    static Answer Ask(QWidget* parent, const QString& text, Kind kind, bool defaultYes = false);
 };
 
 class ShellFileDialog {

@@ -8,6 +8,7 @@
 #include "database/ByteOrder.h"
 #include "shell/AboutDlg.h"
 #include "shell/MainFrame.h"
+#include "shell/Recovery.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
@@ -31,7 +32,9 @@ CSonvik2App::CSonvik2App() {
 }
 
 CSonvik2App::~CSonvik2App() {
-    // The window goes before the document it shows.
+    // The window goes before the document it shows; the recovery copy with
+    // the document, as the editor ends normally.
+    recovery_.reset();
     frame_.reset();
     doc_.reset();
 }
@@ -80,7 +83,24 @@ bool CSonvik2App::InitInstance(const QStringList& arguments) {
     frame_->InitialUpdate();
     startupDirectory = QDir::currentPath().left(kMaxPath);
     ReadConfigFile();
+    recovery_ = std::make_unique<CRecoveryKeeper>(*doc_);
+    OfferRecovery();
     return true;
+}
+
+void CSonvik2App::OfferRecovery() {
+    for (const CRecoveryKeeper::LeftOver& copy : recovery_->FindLeftOvers()) {
+        const QString name = copy.document.isEmpty() ? CSonvik2Doc::DefaultTitle()
+                                                     : QDir::toNativeSeparators(copy.document);
+        const QString question =
+            QStringLiteral("Sonvik2 did not close normally. Restore the unsaved changes to %1?")
+                .arg(name);
+        if (ShellMessageBox::YesNo(frame_.get(), question, true) == ShellMessageBox::Yes &&
+            doc_->SaveModified() && doc_->OpenRecovered(copy.image, copy.document)) {
+            frame_->InitialUpdate();
+        }
+        recovery_->Discard(copy);
+    }
 }
 
 void CSonvik2App::ReadConfigFile() {

@@ -16,6 +16,7 @@
 namespace sonvik {
 
 class CMainFrame;
+class CRecoveryKeeper;
 class CSonvik2Doc;
 
 class CSonvik2App : public QObject {
@@ -29,9 +30,8 @@ public:
     // shown.
     bool InitInstance(const QStringList& arguments);
 
-    // The one application object, for the dialogs that read the port choice.
-
     CSonvik2Doc* document() const { return doc_.get(); }
+    CRecoveryKeeper* recovery() const { return recovery_.get(); }
     CMainFrame* mainFrame() const { return frame_.get(); }
     RecentFileList& recentFiles() { return recentFiles_; }
     ShellSettings& settings() { return settings_; }
@@ -56,8 +56,11 @@ public:
 private:
     void ReadConfigFile();
     void RecentFilesChanged();
+    // Offers the unsaved changes an editor that died left behind.
+    void OfferRecovery();
 
     std::unique_ptr<CSonvik2Doc> doc_;
+    std::unique_ptr<CRecoveryKeeper> recovery_;
     std::unique_ptr<CMainFrame> frame_;
     RecentFileList recentFiles_;
     ShellSettings settings_;

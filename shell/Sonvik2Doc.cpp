@@ -147,6 +147,30 @@ bool CSonvik2Doc::OnOpenDocument(const QString& path) {
     return true;
 }
 
+bool CSonvik2Doc::OpenRecovered(const QString& copy, const QString& document) {
+    QFile file(copy);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(Reason(kOpenFailed, copy, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.read(kWorkBufferSize);
+    std::istringstream in(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
+    if (const Status status = core_.LoadDataFile(in); !status.ok()) {
+        Fail(Reason(kOpenFailed, copy, QString::fromStdString(status.message())));
+        return false;
+    }
+    if (document.isEmpty()) {
+        openedPath_.clear();
+        pathName_.clear();
+        SetTitle(DefaultTitle());
+    } else {
+        openedPath_ = QFileInfo(document).absoluteFilePath();
+        SetPathName(document);
+    }
+    core_.MarkUnsaved();
+    return true;
+}
+
 bool CSonvik2Doc::MakeBackup(const QString& path) {
     if (!SameFile(path, openedPath_)) return true;
     const QString backup = BackupPath(path);

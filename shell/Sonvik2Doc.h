@@ -52,6 +52,10 @@ public:
 
     // "New": only the title and the modified flag; the database stays.
     void OnNewDocument();
+    // Takes a recovery copy as the document: modified, under the name of the
+    // file it belongs to (none for an untitled document), whose first save
+    // keeps that file's ".bak" as an open of it would.
+    bool OpenRecovered(const QString& copy, const QString& document);
     // Reads the file into the database. A failure is shown to the user and
     // leaves title, database and sheet as they were.
     bool OnOpenDocument(const QString& path);

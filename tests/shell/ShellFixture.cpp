@@ -1,6 +1,7 @@
 #include "tests/shell/ShellFixture.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -64,6 +65,11 @@ std::vector<std::string>& ShellTest::PageLog() {
 void ShellTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
+    // Recovery copies go to the scratch folder too, where the editor's start-up
+    // puts them (its settings key names the folder).
+    qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
+    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
+    QCoreApplication::setApplicationName(QStringLiteral("Sonvik2"));
     ShellMessageBox::setTestingMode(true);
     PageLog().clear();
     CSheet::setPageFactory([](int index, CSonvik2Doc&, QWidget* parent) -> SheetPage* {

@@ -1,0 +1,69 @@
+#pragma once
+
+// Crash recovery: while the document has unsaved changes, a copy of it (the
+// image Save would write, and the file it belongs to) is kept in the user's
+// state folder, so an editor that dies does not take the edits with it.
+//
+// Each running editor holds a lock in that folder and writes its copy under
+// its process id; a copy whose lock nobody holds was left by an editor that
+// did not end normally. The copy is written a moment after a change, at most
+// once a second, on a worker thread; it goes when the document is saved,
+// closed without saving or replaced, and when the editor ends normally.
+#include <QFuture>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+namespace sonvik {
+
+class CSonvik2Doc;
+
+class CRecoveryKeeper : public QObject {
+    Q_OBJECT
+public:
+    // How long after a change the copy is written; changes in between go
+    // with it.
+    static constexpr int kDelayMs = 2000;
+
+    explicit CRecoveryKeeper(CSonvik2Doc& doc, QObject* parent = nullptr);
+    ~CRecoveryKeeper() override;
+
+    // A copy left by an editor that did not end normally.
+    struct LeftOver {
+        QString image;     // the copy's image file
+        QString document;  // the file it belongs to; empty for an untitled document
+    };
+    // The copies of editors no longer running; their locks are taken over,
+    // so another editor starting now does not offer them again.
+    std::vector<LeftOver> FindLeftOvers();
+    // Forgets a left-over copy: it was restored or declined.
+    void Discard(const LeftOver& copy);
+
+    // The folder the copies live in.
+    static QString Folder();
+    // Test hook: the copy now rather than after the delay.
+    void WriteNow();
+
+private:
+    void DocumentChanged();
+    void Write();
+    void Remove();
+
+    CSonvik2Doc& doc_;
+    QString folder_;
+    QString imagePath_;  // this editor's copy
+    QString pathPath_;   // the file name it belongs to
+    std::unique_ptr<QLockFile> lock_;
+    struct Adopted {
+        QString image;
+        std::unique_ptr<QLockFile> lock;
+    };
+    std::vector<Adopted> adopted_;  // the locks of left-over copies
+    QTimer delay_;
+    QFuture<void> writing_;
+};
+
+}  // namespace sonvik
