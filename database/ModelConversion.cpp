@@ -106,10 +106,11 @@ Status ParseModelCode(std::string_view text, ModelCode& code) {
     const auto [end, error] =
         std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size()) {
-        return Status::Error(StatusCode::kInvalidArgument,
-                             "\"" + std::string(text) +
-                                 "\" is not a model code; the known codes are " + KnownCodes() +
-                                 ".");
+        // Built by appending: GCC 12 misreads a literal + a temporary at -O3 (-Wrestrict).
+        std::string message = "\"";
+        message.append(text).append("\" is not a model code; the known codes are ");
+        message.append(KnownCodes()).append(".");
+        return Status::Error(StatusCode::kInvalidArgument, std::move(message));
     }
     if (!IsKnownModelCode(value)) {
         return Status::Error(StatusCode::kInvalidModel,

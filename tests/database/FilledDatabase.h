@@ -89,7 +89,7 @@ inline void FillDatabase(ChannelDatabase& db, const TableCounts& c, uint32_t see
     }
     for (int g = 0; g < c.groups; ++g) {
         FavoriteGroup& group = db.groups[size_t(g)];
-        SetName(group.name, sizeof group.name, "G" + text(sizeof group.name - 1));
+        SetName(group.name, sizeof group.name, std::string("G").append(text(sizeof group.name - 1)));
         group.count = static_cast<uint16_t>(below(c.groupEntries + 1));
         for (int k = 0; k < group.count; ++k) {
             group.programIndices[k] = static_cast<uint16_t>(below(c.programs));

@@ -53,13 +53,15 @@ TEST_P(History, RandomEditsUndoAndRedoToEveryStateByteForByte) {
     const std::vector<uint8_t> originalImage = ImageOf(doc);
     std::vector<std::vector<uint8_t>> states{StateOf(doc)};
     size_t current = 0;
-    std::optional<size_t> saved = 0;
+    // The saved state's place in `states`; kNone once no state is saved.
+    constexpr size_t kNone = SIZE_MAX;
+    size_t saved = 0;
 
     for (int step = 0; step < 60; ++step) {
         const std::vector<uint8_t> before = StateOf(doc);
         const Did did = RandomEdit(doc, random);
         const std::vector<uint8_t> after = StateOf(doc);
-        const std::string at = "step " + std::to_string(step);
+        const std::string at = std::string("step ").append(std::to_string(step));
 
         if (did == Did::kUndo) {
             if (current > 0) --current;
@@ -74,7 +76,7 @@ TEST_P(History, RandomEditsUndoAndRedoToEveryStateByteForByte) {
         } else {
             // A new step: the undone states are gone, and with them a saved one.
             states.resize(current + 1);
-            if (saved && *saved > current) saved.reset();
+            if (saved != kNone && saved > current) saved = kNone;
             states.push_back(after);
             ++current;
             ASSERT_EQ(doc.history().StepCount(), states.size() - 1) << at;

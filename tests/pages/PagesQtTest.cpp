@@ -239,7 +239,7 @@ TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
 // Lists of thousands of rows: the row the page selects after a refill is in view.
 TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
     DbBuilder b(doc, kModel5);
-    for (int i = 5; i < kMaxPrograms; ++i) b.Program("P" + std::to_string(i), 0);
+    for (int i = 5; i < kMaxPrograms; ++i) b.Program(std::string("P").append(std::to_string(i)), 0);
     page2->Refresh();
     auto* channels = Child<QListWidget>(*page2, "channelList");
     ASSERT_EQ(channels->count(), kMaxPrograms);

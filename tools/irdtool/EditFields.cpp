@@ -51,7 +51,10 @@ const Field* Find(const Field (&fields)[N], std::string_view name) {
 template <size_t N>
 std::string Names(const Field (&fields)[N]) {
     std::string out;
-    for (const Field& f : fields) out += (out.empty() ? "" : " ") + std::string(f.name);
+    for (const Field& f : fields) {
+        if (!out.empty()) out += ' ';
+        out += f.name;
+    }
     return out;
 }
 
