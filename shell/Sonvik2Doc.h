@@ -50,6 +50,11 @@ public:
     bool Undo();
     bool Redo();
 
+    // The document no longer stands for its file (it became another model's
+    // database): untitled, so a save asks for a name. Undo does not bring the
+    // name back; only a name the user chooses is ever written to.
+    void DetachFromFile();
+
     // "New": only the title and the modified flag; the database stays.
     void OnNewDocument();
     // Reads the file into the database. A failure is shown to the user and
@@ -76,6 +81,9 @@ signals:
 
 private:
     void SetPathName(const QString& path);
+    // Reloads the pages after an undo or redo, or rebuilds them when it
+    // switched the model.
+    void PagesAfterStep(ModelCode modelBefore);
     void SetTitle(const QString& title);
     bool MakeBackup(const QString& path);
     void Fail(const QString& text) const;
