@@ -41,7 +41,8 @@ bool WriteDatabase(const QString& path,
     if (!doc.LoadImage(sonvik::testing::RandomImage(sonvik::kModel5, counts, 3)).ok()) return false;
     shape(doc.database());
     std::vector<uint8_t> image;
-    return doc.BuildFileImage(image).ok() && sonvik::WriteWholeFile(path, image).ok();
+    return doc.BuildFileImage(image).ok() &&
+           sonvik::WriteFileDurably(path, image, QString()).isEmpty();
 }
 
 // `lists` lists of 3,900 entries each, every one shuffled.
