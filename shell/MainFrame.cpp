@@ -10,6 +10,8 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "shell/ExchangeCommands.h"
+#include "shell/PrintCommands.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2App.h"
@@ -31,7 +33,8 @@ const QString kFrameTitle = QStringLiteral("Sonvik2N");
 
 }  // namespace
 
-CMainFrame::CMainFrame(CSonvik2App& app, CSonvik2Doc& doc) : app_(app), doc_(doc) {
+CMainFrame::CMainFrame(CSonvik2App& app, CSonvik2Doc& doc)
+    : app_(app), doc_(doc), print_(std::make_unique<PrintCommands>(doc, this)) {
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/sonvik2.svg")));
 }
@@ -56,6 +59,16 @@ QString CMainFrame::CommandPrompt(int commandId) {
             return QStringLiteral("Save the active document with a new name");
         case cmd::kFilePrint:
             return QStringLiteral("Print the active document");
+        case cmd::kFilePrintPreview:
+            return tr("Display full pages");
+        case cmd::kFilePrintSetup:
+            return tr("Change the printer and printing options");
+        case cmd::kConvertToModel:
+            return tr("Convert the database to another receiver model");
+        case cmd::kApplyOrderFrom:
+            return tr("Order the program lists after those of another database file");
+        case cmd::kFileExport:
+            return tr("Write the programs to a CSV file");
         case cmd::kAppExit:
             return QStringLiteral("Quit the application; prompts to save documents");
         case cmd::kAppAbout:
@@ -114,6 +127,7 @@ void CMainFrame::BuildMenus() {
         MakeAction(cmd::kFileOpen, QStringLiteral("&Open..."), QKeySequence::Open));
     fileMenu_->addAction(MakeAction(cmd::kFileSave, QStringLiteral("&Save"), QKeySequence::Save));
     fileMenu_->addAction(MakeAction(cmd::kFileSaveAs, QStringLiteral("Save &As...")));
+    AddExchangeItems();
     fileMenu_->addSeparator();
     recentAnchor_ = fileMenu_->addSeparator();
     fileMenu_->addAction(MakeAction(cmd::kAppExit, QStringLiteral("E&xit")));
@@ -153,16 +167,27 @@ void CMainFrame::BuildMenus() {
     help->addAction(MakeAction(cmd::kAppAbout, QStringLiteral("&About Sonvik2...")));
 }
 
+void CMainFrame::AddExchangeItems() {
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(MakeAction(cmd::kConvertToModel, tr("&Convert To Model...")));
+    fileMenu_->addAction(MakeAction(cmd::kApplyOrderFrom, tr("Apply O&rder From...")));
+    fileMenu_->addAction(MakeAction(cmd::kFileExport, tr("&Export...")));
+    fileMenu_->addSeparator();
+    fileMenu_->addAction(MakeAction(cmd::kFilePrint, tr("&Print..."), QKeySequence::Print));
+    fileMenu_->addAction(MakeAction(cmd::kFilePrintPreview, tr("Print Pre&view...")));
+    fileMenu_->addAction(MakeAction(cmd::kFilePrintSetup, tr("Print Set&up...")));
+}
+
 void CMainFrame::AddAccelerators() {
     struct Accelerator {
         int id;
         QList<QKeySequence> keys;
     };
     // Keys without a menu item; only "New" does something. The edit keys stay
-    // with a focused text field, which overrides them.
+    // with a focused text field, which overrides them. Print (Ctrl+P) has its
+    // item in the "File" menu.
     const Accelerator accelerators[] = {
         {cmd::kFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {cmd::kFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {cmd::kEditCut,
          {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {cmd::kEditCopy,
@@ -177,8 +202,6 @@ void CMainFrame::AddAccelerators() {
         action->setShortcuts(accelerator.keys);
         addAction(action);
     }
-    // Print Setup has no key or item, but keeps its id like the others.
-    MakeAction(cmd::kFilePrintSetup, QStringLiteral("Print Setup"));
 }
 
 bool CMainFrame::BuildToolBar() {
@@ -363,6 +386,24 @@ void CMainFrame::OnCommand(int commandId) {
         case cmd::kPlatformSettings:
             OnPlatformSettings();
             return;
+        case cmd::kConvertToModel:
+            ExchangeCommands::ConvertToModel(doc_, this);
+            return;
+        case cmd::kApplyOrderFrom:
+            ExchangeCommands::ApplyOrderFrom(doc_, this);
+            return;
+        case cmd::kFileExport:
+            ExchangeCommands::Export(doc_, this);
+            return;
+        case cmd::kFilePrint:
+            print_->Print();
+            return;
+        case cmd::kFilePrintPreview:
+            print_->Preview();
+            return;
+        case cmd::kFilePrintSetup:
+            print_->PageSetup();
+            return;
         default:
             break;
     }
@@ -371,7 +412,7 @@ void CMainFrame::OnCommand(int commandId) {
         return;
     }
     RoutePageCommand(commandId);
-    // Print, Print Setup, cut, copy, paste and the pane keys have nothing to do.
+    // Cut, copy, paste and the pane keys have nothing to do.
 }
 
 void CMainFrame::RoutePageCommand(int commandId) {

@@ -4,6 +4,7 @@
 // and the routing of every command id to its handler.
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
 class QAction;
 class QLabel;
@@ -16,6 +17,7 @@ namespace sonvik {
 class CSonvik2App;
 class CSonvik2Doc;
 class CSonvik2View;
+class PrintCommands;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -59,6 +61,7 @@ protected:
 private:
     QAction* MakeAction(int commandId, const QString& text, const QKeySequence& key = {});
     void BuildMenus();
+    void AddExchangeItems();
     bool BuildToolBar();
     bool BuildStatusBar();
     void AddAccelerators();
@@ -79,6 +82,7 @@ private:
     QAction* recentAnchor_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentActions_;
     QHash<int, QAction*> actions_;
+    std::unique_ptr<PrintCommands> print_;
     bool keepSize_ = false;
 };
 

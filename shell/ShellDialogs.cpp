@@ -2,6 +2,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <deque>
 
 namespace sonvik {
@@ -27,6 +31,16 @@ struct FileHooks {
 
 FileHooks& fileHooks() {
     static FileHooks hooks;
+    return hooks;
+}
+
+struct PrintHooks {
+    ShellPrintDialog::Answer next;
+    QString lastTitle;
+};
+
+PrintHooks& printHooks() {
+    static PrintHooks hooks;
     return hooks;
 }
 
@@ -85,6 +99,11 @@ void ShellMessageBox::setTestingMode(bool on) {
     messageHooks().answers.clear();
     messageHooks().shown.clear();
     fileHooks() = FileHooks();
+    printHooks() = PrintHooks();
+}
+
+bool ShellMessageBox::testingMode() {
+    return messageHooks().testing;
 }
 
 void ShellMessageBox::setNextAnswer(Answer answer) {
@@ -118,11 +137,11 @@ QString ShellFileDialog::GetOpenFileName(QWidget* parent, const QString& title,
 }
 
 QString ShellFileDialog::GetSaveFileName(QWidget* parent, const QString& title,
-                                         const QString& suggested) {
+                                         const QString& suggested, const QString& filters) {
     if (std::optional<QString> next = TakeNext(title)) return *next;
-    // The ".ird" extension is added by the caller, so a typed name without
-    // one gets it whichever filter was chosen.
-    return QFileDialog::getSaveFileName(parent, title, suggested, Filters());
+    // The extension is added by the caller, so a typed name without one gets
+    // it whichever filter was chosen.
+    return QFileDialog::getSaveFileName(parent, title, suggested, filters);
 }
 
 void ShellFileDialog::setNextFileName(const QString& fileName) {
@@ -131,6 +150,54 @@ void ShellFileDialog::setNextFileName(const QString& fileName) {
 
 QString ShellFileDialog::lastTitle() {
     return fileHooks().lastTitle;
+}
+
+std::optional<bool> ShellPrintDialog::TakeNext(const QString& title, QPrinter& printer) {
+    PrintHooks& hooks = printHooks();
+    Answer next;
+    next.swap(hooks.next);
+    if (next) {
+        hooks.lastTitle = title;
+        return next(printer);
+    }
+    if (messageHooks().testing) {
+        hooks.lastTitle = title;
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool ShellPrintDialog::Print(QPrinter& printer, QWidget* parent) {
+    if (std::optional<bool> answer = TakeNext(QStringLiteral("Print"), printer)) return *answer;
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool ShellPrintDialog::PageSetup(QPrinter& printer, QWidget* parent) {
+    if (std::optional<bool> answer = TakeNext(QStringLiteral("Page Setup"), printer)) {
+        return *answer;
+    }
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void ShellPrintDialog::Preview(QPrinter& printer, QWidget* parent,
+                               const std::function<void(QPrinter*)>& paint) {
+    if (std::optional<bool> answer = TakeNext(QStringLiteral("Print Preview"), printer)) {
+        if (*answer) paint(&printer);
+        return;
+    }
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    dialog.exec();
+}
+
+void ShellPrintDialog::setNextAnswer(Answer answer) {
+    printHooks().next = std::move(answer);
+}
+
+QString ShellPrintDialog::lastTitle() {
+    return printHooks().lastTitle;
 }
 
 }  // namespace sonvik

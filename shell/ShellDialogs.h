@@ -5,8 +5,10 @@
 // showing the dialog.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace sonvik {
@@ -29,6 +31,7 @@ public:
     static void setTestingMode(bool on);
     static void setNextAnswer(Answer answer);
     static QStringList takeShownTexts();
+    static bool testingMode();
 
 private:
     enum class Kind { kInformation, kYesNoCancel, kYesNo };
@@ -37,11 +40,12 @@ private:
 
 class ShellFileDialog {
 public:
-    // The filters every file dialog offers, ".ird" first.
+    // The filters the database file dialogs offer, ".ird" first.
     static QString Filters();
     // An empty result means the user cancelled.
     static QString GetOpenFileName(QWidget* parent, const QString& title, const QString& dir);
-    static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& suggested);
+    static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                   const QString& filters = Filters());
 
     // Test hooks: the next dialog returns this name (empty: cancelled) and
     // its title is recorded.
@@ -50,6 +54,31 @@ public:
 
 private:
     static std::optional<QString> TakeNext(const QString& title);
+};
+
+// The print, print preview and page set-up dialogs over one printer, so a
+// choice made in one holds for the others.
+class ShellPrintDialog {
+public:
+    // True when the user chose to print; the printer holds the choice.
+    static bool Print(QPrinter& printer, QWidget* parent);
+    // True when accepted; the printer holds the page set-up.
+    static bool PageSetup(QPrinter& printer, QWidget* parent);
+    // Shows the pages `paint` draws on the printer it is handed, as often as
+    // the preview needs them; the preview can print them too.
+    static void Preview(QPrinter& printer, QWidget* parent,
+                        const std::function<void(QPrinter*)>& paint);
+
+    // Test hook: the next dialog is not shown; `answer` sets the printer up
+    // and says whether the dialog was accepted (an accepted preview paints
+    // once). In testing mode without an answer every dialog is cancelled.
+    using Answer = std::function<bool(QPrinter&)>;
+    static void setNextAnswer(Answer answer);
+    // The title of the last dialog answered by the hook.
+    static QString lastTitle();
+
+private:
+    static std::optional<bool> TakeNext(const QString& title, QPrinter& printer);
 };
 
 }  // namespace sonvik

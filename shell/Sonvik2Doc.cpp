@@ -3,12 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <sstream>
-#include <string>
 #include <vector>
 
-#include "database/FileSync.h"
+#include "shell/DocumentFiles.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2View.h"
@@ -19,37 +16,12 @@ namespace {
 const QString kOpenFailed = QStringLiteral("Failed to open document.");
 const QString kSaveFailed = QStringLiteral("Failed to save document.");
 
-QString Reason(const QString& headline, const QString& path, const QString& why) {
-    return QStringLiteral("%1\n\n%2: %3").arg(headline, QDir::toNativeSeparators(path), why);
-}
-
 // Two names for one file, even when one of them is relative.
 bool SameFile(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return false;
     const QString ca = QFileInfo(a).canonicalFilePath();
     const QString cb = QFileInfo(b).canonicalFilePath();
     return !ca.isEmpty() && ca == cb;
-}
-
-// Commits a written save so that it is on disk when this returns: QSaveFile
-// syncs before its rename but keeps quiet when that fails, and leaves the
-// folder entry to chance. The failure's text, or empty.
-QString CommitDurably(QSaveFile& file, const QString& path) {
-    if (!file.flush()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return Reason(kSaveFailed, path, why);
-    }
-    const std::string name = QFileInfo(path).absoluteFilePath().toStdString();
-    if (const Status synced = SyncFile(file.handle(), name); !synced.ok()) {
-        file.cancelWriting();
-        return kSaveFailed + QStringLiteral("\n\n") + QString::fromStdString(synced.message());
-    }
-    if (!file.commit()) return Reason(kSaveFailed, path, file.errorString());
-    if (const Status synced = SyncFolderOf(name); !synced.ok()) {
-        return kSaveFailed + QStringLiteral("\n\n") + QString::fromStdString(synced.message());
-    }
-    return {};
 }
 
 }  // namespace
@@ -92,15 +64,32 @@ void CSonvik2Doc::ReloadPages() {
 }
 
 bool CSonvik2Doc::Undo() {
+    const ModelCode before = database().activeModel;
     if (!core_.Undo()) return false;
-    ReloadPages();
+    PagesAfterStep(before);
     return true;
 }
 
 bool CSonvik2Doc::Redo() {
+    const ModelCode before = database().activeModel;
     if (!core_.Redo()) return false;
-    ReloadPages();
+    PagesAfterStep(before);
     return true;
+}
+
+void CSonvik2Doc::PagesAfterStep(ModelCode modelBefore) {
+    // A step that switched the model (a conversion) changed the limits the
+    // pages were built with: they start afresh, as after a load.
+    if (database().activeModel != modelBefore) {
+        RefreshPages();
+    } else {
+        ReloadPages();
+    }
+}
+
+void CSonvik2Doc::DetachFromFile() {
+    pathName_.clear();
+    SetTitle(DefaultTitle());
 }
 
 void CSonvik2Doc::SetTitle(const QString& title) {
@@ -122,23 +111,12 @@ void CSonvik2Doc::OnNewDocument() {
 }
 
 bool CSonvik2Doc::OnOpenDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(Reason(kOpenFailed, path, file.errorString()));
-        return false;
-    }
-    // Header and the longest body fit a work buffer; what follows is never read.
-    const QByteArray bytes = file.read(kWorkBufferSize);
-    if (file.error() != QFileDevice::NoError) {
-        Fail(Reason(kOpenFailed, path, file.errorString()));
-        return false;
-    }
-    std::istringstream in(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    const Status status = core_.LoadDataFile(in);
+    const Status status = LoadDocumentFile(path, core_);
     if (!status.ok()) {
         // The refusal of an unknown model keeps its own text; others name the file.
         const QString why = QString::fromStdString(status.message());
-        Fail(status.code() == StatusCode::kInvalidModel ? why : Reason(kOpenFailed, path, why));
+        Fail(status.code() == StatusCode::kInvalidModel ? why
+                                                        : FileFailure(kOpenFailed, path, why));
         return false;
     }
     // The load started a new history, unmodified.
@@ -148,15 +126,8 @@ bool CSonvik2Doc::OnOpenDocument(const QString& path) {
 }
 
 bool CSonvik2Doc::OpenRecovered(const QString& copy, const QString& document) {
-    QFile file(copy);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(Reason(kOpenFailed, copy, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.read(kWorkBufferSize);
-    std::istringstream in(std::string(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (const Status status = core_.LoadDataFile(in); !status.ok()) {
-        Fail(Reason(kOpenFailed, copy, QString::fromStdString(status.message())));
+    if (const Status status = LoadDocumentFile(copy, core_); !status.ok()) {
+        Fail(FileFailure(kOpenFailed, copy, QString::fromStdString(status.message())));
         return false;
     }
     if (document.isEmpty()) {
@@ -177,7 +148,7 @@ bool CSonvik2Doc::MakeBackup(const QString& path) {
     if (QFileInfo::exists(backup)) return true;  // the first copy stays the original
     QFile original(path);
     if (original.copy(backup)) return true;
-    Fail(Reason(
+    Fail(FileFailure(
         kSaveFailed, backup,
         QStringLiteral("the backup copy could not be made (%1)").arg(original.errorString())));
     return false;
@@ -194,19 +165,7 @@ bool CSonvik2Doc::OnSaveDocument(const QString& path) {
     }
     if (!MakeBackup(path)) return false;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        Fail(Reason(kSaveFailed, path, file.errorString()));
-        return false;
-    }
-    const auto size = static_cast<qint64>(image.size());
-    if (file.write(reinterpret_cast<const char*>(image.data()), size) != size) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        Fail(Reason(kSaveFailed, path, why));
-        return false;
-    }
-    if (const QString why = CommitDurably(file, path); !why.isEmpty()) {
+    if (const QString why = WriteFileDurably(path, image, kSaveFailed); !why.isEmpty()) {
         Fail(why);
         return false;
     }

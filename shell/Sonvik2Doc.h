@@ -50,6 +50,11 @@ public:
     bool Undo();
     bool Redo();
 
+    // The document no longer stands for its file (it became another model's
+    // database): untitled, so a save asks for a name. Undo does not bring the
+    // name back; only a name the user chooses is ever written to.
+    void DetachFromFile();
+
     // "New": only the title and the modified flag; the database stays.
     void OnNewDocument();
     // Takes a recovery copy as the document: modified, under the name of the
@@ -80,6 +85,9 @@ signals:
 
 private:
     void SetPathName(const QString& path);
+    // Reloads the pages after an undo or redo, or rebuilds them when it
+    // switched the model.
+    void PagesAfterStep(ModelCode modelBefore);
     void SetTitle(const QString& title);
     bool MakeBackup(const QString& path);
     void Fail(const QString& text) const;

@@ -6,9 +6,9 @@
 #include <QToolBar>
 #include <memory>
 
-#include "ui/CommandIds.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellSettings.h"
+#include "ui/CommandIds.h"
 
 namespace sonvik::WindowState {
 namespace {

@@ -16,6 +16,7 @@ inline constexpr int kFileSave = 57603;
 inline constexpr int kFileSaveAs = 57604;
 inline constexpr int kFilePrintSetup = 57606;
 inline constexpr int kFilePrint = 57607;
+inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kFileMru1 = 57616;  // to kFileMru1 + 3
 inline constexpr int kAppAbout = 57664;
 inline constexpr int kAppExit = 57665;
@@ -49,8 +50,12 @@ inline constexpr int kAddSatellite = 32778;
 inline constexpr int kAddProgram = 32785;
 inline constexpr int kDeleteProgram = 32786;
 
-// Our own addition: the platform settings dialog in the "Tools" menu.
+// Our own additions: the platform settings dialog in the "Tools" menu, and
+// the exchange with other models and programs in the "File" menu.
 inline constexpr int kPlatformSettings = 32800;
+inline constexpr int kConvertToModel = 32801;
+inline constexpr int kApplyOrderFrom = 32802;
+inline constexpr int kFileExport = 32803;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;

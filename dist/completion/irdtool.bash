@@ -32,7 +32,7 @@ _irdtool() {
                 mapfile -t COMPREPLY < <(compgen -W "COM1 COM2 COM3 COM4 $devices" -- "$cur")
                 return 0
                 ;;
-            FILE | IN | OUT) ;;
+            FILE | IN | OUT | REF) ;;
             ?*) return 0 ;;  # a number or a name: nothing to offer
         esac
     fi

@@ -15,6 +15,7 @@
 
 #include "database/Document.h"
 #include "database/EditOps.h"
+#include "database/ModelConversion.h"
 #include "tests/editing/EditFixture.h"
 
 namespace sonvik {
@@ -385,8 +386,42 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"MoveToPastTheEnd", "--move-in-group 0 0 4", "TO must be 0 to 3"},
         RefusalCase{"SortByAnUnknownKey", "--sort-group 0 colour",
                     "KEY must be name, frequency or serviceId"},
-        RefusalCase{"SortASlotNotInUse", "--sort-group 4 name", "no group slot 4"}),
+        RefusalCase{"SortASlotNotInUse", "--sort-group 4 name", "no group slot 4"},
+        RefusalCase{"MissingReference", "--apply-order /nonexistent/ref.ird",
+                    "--apply-order /nonexistent/ref.ird: "}),
     [](const auto& row) { return row.param.name; });
+
+TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
+    WriteFixture();
+    // The reference: the same programs as model 0x600009, its TV list P4, P0
+    // without P1.
+    const fs::path reference = folder_ / "ref.ird";
+    {
+        DocumentCore document;
+        Load(in_, document);
+        ChannelDatabase& db = document.database();
+        SetGroup(db, 0, {4, 0});
+        ASSERT_TRUE(ConvertToModel(db, kModel600009, CodePage(), nullptr).ok());
+        WriteDatabase(db, reference);
+    }
+
+    RunResult run = Run(Files() + " --apply-order " + reference.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    // TV 2 of 3, Radio 2 of 2, the favourite "Fav" 3 of 3.
+    EXPECT_EQ(run.errors, "7 of 8 programs placed by the reference list\n");
+    DocumentCore document;
+    Load(out_, document);
+    EXPECT_THAT(GroupEntries(document.database(), 0), ElementsAre(4, 0, 1));
+    EXPECT_THAT(GroupEntries(document.database(), 1), ElementsAre(2, 3));
+
+    // A reference that is no database refuses the operation.
+    fs::remove(out_);
+    WriteFile(reference, {'n', 'o', 't', ' ', 'i', 'r', 'd'});
+    run = Run(Files() + " --apply-order " + reference.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("--apply-order " + reference.string() + ": "));
+    EXPECT_FALSE(fs::exists(out_));
+}
 
 TEST_F(IrdtoolEditTest, RefusesAGroupBeyondTheModelLimit) {
     auto db = EmptyDatabase(kModel8209);

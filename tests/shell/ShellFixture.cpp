@@ -21,6 +21,7 @@ class RecordingPage : public SheetPage {
 public:
     RecordingPage(int index, QWidget* parent) : SheetPage(parent), index_(index) {}
     void Refresh() override { ShellTest::PageLog().push_back("refresh " + std::to_string(index_)); }
+    void Reload() override { ShellTest::PageLog().push_back("reload " + std::to_string(index_)); }
     void OnPageCommand(int commandId) override {
         ShellTest::PageLog().push_back("command " + std::to_string(index_) + " " +
                                        std::to_string(commandId));

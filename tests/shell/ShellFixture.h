@@ -22,7 +22,8 @@ bool WriteAll(const QString& path, const QByteArray& bytes);
 
 class ShellTest : public ::testing::Test {
 public:
-    // What the recording pages were asked: "refresh 0", "command 1 32785", ...
+    // What the recording pages were asked: "refresh 0", "reload 1",
+    // "command 1 32785", ...
     static std::vector<std::string>& PageLog();
 
 protected:

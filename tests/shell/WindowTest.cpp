@@ -38,14 +38,30 @@ QStringList MenuItems(QMenuBar* bar) {
 
 TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
     ASSERT_TRUE(Start());
-    EXPECT_EQ(MenuItems(frame().menuBar()),
-              (QStringList{"&File/&Open... 57601 Ctrl+O", "&File/&Save 57603 Ctrl+S",
-                           "&File/Save &As... 57604", "&File/-", "&File/Recent File 57616",
-                           "&File/-", "&File/E&xit 57665", "&Edit/&Undo 57643 Ctrl+Z",
-                           "&Edit/&Redo 57644 Ctrl+Y", "&View/&Toolbar 59392",
-                           "&View/&Status Bar 59393", "Send/Receive/Send To STB 32783",
-                           "Send/Receive/Receive From STB 32784", "&Tools/Port Setting 32782",
-                           "&Tools/&Settings... 32800", "&Help/&About Sonvik2... 57664"}));
+    EXPECT_EQ(MenuItems(frame().menuBar()), (QStringList{"&File/&Open... 57601 Ctrl+O",
+                                                         "&File/&Save 57603 Ctrl+S",
+                                                         "&File/Save &As... 57604",
+                                                         "&File/-",
+                                                         "&File/&Convert To Model... 32801",
+                                                         "&File/Apply O&rder From... 32802",
+                                                         "&File/&Export... 32803",
+                                                         "&File/-",
+                                                         "&File/&Print... 57607 Ctrl+P",
+                                                         "&File/Print Pre&view... 57609",
+                                                         "&File/Print Set&up... 57606",
+                                                         "&File/-",
+                                                         "&File/Recent File 57616",
+                                                         "&File/-",
+                                                         "&File/E&xit 57665",
+                                                         "&Edit/&Undo 57643 Ctrl+Z",
+                                                         "&Edit/&Redo 57644 Ctrl+Y",
+                                                         "&View/&Toolbar 59392",
+                                                         "&View/&Status Bar 59393",
+                                                         "Send/Receive/Send To STB 32783",
+                                                         "Send/Receive/Receive From STB 32784",
+                                                         "&Tools/Port Setting 32782",
+                                                         "&Tools/&Settings... 32800",
+                                                         "&Help/&About Sonvik2... 57664"}));
     EXPECT_FALSE(frame().action(cmd::kFileMru1)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::kFileOpen)->isEnabled());
     // Nothing to undo or redo yet.
@@ -89,7 +105,6 @@ TEST_F(WindowTest, AcceleratorsAndStatusBarPanes) {
         int id;
         QStringList keys;
     } accelerators[] = {{57600, {"Ctrl+N"}},
-                        {57607, {"Ctrl+P"}},
                         {57635, {"Ctrl+X", "Shift+Del"}},
                         {57634, {"Ctrl+C", "Ctrl+Ins"}},
                         {57637, {"Ctrl+V", "Shift+Ins"}},
@@ -108,10 +123,6 @@ TEST_F(WindowTest, AcceleratorsAndStatusBarPanes) {
     QStringList panes;
     for (QLabel* label : bar->findChildren<QLabel*>()) panes.append(label->text());
     EXPECT_EQ(panes, (QStringList{"Ready", "CAP", "NUM", "SCRL"}));
-    // Print has nothing to print.
-    frame().OnCommand(cmd::kFilePrint);
-    frame().OnCommand(cmd::kFilePrintSetup);
-    EXPECT_TRUE(Shown().isEmpty());
 }
 
 TEST_F(WindowTest, ViewItemsToggleTheirBarsAndCheckMarks) {

@@ -10,6 +10,7 @@
 
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
+#include "database/ReferenceOrder.h"
 #include "text/NameKeys.h"
 #include "tools/irdtool/EditFields.h"
 #include "tools/irdtool/IrdTool.h"
@@ -39,6 +40,7 @@ enum class Op {
     kMoveInGroup,
     kSortGroup,
     kDeleteDuplicates,
+    kApplyOrder,
 };
 
 struct OpSpec {
@@ -53,9 +55,11 @@ constexpr std::string_view kName = "NAME";
 constexpr std::string_view kField = "FIELD";
 constexpr std::string_view kValue = "VALUE";
 constexpr std::string_view kKey = "KEY";
+constexpr std::string_view kReference = "REF";
 
 bool IsText(std::string_view operand) {
-    return operand == kName || operand == kField || operand == kValue || operand == kKey;
+    return operand == kName || operand == kField || operand == kValue || operand == kKey ||
+           operand == kReference;
 }
 
 // The keys of --sort-group, as the popup item "Sort" offers them.
@@ -85,6 +89,7 @@ const OpSpec kOpSpecs[] = {
     {Op::kMoveInGroup, "--move-in-group", {"SLOT", "FROM", "TO"}},
     {Op::kSortGroup, "--sort-group", {"SLOT", kKey}},
     {Op::kDeleteDuplicates, "--delete-duplicates", {}},
+    {Op::kApplyOrder, "--apply-order", {kReference}},
 };
 
 std::string OperationsHelp() {
@@ -128,14 +133,18 @@ std::string OperationsHelp() {
            "                             serviceId; entries without a program or transponder\n"
            "                             in use go last\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
-           "                             (see irdtool duplicates)\n";
+           "                             (see irdtool duplicates)\n"
+           "  --apply-order REF          orders the TV and Radio lists and each favourite\n"
+           "                             group after the same lists of database file REF\n"
+           "                             (any model); prints \"N of M programs placed by the\n"
+           "                             reference list\" on stderr\n";
 }
 
-// One operation as given: its numbers in operand order, or its name.
+// One operation as given: its numbers in operand order, and its texts.
 struct Edit {
     const OpSpec* spec;
     std::vector<int> numbers;
-    std::vector<std::string> texts;  // NAME, FIELD and VALUE in order
+    std::vector<std::string> texts;  // NAME, FIELD, VALUE, KEY and REF in order
     std::string text;                // the operation as written, for messages
 };
 
@@ -303,8 +312,10 @@ std::string AddProgramRefusal(const ChannelDatabase& db, sonvik::AddProgramResul
     }
 }
 
-// Applies one edit; the message says why it was refused.
-std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const TextOptions& text) {
+// Applies one edit; the message says why it was refused. What it has to
+// report goes to `notes`.
+std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
+                                 std::vector<std::string>& notes) {
     const std::vector<int>& n = edit.numbers;
     const sonvik::ReceiverSettings& s = db.settings;
     auto encode = [&](const std::string& name, size_t field, std::vector<uint8_t>& bytes) {
@@ -443,6 +454,19 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
         case Op::kDeleteDuplicates:
             sonvik::DeletePrograms(db, sonvik::DuplicatesToDelete(sonvik::FindDuplicates(db)));
             return std::nullopt;
+        case Op::kApplyOrder: {
+            // Read when the operation runs, as the editor's Open reads a file,
+            // its names in the same code page.
+            sonvik::DocumentCore reference;
+            reference.setCodePage(text.codePage);
+            if (Status status = LoadFile(edit.texts[0], reference); !status.ok()) {
+                return status.message();
+            }
+            const sonvik::OrderResult result =
+                sonvik::ApplyReferenceOrder(db, reference.database());
+            notes.push_back(sonvik::OrderResultText(result));
+            return std::nullopt;
+        }
     }
     return std::string("unknown operation");
 }
@@ -461,8 +485,9 @@ int RunEdit(const Command& self, std::span<const std::string> argv) {
     if (Status status = LoadFile(args.positional[0], document); !status.ok()) {
         return Fail(status.message());
     }
+    std::vector<std::string> notes;
     for (const Edit& edit : edits) {
-        if (auto error = Apply(document.database(), edit, text)) {
+        if (auto error = Apply(document.database(), edit, text, notes)) {
             std::string why = *error;
             if (!why.empty() && why.back() == '.') why.pop_back();
             return Fail(edit.text + ": " + why + "; nothing was written");
@@ -475,6 +500,7 @@ int RunEdit(const Command& self, std::span<const std::string> argv) {
     if (Status status = WriteFileAtomically(args.positional[1], image); !status.ok()) {
         return Fail(status.message());
     }
+    for (const std::string& note : notes) std::cerr << note << '\n';
     return kExitOk;
 }
 
