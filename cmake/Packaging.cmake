@@ -18,4 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 # the icons are loaded at run time, so no link names them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6")
+# Qt's own texts (standard buttons, file dialogs) in German and Korean.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -6,6 +6,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/ModelImage.h"
+#include "database/Texts.h"
 
 namespace sonvik {
 namespace {
@@ -17,7 +18,8 @@ bool ReadUpTo(std::istream& in, uint8_t* target, size_t length) {
 }
 
 Status ReadFailed() {
-    return Status::Error(StatusCode::kIoError, "The file could not be read.");
+    return Status::Error(StatusCode::kIoError,
+                         Translate(QT_TRANSLATE_NOOP("sonvik", "The file could not be read.")));
 }
 
 }  // namespace
@@ -59,7 +61,10 @@ Status DocumentCore::SaveDataFile(std::ostream& out) {
     out.write(reinterpret_cast<const char*>(image.data()),
               static_cast<std::streamsize>(image.size()));
     out.flush();
-    if (!out) return Status::Error(StatusCode::kIoError, "The file could not be written.");
+    if (!out)
+        return Status::Error(
+            StatusCode::kIoError,
+            Translate(QT_TRANSLATE_NOOP("sonvik", "The file could not be written.")));
     return Status::Ok();
 }
 

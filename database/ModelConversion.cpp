@@ -10,6 +10,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
@@ -43,26 +44,31 @@ uint32_t SatellitesInUse(const ChannelDatabase& db) {
 // One line per thing the target cannot hold; empty when everything fits.
 std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target) {
     std::vector<std::string> misfits;
-    const std::string model = target.name;
+    const std::string model = Translate(target.name);
     auto count = [&](uint32_t n, const char* what, uint32_t limit) {
         if (n > limit) {
-            misfits.push_back(std::to_string(n) + " " + what + "; " + model + " holds at most " +
-                              std::to_string(limit));
+            misfits.push_back(TranslateFormat(
+                QT_TRANSLATE_NOOP("sonvik", "%1 %2; %3 holds at most %4"),
+                {std::to_string(n), Translate(what), model, std::to_string(limit)}));
         }
     };
     const ReceiverSettings& s = db.settings;
-    count(Larger(db.satelliteCount, s.satelliteCount), "satellites", target.maxSatellites());
-    count(Larger(db.transponderCount, s.transponderCount), "transponders",
-          target.maxTransponders());
-    count(Larger(db.programCount, s.programCount), "programs", target.maxPrograms());
+    count(Larger(db.satelliteCount, s.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
+          target.maxSatellites());
+    count(Larger(db.transponderCount, s.transponderCount),
+          QT_TRANSLATE_NOOP("sonvik", "transponders"), target.maxTransponders());
+    count(Larger(db.programCount, s.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"),
+          target.maxPrograms());
     const uint32_t groups = Larger(db.groupCount, s.groupCount);
-    count(groups, "groups", target.maxGroups());
+    count(groups, QT_TRANSLATE_NOOP("sonvik", "groups"), target.maxGroups());
     for (uint32_t g = 0; g < std::min<uint32_t>(groups, kMaxGroups); ++g) {
         const uint32_t entries = db.groups[g].count;
         if (entries > target.groupIndexSlots) {
-            misfits.push_back("group " + std::to_string(g) + " holds " + std::to_string(entries) +
-                              " entries; " + model + " holds at most " +
-                              std::to_string(target.groupIndexSlots) + " per group");
+            misfits.push_back(TranslateFormat(
+                QT_TRANSLATE_NOOP("sonvik",
+                                  "group %1 holds %2 entries; %3 holds at most %4 per group"),
+                {std::to_string(g), std::to_string(entries), model,
+                 std::to_string(target.groupIndexSlots)}));
         }
     }
     return misfits;
@@ -143,10 +149,13 @@ Status ConvertToModel(ChannelDatabase& db, ModelCode target, const CodePage& cod
     }
     if (!db.image || db.activeModel == 0) {
         return Status::Error(StatusCode::kNoDatabase,
-                             "No database is loaded: there is nothing to convert.");
+                             Translate(QT_TRANSLATE_NOOP(
+                                 "sonvik", "No database is loaded: there is nothing to convert.")));
     }
     if (const std::vector<std::string> misfits = Misfits(db, *layout); !misfits.empty()) {
-        std::string message = std::string("The database does not fit ") + layout->name + ":";
+        std::string message =
+            TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The database does not fit %1:"),
+                            {Translate(layout->name)});
         for (const std::string& misfit : misfits) message += "\n" + misfit;
         return Status::Error(StatusCode::kOverCapacity, message);
     }

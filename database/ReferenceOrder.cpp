@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/EditOps.h"
+#include "database/Texts.h"
 
 namespace sonvik {
 namespace {
@@ -193,8 +194,9 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
 }
 
 std::string OrderResultText(const OrderResult& result) {
-    return std::to_string(result.placed) + " of " + std::to_string(result.total) +
-           " programs placed by the reference list";
+    return TranslateFormat(
+        QT_TRANSLATE_NOOP("sonvik", "%1 of %2 programs placed by the reference list"),
+        {std::to_string(result.placed), std::to_string(result.total)});
 }
 
 }  // namespace sonvik

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "database/ByteOrder.h"
+#include "database/Texts.h"
 #include "link/WireLog.h"
 
 namespace sonvik {
@@ -91,7 +92,7 @@ bool DownloadTransfer::Create(TransferRequests& dialog, std::unique_ptr<ByteLine
     SetState(S::STATUS_RCV_NULL);
     dialog_ = &dialog;
     if (!worker_.Create([this](std::stop_token token) { Run(token); })) {
-        dialog.MessageBox("JRxThread Create Fail");
+        dialog.MessageBox(QT_TRANSLATE_NOOP("sonvik", "JRxThread Create Fail"));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/Conversion.h"
+#include "database/Texts.h"
 
 namespace sonvik {
 
@@ -19,7 +20,9 @@ std::string DamagedSectionsText(std::span<const uint8_t> image) {
             text += std::string(", ") + where;
             continue;
         }
-        text += text.empty() ? "The received database has damaged sections: " : "), ";
+        text += text.empty() ? Translate(QT_TRANSLATE_NOOP(
+                                   "sonvik", "The received database has damaged sections: "))
+                             : std::string("), ");
         text += std::string(check.section) + " (" + where;
         section = check.section;
     }

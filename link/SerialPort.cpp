@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "database/Texts.h"
+
 namespace sonvik {
 
 ByteLine::~ByteLine() = default;
@@ -117,7 +119,8 @@ Status SerialPort::Open(const std::string& portName, const std::string& settings
     Close();
     handle_ = Handle::kNone;
     fault_ = Status::Ok();
-    const std::string failText = portName + " Open Error!";
+    const std::string failText =
+        TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 Open Error!"), {portName});
     const int baud = BaudRateOf(settingsText);
     if (baud == 0) {
         handle_ = Handle::kFailedOpen;
@@ -165,7 +168,9 @@ void SerialPort::Close() {
 }
 
 void SerialPort::Lose() {
-    fault_ = Status::Error(StatusCode::kIoError, devicePath_ + " was disconnected.");
+    fault_ = Status::Error(
+        StatusCode::kIoError,
+        TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 was disconnected."), {devicePath_}));
     ::close(fd_);
     fd_ = -1;
     handle_ = Handle::kLost;

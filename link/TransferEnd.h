@@ -4,13 +4,17 @@
 // outcome their end step records for whoever ran them.
 #include <cstdint>
 
+#include "database/Texts.h"
+
 namespace sonvik {
 
 inline constexpr uint32_t kNoResponseLimit = 1000;
-inline constexpr const char* kNoResponseText = "IRD No response: Retry download.";
-inline constexpr const char* kSuccessText = "Download end successfully.";
-inline constexpr const char* kFailText = "Download Fail.";
-inline constexpr const char* kBusyText = "Now Transfering.";
+inline constexpr const char* kNoResponseText =
+    QT_TRANSLATE_NOOP("sonvik", "IRD No response: Retry download.");
+inline constexpr const char* kSuccessText =
+    QT_TRANSLATE_NOOP("sonvik", "Download end successfully.");
+inline constexpr const char* kFailText = QT_TRANSLATE_NOOP("sonvik", "Download Fail.");
+inline constexpr const char* kBusyText = QT_TRANSLATE_NOOP("sonvik", "Now Transfering.");
 
 enum class TransferOutcome : uint8_t {
     kNone,       // still running, or cancelled before an end was recorded

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "database/ByteOrder.h"
+#include "database/Texts.h"
 #include "link/WireLog.h"
 
 namespace sonvik {
@@ -16,37 +17,38 @@ using S = UploadState;
 const char* StatusText(S state, bool lastPacketSent) {
     switch (state) {
         case S::STATUS_SEND_CONNECT_REQ:
-            return "Sending connect request";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending connect request");
         case S::STATUS_WAIT_CONNECT_ACK:
-            return "Waiting connect request ack";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting connect request ack");
         case S::STATUS_SEND_CONNECT_RE_ACK:
-            return "Sending connect request re ack";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending connect request re ack");
         case S::STATUS_WAIT_HEADER_REQ:
-            return "Waiting header request";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting header request");
         case S::STATUS_SEND_HEADER:
-            return "Sending header request";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending header request");
         case S::STATUS_WAIT_HEADER_ACK:
-            return "Waiting header ACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting header ACK");
         case S::STATUS_SEND_HEADER_RCV_ACK:
-            return "Sending header transfer ACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending header transfer ACK");
         case S::STATUS_SEND_HEADER_RCV_NACK:
-            return "Sending header transfer NACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending header transfer NACK");
         case S::STATUS_WAIT_DATA_REQ:
-            return "Waiting data request";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting data request");
         case S::STATUS_SEND_DATA:
-            return "Sendig data packet";
+            return QT_TRANSLATE_NOOP("sonvik", "Sendig data packet");
         case S::STATUS_WAIT_DATA_ACK:
-            return "Waiting data ACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting data ACK");
         case S::STATUS_SEND_DATA_RCV_ACK:
-            return lastPacketSent ? "Please wait for saving" : "Sending data transfer ACK";
+            return lastPacketSent ? QT_TRANSLATE_NOOP("sonvik", "Please wait for saving")
+                                  : QT_TRANSLATE_NOOP("sonvik", "Sending data transfer ACK");
         case S::STATUS_SEND_DATA_RCV_NACK:
-            return "Sending data transfer NACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending data transfer NACK");
         case S::STATUS_WAIT_TERMINATE_REQ:
-            return "Waiting terminate request";
+            return QT_TRANSLATE_NOOP("sonvik", "Waiting terminate request");
         case S::STATUS_SEND_SUCCESS_TERMINATE_ACK:
-            return "Sending success terminate ACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending success terminate ACK");
         case S::STATUS_SEND_FAIL_TERMINATE_ACK:
-            return "Sending fail terminate ACK";
+            return QT_TRANSLATE_NOOP("sonvik", "Sending fail terminate ACK");
         case S::STATUS_END:
         case S::STATUS_ERREND:
         case S::STATUS_SEND_NULL:
@@ -64,9 +66,11 @@ uint32_t ExpectedSeconds(uint32_t bodyLength) {
 }
 
 std::string EarlyEndText(uint32_t packetsAccepted, uint32_t packetCount) {
-    return "The receiver ended the transfer after " + std::to_string(packetsAccepted) + " of " +
-           std::to_string(packetCount) +
-           " packets; its channel list may be damaged. Send it again.";
+    return TranslateFormat(QT_TRANSLATE_NOOP("sonvik",
+                                             "The receiver ended the transfer after %1 of %2 "
+                                             "packets; its channel list may be damaged. Send it "
+                                             "again."),
+                           {std::to_string(packetsAccepted), std::to_string(packetCount)});
 }
 
 UploadTransfer::~UploadTransfer() {
@@ -79,7 +83,7 @@ bool UploadTransfer::Create(TransferRequests& dialog, const std::string& portNam
     SetState(S::STATUS_SEND_NULL);
     dialog_ = &dialog;
     if (!worker_.Create([this](std::stop_token token) { Run(token); })) {
-        dialog.MessageBox("JTxThread Create Fail");
+        dialog.MessageBox(QT_TRANSLATE_NOOP("sonvik", "JTxThread Create Fail"));
         return false;
     }
     auto port = std::make_unique<SerialPort>(settings);
@@ -93,7 +97,7 @@ bool UploadTransfer::Create(TransferRequests& dialog, std::unique_ptr<ByteLine> 
     SetState(S::STATUS_SEND_NULL);
     dialog_ = &dialog;
     if (!worker_.Create([this](std::stop_token token) { Run(token); })) {
-        dialog.MessageBox("JTxThread Create Fail");
+        dialog.MessageBox(QT_TRANSLATE_NOOP("sonvik", "JTxThread Create Fail"));
         return false;
     }
     line_ = std::move(line);
@@ -110,18 +114,18 @@ bool UploadTransfer::Start(std::span<const uint8_t> image) {
     retryCount_ = 0;
     packetIndex_ = 0;
     if (image.size() < kHeaderPacketSize) {
-        dialog_->MessageBox("No Data");
+        dialog_->MessageBox(QT_TRANSLATE_NOOP("sonvik", "No Data"));
         return false;
     }
     if (image.size() > kWorkBufferSize) {
-        dialog_->MessageBox("Malloc Error!");
+        dialog_->MessageBox(QT_TRANSLATE_NOOP("sonvik", "Malloc Error!"));
         return false;
     }
     bodyLength_ = static_cast<uint32_t>(image.size() - kHeaderPacketSize);
     BuildHeaderPacket(GetLE32(image.data() + kHeaderModelCodeAt), bodyLength_, header_);
     body_.reset(new (std::nothrow) uint8_t[bodyLength_]);
     if (!body_) {
-        dialog_->MessageBox("Malloc Error!");
+        dialog_->MessageBox(QT_TRANSLATE_NOOP("sonvik", "Malloc Error!"));
         return false;
     }
     std::memcpy(body_.get(), image.data() + kHeaderPacketSize, bodyLength_);

@@ -1,8 +1,10 @@
 #include "shell/ConvertModelDlg.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "database/ModelImage.h"
+#include "database/Texts.h"
 #include "ui_CConvertModelDlg.h"
 
 namespace sonvik {
@@ -18,7 +20,7 @@ CConvertModelDlg::CConvertModelDlg(ModelCode current, QWidget* parent)
     QTreeWidget* list = ui_->modelList;
     for (ModelCode code : kKnownModelCodes) {
         const CapacityDescriptor* capacity = CapacityOf(code);
-        QString name = QString::fromLatin1(ModelName(code));
+        QString name = QCoreApplication::translate(kTextContext, ModelName(code));
         if (code == current) name = tr("%1 (current)").arg(name);
         auto* row = new QTreeWidgetItem(
             list, {name, QString::number(capacity->maxSatellites),

@@ -1,5 +1,6 @@
 #include "shell/ExchangeCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 #include "database/ModelConversion.h"
 #include "database/ModelImage.h"
 #include "database/ReferenceOrder.h"
+#include "database/Texts.h"
 #include "export/Csv.h"
 #include "shell/ConvertModelDlg.h"
 #include "shell/DocumentFiles.h"
@@ -20,8 +22,8 @@ namespace sonvik {
 namespace {
 
 // The names of the undo steps.
-constexpr char kStepConvertToModel[] = "Convert To Model";
-constexpr char kStepApplyOrder[] = "Apply Order";
+constexpr char kStepConvertToModel[] = QT_TRANSLATE_NOOP("sonvik", "Convert To Model");
+constexpr char kStepApplyOrder[] = QT_TRANSLATE_NOOP("sonvik", "Apply Order");
 
 struct Hooks {
     std::optional<std::optional<ModelCode>> nextModel;
@@ -89,7 +91,7 @@ void ExchangeCommands::ConvertToModel(CSonvik2Doc& doc, QMainWindow* frame) {
     doc.DetachFromFile();
     // The model's limits changed under the pages: they start afresh.
     doc.RefreshPages();
-    const QString model = QString::fromLatin1(ModelName(*target));
+    const QString model = QCoreApplication::translate(kTextContext, ModelName(*target));
     if (cut == 0) {
         ShowStatus(frame, tr("Converted to %1.").arg(model));
         return;

@@ -10,6 +10,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "database/Texts.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/SettingsDialog.h"
@@ -50,15 +51,15 @@ void CMainFrame::setFailNextCreate(bool fail) {
 QString CMainFrame::CommandPrompt(int commandId) {
     switch (commandId) {
         case cmd::kFileNew:
-            return QStringLiteral("Create a new document");
+            return tr("Create a new document");
         case cmd::kFileOpen:
-            return QStringLiteral("Open an existing document");
+            return tr("Open an existing document");
         case cmd::kFileSave:
-            return QStringLiteral("Save the active document");
+            return tr("Save the active document");
         case cmd::kFileSaveAs:
-            return QStringLiteral("Save the active document with a new name");
+            return tr("Save the active document with a new name");
         case cmd::kFilePrint:
-            return QStringLiteral("Print the active document");
+            return tr("Print the active document");
         case cmd::kFilePrintPreview:
             return tr("Display full pages");
         case cmd::kFilePrintSetup:
@@ -70,20 +71,20 @@ QString CMainFrame::CommandPrompt(int commandId) {
         case cmd::kFileExport:
             return tr("Write the programs to a CSV file");
         case cmd::kAppExit:
-            return QStringLiteral("Quit the application; prompts to save documents");
+            return tr("Quit the application; prompts to save documents");
         case cmd::kAppAbout:
-            return QStringLiteral("Display program information, version number and copyright");
+            return tr("Display program information, version number and copyright");
         case cmd::kViewToolbar:
-            return QStringLiteral("Show or hide the toolbar");
+            return tr("Show or hide the toolbar");
         case cmd::kViewStatusBar:
-            return QStringLiteral("Show or hide the status bar");
+            return tr("Show or hide the status bar");
         case cmd::kAddSatellite:
-            return QStringLiteral("Add Satellite");
+            return tr("Add Satellite");
         case cmd::kPlatformSettings:
-            return QStringLiteral("Choose the serial devices and the code page of names");
+            return tr("Choose the serial devices and the code page of names");
         default:
             if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4)
-                return QStringLiteral("Open this document");
+                return tr("Open this document");
             return {};
     }
 }
@@ -122,49 +123,48 @@ bool CMainFrame::Create() {
 }
 
 void CMainFrame::BuildMenus() {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("&File"));
-    fileMenu_->addAction(
-        MakeAction(cmd::kFileOpen, QStringLiteral("&Open..."), QKeySequence::Open));
-    fileMenu_->addAction(MakeAction(cmd::kFileSave, QStringLiteral("&Save"), QKeySequence::Save));
-    fileMenu_->addAction(MakeAction(cmd::kFileSaveAs, QStringLiteral("Save &As...")));
+    fileMenu_ = menuBar()->addMenu(tr("&File"));
+    fileMenu_->addAction(MakeAction(cmd::kFileOpen, tr("&Open..."), QKeySequence::Open));
+    fileMenu_->addAction(MakeAction(cmd::kFileSave, tr("&Save"), QKeySequence::Save));
+    fileMenu_->addAction(MakeAction(cmd::kFileSaveAs, tr("Save &As...")));
     AddExchangeItems();
     fileMenu_->addSeparator();
     recentAnchor_ = fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(cmd::kAppExit, QStringLiteral("E&xit")));
+    fileMenu_->addAction(MakeAction(cmd::kAppExit, tr("E&xit")));
     UpdateRecentFileMenu({});
 
     // The edit history. A focused text field keeps its own Ctrl+Z: Qt gives
     // it the key before any shortcut of the window.
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    QAction* undo = MakeAction(cmd::kEditUndo, QStringLiteral("&Undo"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    QAction* undo = MakeAction(cmd::kEditUndo, tr("&Undo"));
     undo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    QAction* redo = MakeAction(cmd::kEditRedo, QStringLiteral("&Redo"));
+    QAction* redo = MakeAction(cmd::kEditRedo, tr("&Redo"));
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     edit->addAction(undo);
     edit->addAction(redo);
     connect(&doc_, &CSonvik2Doc::historyChanged, this, &CMainFrame::UpdateHistoryActions);
 
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int id : {cmd::kViewToolbar, cmd::kViewStatusBar}) {
-        QAction* toggle = MakeAction(id, id == cmd::kViewToolbar ? QStringLiteral("&Toolbar")
-                                                                 : QStringLiteral("&Status Bar"));
+        QAction* toggle =
+            MakeAction(id, id == cmd::kViewToolbar ? tr("&Toolbar") : tr("&Status Bar"));
         toggle->setCheckable(true);
         toggle->setChecked(true);
         view->addAction(toggle);
     }
 
-    QMenu* transfer = menuBar()->addMenu(QStringLiteral("Send/Receive"));
-    transfer->addAction(MakeAction(cmd::kSendToStb, QStringLiteral("Send To STB")));
-    transfer->addAction(MakeAction(cmd::kReceiveFromStb, QStringLiteral("Receive From STB")));
+    QMenu* transfer = menuBar()->addMenu(tr("Send/Receive"));
+    transfer->addAction(MakeAction(cmd::kSendToStb, tr("Send To STB")));
+    transfer->addAction(MakeAction(cmd::kReceiveFromStb, tr("Receive From STB")));
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
-    tools->addAction(MakeAction(cmd::kPortSetting, QStringLiteral("Port Setting")));
-    tools->addAction(MakeAction(cmd::kPlatformSettings, QStringLiteral("&Settings...")));
+    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
+    tools->addAction(MakeAction(cmd::kPortSetting, tr("Port Setting")));
+    tools->addAction(MakeAction(cmd::kPlatformSettings, tr("&Settings...")));
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(MakeAction(cmd::kAppAbout, QStringLiteral("&About Sonvik2...")));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(MakeAction(cmd::kAppAbout, tr("&About Sonvik2...")));
 }
 
 void CMainFrame::AddExchangeItems() {
@@ -205,7 +205,7 @@ void CMainFrame::AddAccelerators() {
 }
 
 bool CMainFrame::BuildToolBar() {
-    toolBar_ = new QToolBar(QStringLiteral("Standard"), this);
+    toolBar_ = new QToolBar(tr("Standard"), this);
     toolBar_->setObjectName(QStringLiteral("toolBar"));
     toolBar_->setProperty(cmd::kProperty, cmd::kViewToolbar);
     // A movable band shows its gripper.
@@ -215,8 +215,8 @@ bool CMainFrame::BuildToolBar() {
         int id;
         const char* icon;
         const char* tip;
-    } buttons[] = {{cmd::kFileOpen, "open", "Open"},
-                   {cmd::kFileSave, "save", "Save"},
+    } buttons[] = {{cmd::kFileOpen, "open", QT_TR_NOOP("Open")},
+                   {cmd::kFileSave, "save", QT_TR_NOOP("Save")},
                    {0, nullptr, nullptr},
                    {cmd::kEditUndo, "undo", nullptr},
                    {cmd::kEditRedo, "redo", nullptr},
@@ -224,7 +224,7 @@ bool CMainFrame::BuildToolBar() {
                    {cmd::kReceiveFromStb, "receive", nullptr},
                    {cmd::kSendToStb, "send", nullptr},
                    {0, nullptr, nullptr},
-                   {cmd::kAppAbout, "about", "About"}};
+                   {cmd::kAppAbout, "about", QT_TR_NOOP("About")}};
     for (const auto& button : buttons) {
         if (button.id == 0) {
             toolBar_->addSeparator();
@@ -232,7 +232,7 @@ bool CMainFrame::BuildToolBar() {
         }
         QAction* action = actions_.value(button.id);
         action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
-        if (button.tip) action->setToolTip(QString::fromLatin1(button.tip));
+        if (button.tip) action->setToolTip(tr(button.tip));
         toolBar_->addAction(action);
         // The transfer buttons have no tool tip of their own; Qt would show the text.
         if (!button.tip && button.id != cmd::kEditUndo && button.id != cmd::kEditRedo) {
@@ -251,7 +251,7 @@ bool CMainFrame::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setProperty(cmd::kProperty, cmd::kViewStatusBar);
     // A normal widget: prompts cover it, and it shows again when they clear.
-    auto* ready = new QLabel(QStringLiteral("Ready"), bar);
+    auto* ready = new QLabel(tr("Ready"), bar);
     ready->setObjectName(QStringLiteral("readyPane"));
     bar->addWidget(ready, 1);
     for (const char* name : {"CAP", "NUM", "SCRL"}) {
@@ -284,13 +284,18 @@ void CMainFrame::UpdateHistoryActions() {
         bool can;
         const std::string& step;
         const char* verb;
-    } items[] = {{cmd::kEditUndo, history.CanUndo(), history.UndoName(), "Undo"},
-                 {cmd::kEditRedo, history.CanRedo(), history.RedoName(), "Redo"}};
+        const char* verbAndStep;
+    } items[] = {{cmd::kEditUndo, history.CanUndo(), history.UndoName(), QT_TR_NOOP("Undo"),
+                  QT_TR_NOOP("Undo %1")},
+                 {cmd::kEditRedo, history.CanRedo(), history.RedoName(), QT_TR_NOOP("Redo"),
+                  QT_TR_NOOP("Redo %1")}};
     for (const auto& item : items) {
         QAction* action = actions_.value(item.id);
-        const QString verb = QString::fromLatin1(item.verb);
+        // Step names are the core's English texts, translated where they are shown.
         const QString text =
-            item.can ? verb + QLatin1Char(' ') + QString::fromStdString(item.step) : verb;
+            item.can ? tr(item.verbAndStep)
+                           .arg(QCoreApplication::translate(kTextContext, item.step.c_str()))
+                     : tr(item.verb);
         action->setText(QLatin1Char('&') + text);
         action->setToolTip(text);
         action->setEnabled(item.can);
@@ -306,7 +311,7 @@ void CMainFrame::UpdateRecentFileMenu(const QStringList& files) {
     }
     recentActions_.clear();
     if (files.isEmpty()) {
-        QAction* placeholder = MakeAction(cmd::kFileMru1, QStringLiteral("Recent File"));
+        QAction* placeholder = MakeAction(cmd::kFileMru1, tr("Recent File"));
         placeholder->setEnabled(false);
         recentActions_.append(placeholder);
     }

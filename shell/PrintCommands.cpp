@@ -1,6 +1,7 @@
 #include "shell/PrintCommands.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <array>
 
 #include "database/ModelImage.h"
+#include "database/Texts.h"
 #include "shell/PrintedLists.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
@@ -159,7 +161,7 @@ bool PrintCommands::CheckLoaded() const {
 
 QString PrintCommands::Title() const {
     return doc_.title() + QStringLiteral(" - ") +
-           QString::fromLatin1(ModelName(doc_.database().activeModel));
+           QCoreApplication::translate(kTextContext, ModelName(doc_.database().activeModel));
 }
 
 int PrintCommands::PaintLists(QPrinter& printer, const PrintedLists& lists, const QString& title) {

@@ -2,6 +2,7 @@
 
 #include "shell/ShellDialogs.h"
 #include "shell/ShellSettings.h"
+#include "shell/Translations.h"
 #include "ui_SettingsDialog.h"
 
 namespace sonvik {
@@ -16,6 +17,11 @@ CSettingsDlg::CSettingsDlg(ShellSettings& settings, QWidget* parent)
     }
     ui_->codePage->addItems(ShellSettings::KnownCodePages());
     ui_->codePage->setCurrentText(settings_.codePageName());
+    for (const Language& language : Languages()) {
+        ui_->language->addItem(language.name, language.code);
+        if (language.code == settings_.language())
+            ui_->language->setCurrentIndex(ui_->language->count() - 1);
+    }
 }
 
 CSettingsDlg::~CSettingsDlg() = default;
@@ -24,13 +30,20 @@ void CSettingsDlg::accept() {
     // A name the converter does not know keeps the dialog open, nothing taken over.
     const QString codePage = ui_->codePage->currentText();
     if (!settings_.setCodePageName(codePage)) {
-        ShellMessageBox::Information(this, QStringLiteral("Unknown code page: %1.").arg(codePage));
+        ShellMessageBox::Information(this, tr("Unknown code page: %1.").arg(codePage));
         ui_->codePage->setFocus();
         return;
     }
     QLineEdit* ports[] = {ui_->com1, ui_->com2, ui_->com3, ui_->com4};
     for (int i = 0; i < ShellSettings::kPortCount; ++i)
         settings_.setPortDevice(i, ports[i]->text());
+    const QString language = ui_->language->currentData().toString();
+    if (language != settings_.language()) {
+        settings_.setLanguage(language);
+        // Every window would have to be made again; a restart does that.
+        ShellMessageBox::Information(this,
+                                     tr("The language changes the next time Sonvik2 starts."));
+    }
     QDialog::accept();
 }
 

@@ -49,7 +49,7 @@ void CSheet::setPageFactory(PageFactory factory) {
 }
 
 QString CSheet::PageTitle(int index) {
-    return index == 0 ? QStringLiteral("Satellite/Transponder") : QStringLiteral("Group/Channel");
+    return index == 0 ? tr("Satellite/Transponder") : tr("Group/Channel");
 }
 
 }  // namespace sonvik

@@ -1,5 +1,6 @@
 #include "shell/ShellDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -117,7 +118,8 @@ QStringList ShellMessageBox::takeShownTexts() {
 }
 
 QString ShellFileDialog::Filters() {
-    return QStringLiteral("IRD Files (*.ird);;All Files (*.*)");
+    return QCoreApplication::translate("sonvik::ShellFileDialog",
+                                       "IRD Files (*.ird);;All Files (*.*)");
 }
 
 std::optional<QString> ShellFileDialog::TakeNext(const QString& title) {

@@ -36,6 +36,7 @@ void ShellSettings::Load() {
         codePageName_ = kDefaultCodePage;
         codePage_ = CodePage();
     }
+    language_ = settings->value(QStringLiteral("Language")).toString();
 }
 
 void ShellSettings::Store() const {
@@ -45,6 +46,7 @@ void ShellSettings::Store() const {
         settings->setValue(QStringLiteral("COM%1").arg(i + 1), ports_[static_cast<size_t>(i)]);
     }
     settings->setValue(QStringLiteral("CodePage"), codePageName_);
+    settings->setValue(QStringLiteral("Language"), language_);
 }
 
 QString ShellSettings::portDevice(int index) const {

@@ -1,7 +1,8 @@
 #pragma once
 
 // Settings of this platform that the receiver's own program never needed:
-// the device behind each of "COM1" to "COM4" and the code page of names. They
+// the device behind each of "COM1" to "COM4", the code page of names and the
+// language of the editor's texts. They
 // live under the same settings key as the recent-file list, in a group of
 // their own. The link dialogs and the pages read them from here.
 #include <QString>
@@ -42,10 +43,16 @@ public:
     // The lead bytes of the chosen code page, for the document core.
     const sonvik::CodePage& codePage() const { return codePage_; }
 
+    // The language of the editor's texts: "" follows the system, else "en",
+    // "de" or "ko". It takes effect at the next start.
+    QString language() const { return language_; }
+    void setLanguage(const QString& code) { language_ = code; }
+
 private:
     std::array<QString, kPortCount> ports_;
     QString codePageName_;
     sonvik::CodePage codePage_;
+    QString language_;
 };
 
 }  // namespace sonvik

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include "database/ByteOrder.h"
 #include "shell/AboutDlg.h"
@@ -12,6 +13,7 @@
 #include "shell/ShellDialogs.h"
 #include "shell/Sonvik2Doc.h"
 #include "shell/Sonvik2View.h"
+#include "shell/Translations.h"
 #include "shell/WindowState.h"
 
 // The icons live in the library; a static library must register them itself.
@@ -45,6 +47,8 @@ bool CSonvik2App::InitInstance(const QStringList& arguments) {
     QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
     recentFiles_.Load();
     settings_.Load();
+    // Before the first window, so every text is made in the chosen language.
+    InstallTranslations(ResolveLanguage(settings_.language(), QLocale::system().uiLanguages()));
 
     // The one document type: this document, this frame, this view.
     doc_ = std::make_unique<CSonvik2Doc>();
@@ -56,7 +60,7 @@ bool CSonvik2App::InitInstance(const QStringList& arguments) {
 
     frame_ = std::make_unique<CMainFrame>(*this, *doc_);
     if (!frame_->Create()) {
-        ShellMessageBox::Information(nullptr, QStringLiteral("Failed to create empty document."));
+        ShellMessageBox::Information(nullptr, tr("Failed to create empty document."));
         frame_.reset();
         return false;
     }
@@ -93,8 +97,7 @@ void CSonvik2App::OfferRecovery() {
         const QString name = copy.document.isEmpty() ? CSonvik2Doc::DefaultTitle()
                                                      : QDir::toNativeSeparators(copy.document);
         const QString question =
-            QStringLiteral("Sonvik2 did not close normally. Restore the unsaved changes to %1?")
-                .arg(name);
+            tr("Sonvik2 did not close normally. Restore the unsaved changes to %1?").arg(name);
         if (ShellMessageBox::YesNo(frame_.get(), question, true) == ShellMessageBox::Yes &&
             doc_->SaveModified() && doc_->OpenRecovered(copy.image, copy.document)) {
             frame_->InitialUpdate();
@@ -139,8 +142,7 @@ void CSonvik2App::OnFileNew() {
 void CSonvik2App::OnFileOpen() {
     const QString dir = doc_->pathName().isEmpty() ? QDir::currentPath()
                                                    : QFileInfo(doc_->pathName()).absolutePath();
-    const QString path =
-        ShellFileDialog::GetOpenFileName(frame_.get(), QStringLiteral("Open"), dir);
+    const QString path = ShellFileDialog::GetOpenFileName(frame_.get(), tr("Open"), dir);
     if (path.isEmpty()) return;
     OpenDocumentFile(path);
 }

@@ -13,8 +13,12 @@
 namespace sonvik {
 namespace {
 
-const QString kOpenFailed = QStringLiteral("Failed to open document.");
-const QString kSaveFailed = QStringLiteral("Failed to save document.");
+QString OpenFailed() {
+    return CSonvik2Doc::tr("Failed to open document.");
+}
+QString SaveFailed() {
+    return CSonvik2Doc::tr("Failed to save document.");
+}
 
 // Two names for one file, even when one of them is relative.
 bool SameFile(const QString& a, const QString& b) {
@@ -116,7 +120,7 @@ bool CSonvik2Doc::OnOpenDocument(const QString& path) {
         // The refusal of an unknown model keeps its own text; others name the file.
         const QString why = QString::fromStdString(status.message());
         Fail(status.code() == StatusCode::kInvalidModel ? why
-                                                        : FileFailure(kOpenFailed, path, why));
+                                                        : FileFailure(OpenFailed(), path, why));
         return false;
     }
     // The load started a new history, unmodified.
@@ -127,7 +131,7 @@ bool CSonvik2Doc::OnOpenDocument(const QString& path) {
 
 bool CSonvik2Doc::OpenRecovered(const QString& copy, const QString& document) {
     if (const Status status = LoadDocumentFile(copy, core_); !status.ok()) {
-        Fail(FileFailure(kOpenFailed, copy, QString::fromStdString(status.message())));
+        Fail(FileFailure(OpenFailed(), copy, QString::fromStdString(status.message())));
         return false;
     }
     if (document.isEmpty()) {
@@ -148,9 +152,8 @@ bool CSonvik2Doc::MakeBackup(const QString& path) {
     if (QFileInfo::exists(backup)) return true;  // the first copy stays the original
     QFile original(path);
     if (original.copy(backup)) return true;
-    Fail(FileFailure(
-        kSaveFailed, backup,
-        QStringLiteral("the backup copy could not be made (%1)").arg(original.errorString())));
+    Fail(FileFailure(SaveFailed(), backup,
+                     tr("the backup copy could not be made (%1)").arg(original.errorString())));
     return false;
 }
 
@@ -159,13 +162,14 @@ bool CSonvik2Doc::OnSaveDocument(const QString& path) {
     if (const Status status = core_.BuildFileImage(image); !status.ok()) {
         const QString why = QString::fromStdString(status.message());
         // Nothing loaded is not a failure of the file: say just that.
-        Fail(status.code() == StatusCode::kNoDatabase ? why
-                                                      : kSaveFailed + QStringLiteral("\n\n") + why);
+        Fail(status.code() == StatusCode::kNoDatabase
+                 ? why
+                 : SaveFailed() + QStringLiteral("\n\n") + why);
         return false;
     }
     if (!MakeBackup(path)) return false;
 
-    if (const QString why = WriteFileDurably(path, image, kSaveFailed); !why.isEmpty()) {
+    if (const QString why = WriteFileDurably(path, image, SaveFailed()); !why.isEmpty()) {
         Fail(why);
         return false;
     }
@@ -178,8 +182,7 @@ bool CSonvik2Doc::DoSave(const QString& path) {
     QString name = path;
     if (name.isEmpty()) {
         const QString suggested = pathName_.isEmpty() ? title_ : pathName_;
-        name =
-            ShellFileDialog::GetSaveFileName(dialogParent_, QStringLiteral("Save As"), suggested);
+        name = ShellFileDialog::GetSaveFileName(dialogParent_, tr("Save As"), suggested);
         if (name.isEmpty()) return false;
         // A name typed without an extension gets ".ird".
         if (!QFileInfo(name).fileName().contains(QLatin1Char('.'))) name += QStringLiteral(".ird");
@@ -193,8 +196,7 @@ bool CSonvik2Doc::DoFileSave() {
 
 bool CSonvik2Doc::SaveModified() {
     if (!IsModified()) return true;
-    switch (ShellMessageBox::YesNoCancel(dialogParent_,
-                                         QStringLiteral("Save changes to %1?").arg(title_))) {
+    switch (ShellMessageBox::YesNoCancel(dialogParent_, tr("Save changes to %1?").arg(title_))) {
         case ShellMessageBox::Yes:
             return DoFileSave();
         case ShellMessageBox::No:

@@ -1,5 +1,7 @@
 #include "shell/TransferCommands.h"
 
+#include <QCoreApplication>
+
 #include "database/Conversion.h"
 #include "link/ReceivedImage.h"
 #include "shell/ShellDialogs.h"
@@ -55,7 +57,8 @@ void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* pare
     if (CheckImage(image).ok()) {
         if (const std::string damage = DamagedSectionsText(image); !damage.empty()) {
             const QString question =
-                QString::fromStdString(damage) + QStringLiteral("\n\nKeep it anyway?");
+                QString::fromStdString(damage) +
+                QCoreApplication::translate("sonvik::TransferCommands", "\n\nKeep it anyway?");
             if (ShellMessageBox::YesNo(parent, question) != ShellMessageBox::Yes) return;
         }
     }
@@ -63,9 +66,10 @@ void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* pare
     // changes nothing.
     const Status loaded = doc.core().LoadImage(image);
     if (!loaded.ok()) {
-        ShellMessageBox::Information(parent,
-                                     QStringLiteral("The received database cannot be loaded.\n\n%1")
-                                         .arg(QString::fromStdString(loaded.message())));
+        ShellMessageBox::Information(
+            parent, QCoreApplication::translate("sonvik::TransferCommands",
+                                                "The received database cannot be loaded.\n\n%1")
+                        .arg(QString::fromStdString(loaded.message())));
         return;
     }
     doc.SetModifiedFlag(true);

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cerrno>
 
+#include "database/Texts.h"
+
 namespace sonvik::text {
 
 // One iconv conversion descriptor, closed when it goes out of scope.
@@ -73,7 +75,8 @@ void AppendCodePoint(std::string& out, uint32_t cp) {
 
 Status UnknownEncoding(std::string_view encoding) {
     return Status::Error(StatusCode::kInvalidArgument,
-                         "Unknown encoding \"" + std::string(encoding) + "\".");
+                         TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "Unknown encoding \"%1\"."),
+                                         {std::string(encoding)}));
 }
 
 }  // namespace
@@ -137,9 +140,10 @@ Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
     size_t inLeft = utf8.size();
     while (inLeft > 0) {
         if (cd.Step(in, inLeft, out) != kIconvFailed || errno == E2BIG) continue;
-        return Status::Error(StatusCode::kInvalidArgument, "The text \"" + std::string(utf8) +
-                                                               "\" cannot be written in " +
-                                                               std::string(encoding) + ".");
+        return Status::Error(
+            StatusCode::kInvalidArgument,
+            TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The text \"%1\" cannot be written in %2."),
+                            {std::string(utf8), std::string(encoding)}));
     }
     const char* none = nullptr;
     size_t zero = 0;
@@ -155,8 +159,10 @@ Status CodePageByName(std::string_view name, CodePage& codePage) {
     }
     Converter cd("UTF-8", name);
     if (!cd.ok()) {
-        return Status::Error(StatusCode::kInvalidArgument,
-                             "Unknown code page \"" + std::string(name) + "\".");
+        return Status::Error(
+            StatusCode::kInvalidArgument,
+            TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "Unknown code page \"%1\"."),
+                            {std::string(name)}));
     }
     // A byte that on its own is an incomplete character starts a multibyte one.
     std::array<bool, 256> lead{};

@@ -9,6 +9,7 @@
 #include "database/ByteOrder.h"
 #include "database/Crc32Mpeg.h"
 #include "database/ModelImage.h"
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 #include "database/layouts/RecordCodecs.h"
 
@@ -24,9 +25,11 @@ constexpr uint32_t kCrcInitial = 0xFFFFFFFFu;
 // `holder` is "The image" for a file or received image, "The database" for a build.
 Status OverCapacity(const char* holder, uint32_t count, const char* what, const ModelLayout& layout,
                     uint32_t limit) {
-    return Status::Error(StatusCode::kOverCapacity,
-                         std::string(holder) + " holds " + std::to_string(count) + " " + what +
-                             "; " + layout.name + " holds at most " + std::to_string(limit) + ".");
+    return Status::Error(
+        StatusCode::kOverCapacity,
+        TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 holds %2 %3; %4 holds at most %5."),
+                        {Translate(holder), std::to_string(count), Translate(what),
+                         Translate(layout.name), std::to_string(limit)}));
 }
 
 struct Counts {
@@ -35,22 +38,27 @@ struct Counts {
 
 Status CheckCounts(const char* holder, const ModelLayout& layout, const Counts& c) {
     if (c.satellites > layout.maxSatellites())
-        return OverCapacity(holder, c.satellites, "satellites", layout, layout.maxSatellites());
+        return OverCapacity(holder, c.satellites, QT_TRANSLATE_NOOP("sonvik", "satellites"), layout,
+                            layout.maxSatellites());
     if (c.transponders > layout.maxTransponders())
-        return OverCapacity(holder, c.transponders, "transponders", layout,
-                            layout.maxTransponders());
+        return OverCapacity(holder, c.transponders, QT_TRANSLATE_NOOP("sonvik", "transponders"),
+                            layout, layout.maxTransponders());
     if (c.programs > layout.maxPrograms())
-        return OverCapacity(holder, c.programs, "programs", layout, layout.maxPrograms());
+        return OverCapacity(holder, c.programs, QT_TRANSLATE_NOOP("sonvik", "programs"), layout,
+                            layout.maxPrograms());
     if (c.groups > layout.maxGroups())
-        return OverCapacity(holder, c.groups, "groups", layout, layout.maxGroups());
+        return OverCapacity(holder, c.groups, QT_TRANSLATE_NOOP("sonvik", "groups"), layout,
+                            layout.maxGroups());
     return Status::Ok();
 }
 
 Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
-    return Status::Error(StatusCode::kOverCapacity,
-                         "Group " + std::to_string(slot) + " holds " + std::to_string(count) +
-                             " entries; a group of " + layout.name + " holds at most " +
-                             std::to_string(layout.groupIndexSlots) + ".");
+    return Status::Error(
+        StatusCode::kOverCapacity,
+        TranslateFormat(QT_TRANSLATE_NOOP(
+                            "sonvik", "Group %1 holds %2 entries; a group of %3 holds at most %4."),
+                        {std::to_string(slot), std::to_string(count), Translate(layout.name),
+                         std::to_string(layout.groupIndexSlots)}));
 }
 
 // A table section: the N records in use, usedChecksum at N*S, areaChecksum at C*S.
@@ -100,16 +108,21 @@ Status CheckImage(std::span<const uint8_t> image) {
 
     const uint32_t bodyLength = le32(kHeaderBodyLengthAt);
     if (bodyLength > kMaxBodyLength) {
-        return Status::Error(StatusCode::kTooLarge, "The header announces a body of " +
-                                                        std::to_string(bodyLength) +
-                                                        " bytes; an image holds at most " +
-                                                        std::to_string(kMaxBodyLength) + " bytes.");
+        return Status::Error(
+            StatusCode::kTooLarge,
+            TranslateFormat(
+                QT_TRANSLATE_NOOP(
+                    "sonvik",
+                    "The header announces a body of %1 bytes; an image holds at most %2 bytes."),
+                {std::to_string(bodyLength), std::to_string(kMaxBodyLength)}));
     }
 
     const size_t s = layout->sections.settingsAt;
     const Counts counts{le16(s + kSatelliteCountAt), le16(s + kTransponderCountAt),
                         le16(s + kProgramCountAt), byteAt(s + kGroupCountAt)};
-    if (Status status = CheckCounts("The image", *layout, counts); !status.ok()) return status;
+    if (Status status = CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The image"), *layout, counts);
+        !status.ok())
+        return status;
 
     const size_t groupSize = static_cast<size_t>(layout->groupRecordSize());
     for (uint32_t g = 0; g < counts.groups; ++g) {
@@ -234,12 +247,16 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
     if (!db.image || !IsKnownModelCode(db.activeModel) ||
         db.image->layout().code != db.activeModel) {
         return {Status::Error(StatusCode::kNoDatabase,
-                              "No database is loaded: there is nothing to save."),
+                              Translate(QT_TRANSLATE_NOOP(
+                                  "sonvik", "No database is loaded: there is nothing to save."))),
                 0};
     }
     const ModelLayout& layout = db.image->layout();
     if (buffer.size() < layout.imageLength) {
-        return {Status::Error(StatusCode::kInvalidArgument, "The image buffer is too small."), 0};
+        return {
+            Status::Error(StatusCode::kInvalidArgument,
+                          Translate(QT_TRANSLATE_NOOP("sonvik", "The image buffer is too small."))),
+            0};
     }
 
     // Nothing may be cut silently: every count must fit the model's image.
@@ -249,7 +266,9 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
           Counts{static_cast<uint32_t>(db.satelliteCount),
                  static_cast<uint32_t>(db.transponderCount), static_cast<uint32_t>(db.programCount),
                  static_cast<uint32_t>(db.groupCount)}}) {
-        if (Status status = CheckCounts("The database", layout, counts); !status.ok())
+        if (Status status =
+                CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The database"), layout, counts);
+            !status.ok())
             return {status, 0};
     }
     for (uint32_t g = 0; g < s.groupCount; ++g) {

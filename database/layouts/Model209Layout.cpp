@@ -1,6 +1,7 @@
 // Models 0x209 and 0x8209: tightly packed sections, 40-byte satellites whose
 // satExtra4 is bit 22 of stateWord, 44-byte programs with auxLang, settings and
 // satellites as one block. 0x8209 adds the 16 KiB extendedBlock and has 25 groups.
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
@@ -50,7 +51,7 @@ constexpr CapacityDescriptor Capacity209(uint32_t maxGroups) {
 
 const ModelLayout kLayout209 = {
     .code = kModel209,
-    .name = "model 0x209",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x209"),
     .capacity = Capacity209(30),
     .imageLength = 0xA0040,
     .groupIndexSlots = 3900,
@@ -69,7 +70,7 @@ const ModelLayout kLayout209 = {
 // Bytes 16,526-16,527 of the settings block are not carried.
 const ModelLayout kLayout8209 = {
     .code = kModel8209,
-    .name = "model 0x8209",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x8209"),
     .capacity = Capacity209(25),
     .imageLength = 0x90040,
     .groupIndexSlots = 3900,

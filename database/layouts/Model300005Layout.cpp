@@ -1,12 +1,13 @@
 // Models 0x300005 (40-byte satellites with 21-byte names) and 0x400005
 // (96-byte programs, 3400 programs and group slots), on model 5's sections.
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
 
 const ModelLayout kLayout300005 = {
     .code = kModel300005,
-    .name = "model 0x300005",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x300005"),
     .capacity = {.modelFlags = {0, 0, 0, 1, 0, 0, 0, 0, 0},
                  .fieldLimit = 0xFFFF,
                  .satelliteLimit = 360,
@@ -39,7 +40,7 @@ const ModelLayout kLayout300005 = {
 
 const ModelLayout kLayout400005 = {
     .code = kModel400005,
-    .name = "model 0x400005",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x400005"),
     .capacity = {.modelFlags = {0, 0, 1, 0, 0, 0, 0, 0, 0},
                  .fieldLimit = 0xFFFF,
                  .satelliteLimit = 400,

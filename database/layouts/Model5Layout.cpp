@@ -1,11 +1,12 @@
 // Model 5: the reference layout every other model is described against.
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
 
 const ModelLayout kLayout5 = {
     .code = kModel5,
-    .name = "model 5",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 5"),
     .capacity = {.modelFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0},
                  .fieldLimit = 0xFFFF,
                  .satelliteLimit = 400,

@@ -1,5 +1,6 @@
 // Models 0x600005 and 0x600009: compact 40-byte programs with one audio PID.
 // 0x600009 carries settings and the whole satellite table as one block.
+#include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
@@ -34,7 +35,7 @@ constexpr ProgramFormat kProgram40 = {.size = 40,
 
 const ModelLayout kLayout600005 = {
     .code = kModel600005,
-    .name = "model 0x600005",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x600005"),
     .capacity = kCapacity600,
     .imageLength = 0xE0040,
     .groupIndexSlots = 3900,
@@ -46,7 +47,7 @@ const ModelLayout kLayout600005 = {
 
 const ModelLayout kLayout600009 = {
     .code = kModel600009,
-    .name = "model 0x600009",
+    .name = QT_TRANSLATE_NOOP("sonvik", "model 0x600009"),
     .capacity = kCapacity600,
     .imageLength = 0xD0040,
     .groupIndexSlots = 3900,

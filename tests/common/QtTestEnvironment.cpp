@@ -10,6 +10,9 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The texts the tests expect are the English ones, whatever the machine's language.
+        qputenv("LC_ALL", "C.UTF-8");
+        qunsetenv("LANGUAGE");
         static int argc = 1;
         static char name[] = "sonvik-test";
         static char* argv[] = {name, nullptr};

@@ -3,11 +3,14 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QSocketNotifier>
 #include <QTimer>
+
+#include "database/Texts.h"
 
 namespace sonvik {
 
@@ -125,7 +128,8 @@ void CTransferDlg::AcceptWhenFree() {
 }
 
 void CTransferDlg::MessageBox(const std::string& text) {
-    if (messageBox_) messageBox_(this, QString::fromStdString(text));
+    // The link's texts are English; they are shown in the user's language.
+    if (messageBox_) messageBox_(this, QCoreApplication::translate(kTextContext, text.c_str()));
 }
 
 void CTransferDlg::SetNumber(QLineEdit* field, uint32_t value) {
@@ -133,7 +137,7 @@ void CTransferDlg::SetNumber(QLineEdit* field, uint32_t value) {
 }
 
 void CTransferDlg::SetText(QLineEdit* field, const std::string& text) {
-    field->setText(QString::fromStdString(text));
+    field->setText(QCoreApplication::translate(kTextContext, text.c_str()));
     field->setCursorPosition(0);  // a text longer than the field shows its start
 }
 

@@ -2,23 +2,6 @@
 
 namespace sonvik {
 
-std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
-    std::string out;
-    out.reserve(pattern.size() + 32);
-    for (size_t i = 0; i < pattern.size(); ++i) {
-        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
-        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<size_t>(next - '1') < values.size()) {
-            out += values[static_cast<size_t>(next - '1')];
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
-
 size_t SatelliteNameLimit(const ChannelDatabase& db) {
     const uint32_t model = db.capacity.satelliteNameLength;
     return model == 0 ? size_t{kSatelliteNameLength}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/ChannelDatabase.h"
+#include "database/Texts.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/Widgets.h"
 
@@ -50,9 +51,6 @@ inline constexpr char kStepAddGroup[] = "Add Group";
 inline constexpr char kStepRenameGroup[] = "Rename Group";
 inline constexpr char kStepDeleteGroup[] = "Delete Group";
 inline constexpr char kStepMoveEntry[] = "Move Entry";
-
-// Replaces %1, %2, ... in `pattern` by `args` in order.
-std::string FormatText(std::string pattern, std::initializer_list<std::string> args);
 
 inline int SatelliteCount(const ChannelDatabase& db) {
     return std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);

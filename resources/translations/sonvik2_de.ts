@@ -1,0 +1,1405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About Sonvik2</source>
+        <translation>Über Sonvik2</translation>
+    </message>
+    <message>
+        <source>Sonvik2N Version 1.5 Build 118</source>
+        <translation>Sonvik2N Version 1.5 Build 118</translation>
+    </message>
+    <message>
+        <source>Channel database editor for digital satellite receivers</source>
+        <translation>Editor für die Kanaldatenbank digitaler Satellitenreceiver</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CConvertModelDlg</name>
+    <message>
+        <source>Convert To Model</source>
+        <translation>In Modell umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert the database to the receiver model:</source>
+        <translation>Die Datenbank in dieses Receivermodell umwandeln:</translation>
+    </message>
+    <message>
+        <source>Receiver models</source>
+        <translation>Receivermodelle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>The converted database is untitled: Save asks for a new file name.</source>
+        <translation>Die umgewandelte Datenbank hat keinen Namen: Speichern fragt nach einem neuen Dateinamen.</translation>
+    </message>
+</context>
+<context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CPage1</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>Satellit/Transponder</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Sat.-Name</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation>Freq. </translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation>Sat.-Info</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB-Typ</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation>LNB-Freq. hoch</translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation>LNB-Freq. niedrig</translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation>DiSEqC-Port</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>Port 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>Port 2</translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation>Port 3</translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation>Port 4</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation>0/12 V</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+</context>
+<context>
+    <name>CPage2</name>
+    <message>
+        <source>Group/Channel</source>
+        <translation>Gruppe/Kanal</translation>
+    </message>
+    <message>
+        <source>TV/Radio</source>
+        <translation>TV/Radio</translation>
+    </message>
+    <message>
+        <source>- &gt;</source>
+        <translation>- &gt;</translation>
+    </message>
+    <message>
+        <source>Favorite Group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Info.</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>ÜBERNEHMEN</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>RADIO</source>
+        <translation>RADIO</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>Videotext-PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>COM-Port-Einstellung</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>Baudrate</translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation>9600 bps</translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation>19200 bps</translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation>38400 bps</translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation>57600 bps</translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation>115200 bps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramInfoDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation>Programminfo</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>UNBEKANNT</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>RADIO</source>
+        <translation>RADIO</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>Video-PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>Audio-PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR-PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>Videotext-PID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>Vergangen</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>Pakete</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>Byte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CTransponderInfoDlg</name>
+    <message>
+        <source>Transponder Info.</source>
+        <translation>Transponderinfo</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency(Mhz)</source>
+        <translation>Frequenz (MHz)</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>Symbolrate</translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation>Polarisation</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Converted to %1.</source>
+        <translation>In %1 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>1 satellite name was</source>
+        <translation>1 Satellitenname wurde</translation>
+    </message>
+    <message>
+        <source>%1 satellite names were</source>
+        <translation>%1 Satellitennamen wurden</translation>
+    </message>
+    <message>
+        <source>Converted to %1; %2 cut to %3 bytes.</source>
+        <translation>In %1 umgewandelt; %2 auf %3 Bytes gekürzt.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to reorder.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu ordnen.</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Reihenfolge übernehmen aus</translation>
+    </message>
+    <message>
+        <source>The reference list cannot be used.</source>
+        <translation>Die Referenzliste kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to export.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Failed to export the programs.</source>
+        <translation>Die Programme konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The programs were exported to %1.</source>
+        <translation>Die Programme wurden nach %1 exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <source>TV List</source>
+        <translation>TV-Liste</translation>
+    </message>
+    <message>
+        <source>Radio List</source>
+        <translation>Radioliste</translation>
+    </message>
+    <message>
+        <source>Favourite Group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to print.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>The lists could not be printed: the printer did not start.</source>
+        <translation>Die Listen konnten nicht gedruckt werden: Der Drucker startete nicht.</translation>
+    </message>
+    <message>
+        <source>1 page printed.</source>
+        <translation>1 Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>%1 pages printed.</source>
+        <translation>%1 Seiten gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>Serielle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Code page of names</source>
+        <translation>Codepage der Namen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik</name>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>Die Datei konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 %3; %4 holds at most %5.</source>
+        <translation>%1 enthält %2 %3; %4 fasst höchstens %5.</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>Group %1 holds %2 entries; a group of %3 holds at most %4.</source>
+        <translation>Gruppe %1 enthält %2 Einträge; eine Gruppe von %3 fasst höchstens %4.</translation>
+    </message>
+    <message>
+        <source>The header announces a body of %1 bytes; an image holds at most %2 bytes.</source>
+        <translation>Der Kopf kündigt einen Rumpf von %1 Bytes an; ein Abbild fasst höchstens %2 Bytes.</translation>
+    </message>
+    <message>
+        <source>The image</source>
+        <translation>Das Abbild</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to save.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>The image buffer is too small.</source>
+        <translation>Der Abbildpuffer ist zu klein.</translation>
+    </message>
+    <message>
+        <source>The database</source>
+        <translation>Die Datenbank</translation>
+    </message>
+    <message>
+        <source>model 0x209</source>
+        <translation>Modell 0x209</translation>
+    </message>
+    <message>
+        <source>model 0x8209</source>
+        <translation>Modell 0x8209</translation>
+    </message>
+    <message>
+        <source>model 0x300005</source>
+        <translation>Modell 0x300005</translation>
+    </message>
+    <message>
+        <source>model 0x400005</source>
+        <translation>Modell 0x400005</translation>
+    </message>
+    <message>
+        <source>model 5</source>
+        <translation>Modell 5</translation>
+    </message>
+    <message>
+        <source>model 0x600005</source>
+        <translation>Modell 0x600005</translation>
+    </message>
+    <message>
+        <source>model 0x600009</source>
+        <translation>Modell 0x600009</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3 holds at most %4</source>
+        <translation>%1 %2; %3 fasst höchstens %4</translation>
+    </message>
+    <message>
+        <source>group %1 holds %2 entries; %3 holds at most %4 per group</source>
+        <translation>Gruppe %1 enthält %2 Einträge; %3 fasst höchstens %4 je Gruppe</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>The database does not fit %1:</source>
+        <translation>Die Datenbank passt nicht in %1:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 programs placed by the reference list</source>
+        <translation>%1 von %2 Programmen nach der Referenzliste eingeordnet</translation>
+    </message>
+    <message>
+        <source>JRxThread Create Fail</source>
+        <translation>Empfangs-Thread konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The received database has damaged sections: </source>
+        <translation>Die empfangene Datenbank hat beschädigte Abschnitte: </translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>Keine Antwort vom Receiver: Übertragung wiederholen.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>Übertragung erfolgreich beendet.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>Übertragung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>Übertragung läuft.</translation>
+    </message>
+    <message>
+        <source>Sending connect request</source>
+        <translation>Sende Verbindungsanfrage</translation>
+    </message>
+    <message>
+        <source>Waiting connect request ack</source>
+        <translation>Warte auf Bestätigung der Verbindungsanfrage</translation>
+    </message>
+    <message>
+        <source>Sending connect request re ack</source>
+        <translation>Sende Gegenbestätigung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Waiting header request</source>
+        <translation>Warte auf Kopfanfrage</translation>
+    </message>
+    <message>
+        <source>Sending header request</source>
+        <translation>Sende Kopfanfrage</translation>
+    </message>
+    <message>
+        <source>Waiting header ACK</source>
+        <translation>Warte auf Kopf-ACK</translation>
+    </message>
+    <message>
+        <source>Sending header transfer ACK</source>
+        <translation>Sende Kopfübertragungs-ACK</translation>
+    </message>
+    <message>
+        <source>Sending header transfer NACK</source>
+        <translation>Sende Kopfübertragungs-NACK</translation>
+    </message>
+    <message>
+        <source>Waiting data request</source>
+        <translation>Warte auf Datenanfrage</translation>
+    </message>
+    <message>
+        <source>Sendig data packet</source>
+        <translation>Sende Datenpaket</translation>
+    </message>
+    <message>
+        <source>Waiting data ACK</source>
+        <translation>Warte auf Daten-ACK</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>Bitte warten, der Receiver speichert</translation>
+    </message>
+    <message>
+        <source>Sending data transfer ACK</source>
+        <translation>Sende Datenübertragungs-ACK</translation>
+    </message>
+    <message>
+        <source>Sending data transfer NACK</source>
+        <translation>Sende Datenübertragungs-NACK</translation>
+    </message>
+    <message>
+        <source>Waiting terminate request</source>
+        <translation>Warte auf Abschlussanfrage</translation>
+    </message>
+    <message>
+        <source>Sending success terminate ACK</source>
+        <translation>Sende Erfolgsabschluss-ACK</translation>
+    </message>
+    <message>
+        <source>Sending fail terminate ACK</source>
+        <translation>Sende Fehlabschluss-ACK</translation>
+    </message>
+    <message>
+        <source>The receiver ended the transfer after %1 of %2 packets; its channel list may be damaged. Send it again.</source>
+        <translation>Der Receiver hat die Übertragung nach %1 von %2 Paketen beendet; seine Kanalliste kann beschädigt sein. Senden Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>JTxThread Create Fail</source>
+        <translation>Sende-Thread konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>Keine Daten</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>Speicherfehler!</translation>
+    </message>
+    <message>
+        <source>Convert To Model</source>
+        <translation>In Modell umwandeln</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>Reihenfolge übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1: Fehler beim Öffnen!</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected.</source>
+        <translation>%1 wurde getrennt.</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CConvertModelDlg</name>
+    <message>
+        <source>%1 (current)</source>
+        <translation>%1 (aktuell)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CMainFrame</name>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>Die Datenbank in ein anderes Receivermodell umwandeln</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>Die Programmlisten nach denen einer anderen Datenbankdatei ordnen</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>Die Programme in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>In &amp;Modell umwandeln...</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>&amp;Reihenfolge übernehmen aus...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Seiten&amp;ansicht...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Druck&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>Serielle Geräte und Codepage der Namen wählen</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>Senden/Empfangen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>An Receiver senden</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Port-Einstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Ü&amp;ber Sonvik2...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Wiederholen: %1</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSettingsDlg</name>
+    <message>
+        <source>Unknown code page: %1.</source>
+        <translation>Unbekannte Codepage: %1.</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Sonvik2 starts.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Sonvik2.</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSheet</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>Satellit/Transponder</translation>
+    </message>
+    <message>
+        <source>Group/Channel</source>
+        <translation>Gruppe/Kanal</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSonvik2App</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Das leere Dokument konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
+        <translation>Sonvik2 wurde nicht normal beendet. Die nicht gespeicherten Änderungen an %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSonvik2Doc</name>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>the backup copy could not be made (%1)</source>
+        <translation>die Sicherungskopie konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::Languages</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellFileDialog</name>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*.*)</source>
+        <translation>IRD-Dateien (*.ird);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransferCommands</name>
+    <message>
+        <source>
+
+Keep it anyway?</source>
+        <translation>
+
+Trotzdem behalten?</translation>
+    </message>
+    <message>
+        <source>The received database cannot be loaded.
+
+%1</source>
+        <translation>Die empfangene Datenbank kann nicht geladen werden.
+
+%1</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1405 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko_KR">
+<context>
+    <name>AboutDlg</name>
+    <message>
+        <source>About Sonvik2</source>
+        <translation>Sonvik2 정보</translation>
+    </message>
+    <message>
+        <source>Sonvik2N Version 1.5 Build 118</source>
+        <translation>Sonvik2N 버전 1.5 빌드 118</translation>
+    </message>
+    <message>
+        <source>Channel database editor for digital satellite receivers</source>
+        <translation>디지털 위성 수신기용 채널 데이터베이스 편집기</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>CConvertModelDlg</name>
+    <message>
+        <source>Convert To Model</source>
+        <translation>모델로 변환</translation>
+    </message>
+    <message>
+        <source>Convert the database to the receiver model:</source>
+        <translation>데이터베이스를 다음 수신기 모델로 변환:</translation>
+    </message>
+    <message>
+        <source>Receiver models</source>
+        <translation>수신기 모델</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>The converted database is untitled: Save asks for a new file name.</source>
+        <translation>변환된 데이터베이스에는 이름이 없습니다. 저장할 때 새 파일 이름을 묻습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CNameDlg</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CPage1</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>위성/트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>위성 이름</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation>주파수 </translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>심볼</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>편파</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation>위성 정보</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB 종류</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>유니버설</translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation>LNB 주파수 높음</translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation>LNB 주파수 낮음</translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation>DiSEqC 포트</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>포트 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>포트 2</translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation>포트 3</translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation>포트 4</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation>0/12 V</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>모터</translation>
+    </message>
+</context>
+<context>
+    <name>CPage2</name>
+    <message>
+        <source>Group/Channel</source>
+        <translation>그룹/채널</translation>
+    </message>
+    <message>
+        <source>TV/Radio</source>
+        <translation>TV/라디오</translation>
+    </message>
+    <message>
+        <source>- &gt;</source>
+        <translation>- &gt;</translation>
+    </message>
+    <message>
+        <source>Favorite Group</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>이름 변경</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Info.</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>UPDATE</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>RADIO</source>
+        <translation>라디오</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>연령 제한</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>비디오 PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>텔레텍스트 PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>오디오 PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+</context>
+<context>
+    <name>CPortSettingDlg</name>
+    <message>
+        <source>COM port Setting</source>
+        <translation>COM 포트 설정</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>포트</translation>
+    </message>
+    <message>
+        <source>COM1</source>
+        <translation>COM1</translation>
+    </message>
+    <message>
+        <source>COM2</source>
+        <translation>COM2</translation>
+    </message>
+    <message>
+        <source>COM3</source>
+        <translation>COM3</translation>
+    </message>
+    <message>
+        <source>COM4</source>
+        <translation>COM4</translation>
+    </message>
+    <message>
+        <source>Baud Rate</source>
+        <translation>전송 속도</translation>
+    </message>
+    <message>
+        <source>9600 bps</source>
+        <translation>9600 bps</translation>
+    </message>
+    <message>
+        <source>19200 bps</source>
+        <translation>19200 bps</translation>
+    </message>
+    <message>
+        <source>38400 bps</source>
+        <translation>38400 bps</translation>
+    </message>
+    <message>
+        <source>57600 bps</source>
+        <translation>57600 bps</translation>
+    </message>
+    <message>
+        <source>115200 bps</source>
+        <translation>115200 bps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CProgramInfoDlg</name>
+    <message>
+        <source>Program Info</source>
+        <translation>프로그램 정보</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>종류</translation>
+    </message>
+    <message>
+        <source>UNKNOWN</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>RADIO</source>
+        <translation>라디오</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>연령 제한</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>14</source>
+        <translation>14</translation>
+    </message>
+    <message>
+        <source>15</source>
+        <translation>15</translation>
+    </message>
+    <message>
+        <source>16</source>
+        <translation>16</translation>
+    </message>
+    <message>
+        <source>17</source>
+        <translation>17</translation>
+    </message>
+    <message>
+        <source>18</source>
+        <translation>18</translation>
+    </message>
+    <message>
+        <source>19</source>
+        <translation>19</translation>
+    </message>
+    <message>
+        <source>20</source>
+        <translation>20</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Video PID</source>
+        <translation>비디오 PID</translation>
+    </message>
+    <message>
+        <source>Audio PID</source>
+        <translation>오디오 PID</translation>
+    </message>
+    <message>
+        <source>PCR PID</source>
+        <translation>PCR PID</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>TText PID</source>
+        <translation>텔레텍스트 PID</translation>
+    </message>
+    <message>
+        <source>PMT</source>
+        <translation>PMT</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CReceiveDlg</name>
+    <message>
+        <source>Receive</source>
+        <translation>받기</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>재시도</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CSendDlg</name>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>재시도</translation>
+    </message>
+    <message>
+        <source>Ack</source>
+        <translation>Ack</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>경과</translation>
+    </message>
+    <message>
+        <source>Expected</source>
+        <translation>예상</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>진행</translation>
+    </message>
+    <message>
+        <source>Sending</source>
+        <translation>보내는 중</translation>
+    </message>
+    <message>
+        <source>Packets</source>
+        <translation>패킷</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>전체</translation>
+    </message>
+    <message>
+        <source>Byte</source>
+        <translation>바이트</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CTransponderInfoDlg</name>
+    <message>
+        <source>Transponder Info.</source>
+        <translation>트랜스폰더 정보</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency(Mhz)</source>
+        <translation>주파수(MHz)</translation>
+    </message>
+    <message>
+        <source>Symbol Rate</source>
+        <translation>심볼 레이트</translation>
+    </message>
+    <message>
+        <source>Polarization</source>
+        <translation>편파</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>수직</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>수평</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>불러온 데이터베이스가 없습니다. 변환할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Converted to %1.</source>
+        <translation>%1(으)로 변환했습니다.</translation>
+    </message>
+    <message>
+        <source>1 satellite name was</source>
+        <translation>위성 이름 1개를</translation>
+    </message>
+    <message>
+        <source>%1 satellite names were</source>
+        <translation>위성 이름 %1개를</translation>
+    </message>
+    <message>
+        <source>Converted to %1; %2 cut to %3 bytes.</source>
+        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to reorder.</source>
+        <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>다음 파일의 순서 적용</translation>
+    </message>
+    <message>
+        <source>The reference list cannot be used.</source>
+        <translation>기준 목록을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to export.</source>
+        <translation>불러온 데이터베이스가 없습니다. 내보낼 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Failed to export the programs.</source>
+        <translation>프로그램을 내보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The programs were exported to %1.</source>
+        <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2쪽 중 %1쪽</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (계속)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>TV List</source>
+        <translation>TV 목록</translation>
+    </message>
+    <message>
+        <source>Radio List</source>
+        <translation>라디오 목록</translation>
+    </message>
+    <message>
+        <source>Favourite Group</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to print.</source>
+        <translation>불러온 데이터베이스가 없습니다. 인쇄할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The lists could not be printed: the printer did not start.</source>
+        <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>1 page printed.</source>
+        <translation>1쪽을 인쇄했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 pages printed.</source>
+        <translation>%1쪽을 인쇄했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>직렬 포트</translation>
+    </message>
+    <message>
+        <source>Code page of names</source>
+        <translation>이름의 코드 페이지</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik</name>
+    <message>
+        <source>The file could not be read.</source>
+        <translation>파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>파일을 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 %3; %4 holds at most %5.</source>
+        <translation>%1에 %3 %2개가 있습니다. %4에는 최대 %5개까지 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>Group %1 holds %2 entries; a group of %3 holds at most %4.</source>
+        <translation>그룹 %1에 항목이 %2개 있습니다. %3의 그룹에는 최대 %4개까지 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>The header announces a body of %1 bytes; an image holds at most %2 bytes.</source>
+        <translation>헤더가 %1바이트의 본문을 알립니다. 이미지는 최대 %2바이트까지입니다.</translation>
+    </message>
+    <message>
+        <source>The image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to save.</source>
+        <translation>불러온 데이터베이스가 없습니다. 저장할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The image buffer is too small.</source>
+        <translation>이미지 버퍼가 너무 작습니다.</translation>
+    </message>
+    <message>
+        <source>The database</source>
+        <translation>데이터베이스</translation>
+    </message>
+    <message>
+        <source>model 0x209</source>
+        <translation>모델 0x209</translation>
+    </message>
+    <message>
+        <source>model 0x8209</source>
+        <translation>모델 0x8209</translation>
+    </message>
+    <message>
+        <source>model 0x300005</source>
+        <translation>모델 0x300005</translation>
+    </message>
+    <message>
+        <source>model 0x400005</source>
+        <translation>모델 0x400005</translation>
+    </message>
+    <message>
+        <source>model 5</source>
+        <translation>모델 5</translation>
+    </message>
+    <message>
+        <source>model 0x600005</source>
+        <translation>모델 0x600005</translation>
+    </message>
+    <message>
+        <source>model 0x600009</source>
+        <translation>모델 0x600009</translation>
+    </message>
+    <message>
+        <source>%1 %2; %3 holds at most %4</source>
+        <translation>%2 %1개. %3에는 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>group %1 holds %2 entries; %3 holds at most %4 per group</source>
+        <translation>그룹 %1에 항목이 %2개 있습니다. %3에는 그룹당 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>불러온 데이터베이스가 없습니다. 변환할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The database does not fit %1:</source>
+        <translation>데이터베이스가 %1에 맞지 않습니다:</translation>
+    </message>
+    <message>
+        <source>%1 of %2 programs placed by the reference list</source>
+        <translation>프로그램 %2개 중 %1개를 기준 목록에 따라 배치했습니다</translation>
+    </message>
+    <message>
+        <source>JRxThread Create Fail</source>
+        <translation>수신 스레드를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>The received database has damaged sections: </source>
+        <translation>받은 데이터베이스에 손상된 구역이 있습니다: </translation>
+    </message>
+    <message>
+        <source>IRD No response: Retry download.</source>
+        <translation>수신기 응답 없음: 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Download end successfully.</source>
+        <translation>전송을 성공적으로 마쳤습니다.</translation>
+    </message>
+    <message>
+        <source>Download Fail.</source>
+        <translation>전송에 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>Now Transfering.</source>
+        <translation>전송 중입니다.</translation>
+    </message>
+    <message>
+        <source>Sending connect request</source>
+        <translation>연결 요청 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting connect request ack</source>
+        <translation>연결 요청 확인 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Sending connect request re ack</source>
+        <translation>연결 재확인 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting header request</source>
+        <translation>헤더 요청 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Sending header request</source>
+        <translation>헤더 요청 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting header ACK</source>
+        <translation>헤더 ACK 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Sending header transfer ACK</source>
+        <translation>헤더 전송 ACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>Sending header transfer NACK</source>
+        <translation>헤더 전송 NACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting data request</source>
+        <translation>데이터 요청 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Sendig data packet</source>
+        <translation>데이터 패킷 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting data ACK</source>
+        <translation>데이터 ACK 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Please wait for saving</source>
+        <translation>저장하는 동안 기다려 주십시오</translation>
+    </message>
+    <message>
+        <source>Sending data transfer ACK</source>
+        <translation>데이터 전송 ACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>Sending data transfer NACK</source>
+        <translation>데이터 전송 NACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>Waiting terminate request</source>
+        <translation>종료 요청 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Sending success terminate ACK</source>
+        <translation>성공 종료 ACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>Sending fail terminate ACK</source>
+        <translation>실패 종료 ACK 보내는 중</translation>
+    </message>
+    <message>
+        <source>The receiver ended the transfer after %1 of %2 packets; its channel list may be damaged. Send it again.</source>
+        <translation>수신기가 패킷 %2개 중 %1개 후에 전송을 끝냈습니다. 수신기의 채널 목록이 손상되었을 수 있습니다. 다시 보내십시오.</translation>
+    </message>
+    <message>
+        <source>JTxThread Create Fail</source>
+        <translation>송신 스레드를 만들지 못했습니다</translation>
+    </message>
+    <message>
+        <source>No Data</source>
+        <translation>데이터 없음</translation>
+    </message>
+    <message>
+        <source>Malloc Error!</source>
+        <translation>메모리 오류!</translation>
+    </message>
+    <message>
+        <source>Convert To Model</source>
+        <translation>모델로 변환</translation>
+    </message>
+    <message>
+        <source>Apply Order</source>
+        <translation>순서 적용</translation>
+    </message>
+    <message>
+        <source>%1 Open Error!</source>
+        <translation>%1 열기 오류!</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected.</source>
+        <translation>%1의 연결이 끊어졌습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CConvertModelDlg</name>
+    <message>
+        <source>%1 (current)</source>
+        <translation>%1 (현재)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CMainFrame</name>
+    <message>
+        <source>Display full pages</source>
+        <translation>전체 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>프린터와 인쇄 옵션 변경</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>프로그램을 CSV 파일로 쓰기</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>모델로 변환(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>인쇄 미리 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>인쇄 설정(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>새 문서 만들기</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>기존 문서 열기</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>현재 문서 저장</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>현재 문서를 새 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>현재 문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>상태 표시줄 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>이 문서 열기</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>파일(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>편집(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>보기(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>상태 표시줄(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Send/Receive</source>
+        <translation>보내기/받기</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>수신기로 보내기</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>수신기에서 받기</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>도구(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>포트 설정</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Sonvik2 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>준비</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>실행 취소</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>실행 취소: %1</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>다시 실행</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>다시 실행: %1</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>최근 파일</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSettingsDlg</name>
+    <message>
+        <source>Unknown code page: %1.</source>
+        <translation>알 수 없는 코드 페이지: %1.</translation>
+    </message>
+    <message>
+        <source>The language changes the next time Sonvik2 starts.</source>
+        <translation>언어는 Sonvik2를 다음에 시작할 때 바뀝니다.</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSheet</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>위성/트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Group/Channel</source>
+        <translation>그룹/채널</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSonvik2App</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>빈 문서를 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
+        <translation>Sonvik2가 정상적으로 종료되지 않았습니다. %1의 저장하지 않은 변경 내용을 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CSonvik2Doc</name>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>문서를 열지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>문서를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>the backup copy could not be made (%1)</source>
+        <translation>백업 사본을 만들 수 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::Languages</name>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellFileDialog</name>
+    <message>
+        <source>IRD Files (*.ird);;All Files (*.*)</source>
+        <translation>IRD 파일 (*.ird);;모든 파일 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransferCommands</name>
+    <message>
+        <source>
+
+Keep it anyway?</source>
+        <translation>
+
+그래도 유지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The received database cannot be loaded.
+
+%1</source>
+        <translation>받은 데이터베이스를 불러올 수 없습니다.
+
+%1</translation>
+    </message>
+</context>
+</TS>

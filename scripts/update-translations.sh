@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Brings the translation files up to date with the texts in the sources: new
+# texts are added as unfinished, texts no longer used are dropped. Translate
+# the unfinished entries (Qt Linguist, or by hand) and commit the .ts files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
+"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui -I . \
+  database link ui shell resources \
+  -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"
