@@ -47,7 +47,10 @@ std::unique_ptr<ChannelDatabase> ListsDatabase(ModelCode code, int programs,
     FavoriteGroup* lists = db->groups.data();
     for (int p = 0; p < programs; ++p) {
         ProgramRecord& program = db->programs[static_cast<size_t>(p)];
-        SetName(program.name, kProgramNameLength, "P" + std::to_string(p));
+        // Appended, not "P" + ...: GCC 12 misreads that at -O3 as an overlapping copy.
+        std::string name = "P";
+        name += std::to_string(p);
+        SetName(program.name, kProgramNameLength, name);
         program.setTransponderIndex(static_cast<uint32_t>(p % 3));
         program.serviceId = static_cast<uint16_t>(100 + p);
         lists[0].programIndices[p] = static_cast<uint16_t>(p);
