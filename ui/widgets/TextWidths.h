@@ -1,0 +1,41 @@
+#pragma once
+
+// Widths of thousands of short texts (names, numbers) in one font without
+// shaping each of them: a text is as wide as the sum of its characters'
+// advances, each character measured once. Kerning only narrows such texts,
+// so a column sized by the widest sum never cuts one.
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QString>
+
+namespace sonvik {
+
+class TextWidths {
+public:
+    explicit TextWidths(const QFont& font) : font_(font), metrics_(font) {}
+
+    const QFont& font() const { return font_; }
+    int Width(const QString& text);
+    // The width of the widest of `texts`, measured whole as well.
+    template <typename Texts>
+    int Widest(const Texts& texts) {
+        int widest = 0;
+        const QString* winner = nullptr;
+        for (const QString& text : texts) {
+            const int width = Width(text);
+            if (width > widest) {
+                widest = width;
+                winner = &text;
+            }
+        }
+        return winner ? std::max(widest, metrics_.horizontalAdvance(*winner)) : 0;
+    }
+
+private:
+    QFont font_;
+    QFontMetrics metrics_;
+    QHash<char32_t, int> advances_;
+};
+
+}  // namespace sonvik
