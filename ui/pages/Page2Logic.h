@@ -166,6 +166,10 @@ private:
     std::string AddProgramRefusal(AddProgramResult result, int fullSlot) const;
     void FillFavoriteCombo();
     bool FavoriteGroupExists() const;
+    // Shows the entries of `slot` (-1: none) in `list`, the current row kept.
+    void FillList(int list, int slot);
+    // The current row of `list` shows its program in the "Info." group.
+    void OnItemChanged(int list);
     // Fills `rows` with the entries of `group` and shows them in `view`.
     void ShowGroup(const FavoriteGroup& group, ListRows& rows, IListView& view);
     std::string ProgramCell(int program, int entry, int column) const;

@@ -128,11 +128,7 @@ void Page2Logic::Reorder(int list, const char* step, const std::vector<int>& sel
     int focus = rows.RowOfEntry(moved(current));
     if (focus < 0 && !shown.empty()) focus = shown.front();
     view.SelectRows(shown, focus);
-    if (list == kFavoriteList) {
-        OnFavoriteItemChanged();
-    } else {
-        OnChannelItemChanged();
-    }
+    OnItemChanged(list);
 }
 
 // ---- the drag

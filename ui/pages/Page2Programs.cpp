@@ -140,39 +140,33 @@ void Page2Logic::FillFavoriteCombo() {
 }
 
 void Page2Logic::FillChannelList(int list) {
-    if (dragList == kChannelList) CancelDrag();
     channelSlot_ = list == kTvListSlot || list == kRadioListSlot ? list : -1;
-    if (channelSlot_ < 0) {
-        channel_.Clear();
-        c_.channelList->Clear();
-        return;
-    }
-    ShowGroup(db_.groups[static_cast<size_t>(list)], channel_, *c_.channelList);
-    const int count = channel_.ShownCount();
-    if (count == 0) return;
-    curChannelRow = std::clamp(curChannelRow, 0, count - 1);
-    if (curChannelRow != 0) {
-        c_.channelList->SelectRow(curChannelRow);
-        OnChannelItemChanged();
-    }
+    FillList(kChannelList, channelSlot_);
 }
 
 void Page2Logic::FillFavoriteList(int item) {
-    // The rows a drag started on are about to go.
-    if (dragList == kFavoriteList) CancelDrag();
     const int slot = item + firstFavoriteGroup;
-    if (item < 0 || slot >= GroupCount(db_)) {
-        favorite_.Clear();
-        c_.favoriteList->Clear();
+    FillList(kFavoriteList, item >= 0 && slot < GroupCount(db_) ? slot : -1);
+}
+
+void Page2Logic::FillList(int list, int slot) {
+    // The rows a drag started on are about to go.
+    if (dragList == list) CancelDrag();
+    ListRows& rows = RowsOf(list);
+    IListView& view = ViewOf(list);
+    if (slot < 0) {
+        rows.Clear();
+        view.Clear();
         return;
     }
-    ShowGroup(db_.groups[static_cast<size_t>(slot)], favorite_, *c_.favoriteList);
-    const int count = favorite_.ShownCount();
+    ShowGroup(db_.groups[static_cast<size_t>(slot)], rows, view);
+    const int count = rows.ShownCount();
     if (count == 0) return;
-    curFavoriteRow = std::clamp(curFavoriteRow, 0, count - 1);
-    if (curFavoriteRow != 0) {
-        c_.favoriteList->SelectRow(curFavoriteRow);
-        OnFavoriteItemChanged();
+    int& current = CurrentRowOf(list);
+    current = std::clamp(current, 0, count - 1);
+    if (current != 0) {
+        view.SelectRow(current);
+        OnItemChanged(list);
     }
 }
 
@@ -379,28 +373,25 @@ void Page2Logic::OnFavoriteComboChanged() {
 }
 
 void Page2Logic::OnChannelItemChanged() {
-    const int row = c_.channelList->CurrentRow();
-    if (row < 0 || row >= static_cast<int>(channelRows.size())) return;
-    activeList = 0;
-    curChannelRow = row;
-    ShowProgram(channelRows[static_cast<size_t>(row)]);
+    OnItemChanged(kChannelList);
+}
+
+void Page2Logic::OnFavoriteItemChanged() {
+    OnItemChanged(kFavoriteList);
+}
+
+void Page2Logic::OnItemChanged(int list) {
+    const int row = ViewOf(list).CurrentRow();
+    const std::vector<int>& shown = RowsOf(list).rows;
+    if (row < 0 || row >= static_cast<int>(shown.size())) return;
+    activeList = list;
+    CurrentRowOf(list) = row;
+    ShowProgram(shown[static_cast<size_t>(row)]);
 }
 
 void Page2Logic::ActivateList(int list) {
     activeList = list == kFavoriteList ? kFavoriteList : kChannelList;
-    if (activeList == kFavoriteList) {
-        OnFavoriteItemChanged();
-    } else {
-        OnChannelItemChanged();
-    }
-}
-
-void Page2Logic::OnFavoriteItemChanged() {
-    const int row = c_.favoriteList->CurrentRow();
-    if (row < 0 || row >= static_cast<int>(favoriteRows.size())) return;
-    activeList = 1;
-    curFavoriteRow = row;
-    ShowProgram(favoriteRows[static_cast<size_t>(row)]);
+    OnItemChanged(activeList);
 }
 
 }  // namespace sonvik

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
+#include <vector>
 
 namespace sonvik {
 
@@ -35,6 +36,10 @@ public:
 private:
     QFont font_;
     QFontMetrics metrics_;
+    // Advances of the characters below kTableSize (Latin, Greek, Cyrillic)
+    // by code, -1 not measured yet; the others by hash.
+    static constexpr char32_t kTableSize = 0x800;
+    std::vector<int> table_ = std::vector<int>(kTableSize, -1);
     QHash<char32_t, int> advances_;
 };
 
