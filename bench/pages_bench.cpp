@@ -162,16 +162,20 @@ int main(int argc, char** argv) {
         const CDuplicatesDlg dialog(scan, &window);
     });
 
-    page2.SetDetails(false);
     channelCombo->setCurrentIndex(0);
-    QAbstractItemView* channels = page2.listView(Page2Logic::kChannelList);
-    Report("Program deleted with cascade and refill", 20, [&](int) {
-        // The TV list is the active list.
-        channels->selectionModel()->setCurrentIndex(
-            channels->model()->index(0, 0),
-            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        page2.DeleteSelectedProgram();
-    });
+    for (bool details : {false, true}) {
+        page2.SetDetails(details);
+        QAbstractItemView* channels = page2.listView(Page2Logic::kChannelList);
+        Report(details ? "Program deleted with cascade and refill, Details on"
+                       : "Program deleted with cascade and refill, Details off",
+               20, [&](int) {
+                   // The TV list is the active list.
+                   channels->selectionModel()->setCurrentIndex(
+                       channels->model()->index(0, 0),
+                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                   page2.DeleteSelectedProgram();
+               });
+    }
     std::printf("programs left: %d\n", document.database().programCount);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "tests/pages/PagesQtFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/pages/PageModel.h"
+#include "ui/widgets/TextWidths.h"
 
 namespace sonvik::testing {
 namespace {
@@ -137,6 +138,24 @@ TEST_F(ListsQtTest, DetailsShowTheSameRowsAndSelectionAsATable) {
     page2->SetDetails(false);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(SelectedRows(list), std::vector<int>{4});
+}
+
+// Column widths are measured on the UTF-8 cells: they must add up as the
+// QString the view shows would, broken sequences included.
+TEST(TextWidthsTest, Utf8TextsMeasureAsTheirQStrings) {
+    TextWidths widths(QApplication::font());
+    for (const char* text : {"[Euro News 24]",
+                             "\xC3\x87"
+                             "a\xC4\x9F"
+                             "r\xC4\xB1",
+                             "\xCE\x95\xCE\xBB", "\xE6\x97\xA5\xE6\x9C\xAC",
+                             "\xF0\x9F\x98\x80"
+                             "x",
+                             "a\xC3(b", "\xE6\x97", "\xFF\xC0\xAF", ""}) {
+        EXPECT_EQ(widths.Width(std::string_view(text)), widths.Width(QString::fromUtf8(text)))
+            << text;
+    }
+    EXPECT_GT(widths.Width(std::string_view("WW")), widths.Width(std::string_view("ii")));
 }
 
 }  // namespace

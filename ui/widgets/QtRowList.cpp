@@ -136,19 +136,20 @@ QString QtRowList::WidestText(int column, int* width) const {
     if (!widths_ || widths_->font() != view()->font()) {
         widths_ = std::make_unique<TextWidths>(view()->font());
     }
-    QString widest;
+    std::string widest;
     int widestSum = 0;
     const int count = model_->rowCount();
     for (int r = 0; r < count; ++r) {
-        QString text = ToQString(source->Cell(r, column));
-        const int sum = widths_->Width(text);
+        std::string text = source->Cell(r, column);
+        const int sum = widths_->Width(std::string_view(text));
         if (sum > widestSum) {
             widestSum = sum;
             widest = std::move(text);
         }
     }
-    *width = widths_->Widest(std::initializer_list<QString>{widest});
-    return widest;
+    const QString winner = ToQString(widest);
+    *width = widths_->Widest(std::initializer_list<QString>{winner});
+    return winner;
 }
 
 void QtRowList::UpdateSizes() {

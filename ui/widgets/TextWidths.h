@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QString>
+#include <string_view>
 #include <vector>
 
 namespace sonvik {
@@ -18,6 +19,8 @@ public:
 
     const QFont& font() const { return font_; }
     int Width(const QString& text);
+    // The same for UTF-8 text, without making a QString of it.
+    int Width(std::string_view utf8);
     // The width of the widest of `texts`, measured whole as well.
     template <typename Texts>
     int Widest(const Texts& texts) {
@@ -34,6 +37,8 @@ public:
     }
 
 private:
+    int Advance(char32_t code);
+
     QFont font_;
     QFontMetrics metrics_;
     // Advances of the characters below kTableSize (Latin, Greek, Cyrillic)
