@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QListWidget>
+#include <QLineEdit>
+#include <QListView>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <vector>
 
 #include "database/Document.h"
+#include "ui/dialogs/CDuplicatesDlg.h"
 #include "ui/pages/CPage1.h"
 #include "ui/pages/CPage2.h"
 #include "ui/pages/QtPageServices.h"
@@ -106,22 +109,73 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::processEvents();
 
-    Report("Refresh, both pages filled", 20, [&](int) {
-        page1.Refresh();
-        page2.Refresh();
-    });
     auto* channelCombo = page2.findChild<QComboBox*>("channelCombo");
-    Report("TV/Radio combo switched (2600 / 1300 rows)", 20,
-           [&](int i) { channelCombo->setCurrentIndex(i % 2 == 0 ? 1 : 0); });
     auto* favoriteCombo = page2.findChild<QComboBox*>("favoriteCombo");
-    Report("Favourite group of 3900 entries chosen", 20,
-           [&](int i) { favoriteCombo->setCurrentIndex(i % 2 == 0 ? 5 : 6); });
-    auto* channelList = page2.findChild<QListWidget*>("channelList");
-    channelCombo->setCurrentIndex(0);
-    Report("Program deleted with cascade and refill", 20, [&](int) {
-        channelList->setCurrentRow(0);  // the TV list is the active list
-        page2.DeleteSelectedProgram();
+    for (bool details : {false, true}) {
+        page2.SetDetails(details);
+        std::printf("-- Details %s\n", details ? "on" : "off");
+        Report("Refresh, both pages filled", 20, [&](int) {
+            page1.Refresh();
+            page2.Refresh();
+        });
+        Report("TV/Radio combo switched (2600 / 1300 rows)", 20,
+               [&](int i) { channelCombo->setCurrentIndex(i % 2 == 0 ? 1 : 0); });
+        Report("Favourite group of 3900 entries chosen", 20,
+               [&](int i) { favoriteCombo->setCurrentIndex(i % 2 == 0 ? 5 : 6); });
+
+        // Typing "Program 12" into the find field of a 3900-entry group, one
+        // keystroke a step, then deleting it again.
+        auto* filter = page2.findChild<QLineEdit*>("favoriteFilter");
+        const QString typed = QStringLiteral("program 12");
+        Report("Find field keystroke over 3900 rows", static_cast<int>(typed.size()) * 2,
+               [&](int i) {
+                   const int n = static_cast<int>(typed.size());
+                   filter->setText(typed.left(i < n ? i + 1 : 2 * n - i - 1));
+               });
+        filter->clear();
+
+        Page2Logic& logic = page2.logic();
+        QAbstractItemView* favorites = page2.listView(Page2Logic::kFavoriteList);
+        auto selectRow = [&](int row) {
+            favorites->selectionModel()->setCurrentIndex(
+                favorites->model()->index(row, 0),
+                QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        };
+        Report("Sort of a 3900-entry group with the refill", 10, [&](int i) {
+            logic.SortList(Page2Logic::kFavoriteList,
+                           i % 2 == 0 ? SortBy::kName : SortBy::kSatelliteAndFrequency);
+        });
+        Report("Move of one row in a 3900-entry group", 20, [&](int i) {
+            selectRow(i % 2 == 0 ? kMaxPrograms - 1 : 0);
+            logic.MoveSelected(Page2Logic::kFavoriteList,
+                               i % 2 == 0 ? Page2Logic::Move::kTop : Page2Logic::Move::kBottom);
+        });
+    }
+
+    const TextCodec& codec = *services.services().codec;
+    Report("Duplicate scan (3900 programs)", 20, [&](int) {
+        const CDuplicatesDlgLogic scan(document.database(), codec);
+        if (scan.rows.size() > static_cast<size_t>(kMaxPrograms)) std::abort();
     });
+    Report("Find Duplicates dialog filled", 5, [&](int) {
+        CDuplicatesDlgLogic scan(document.database(), codec);
+        const CDuplicatesDlg dialog(scan, &window);
+    });
+
+    channelCombo->setCurrentIndex(0);
+    for (bool details : {false, true}) {
+        page2.SetDetails(details);
+        QAbstractItemView* channels = page2.listView(Page2Logic::kChannelList);
+        Report(details ? "Program deleted with cascade and refill, Details on"
+                       : "Program deleted with cascade and refill, Details off",
+               20, [&](int) {
+                   // The TV list is the active list.
+                   channels->selectionModel()->setCurrentIndex(
+                       channels->model()->index(0, 0),
+                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                   page2.DeleteSelectedProgram();
+               });
+    }
     std::printf("programs left: %d\n", document.database().programCount);
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "shell/ListCommands.h"
 #include "shell/MainFrame.h"
 #include "shell/Sheet.h"
 #include "shell/Sonvik2App.h"
@@ -41,6 +42,7 @@ public:
             layout->addWidget(page1_);
         } else {
             page2_ = new CPage2(doc.core(), services_.services(), this);
+            page2_->SetDetails(ListCommands::DetailsShown());
             layout->addWidget(page2_);
         }
         // The pages' popup items prompt in the status bar as the main

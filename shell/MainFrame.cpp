@@ -12,6 +12,7 @@
 
 #include "database/Texts.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/ListCommands.h"
 #include "shell/PrintCommands.h"
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
@@ -82,6 +83,10 @@ QString CMainFrame::CommandPrompt(int commandId) {
             return tr("Add Satellite");
         case cmd::kPlatformSettings:
             return tr("Choose the serial devices and the code page of names");
+        case cmd::kViewDetails:
+            return tr("Show the program lists as tables with satellite, frequency and service ID");
+        case cmd::kFindDuplicates:
+            return tr("List duplicate programs and delete the ones ticked");
         default:
             if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4)
                 return tr("Open this document");
@@ -108,9 +113,11 @@ bool CMainFrame::Create() {
     AddAccelerators();
     if (!BuildToolBar() || !BuildStatusBar()) return false;
 
-    // The form scrolls when the window is smaller than it, as a form view does.
+    // The form scrolls when the window is smaller than it, as a form view
+    // does, and grows with a larger window.
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
     view_ = new CSonvik2View(doc_, scroll_);
     scroll_->setWidget(view_);
     setCentralWidget(scroll_);
@@ -154,6 +161,10 @@ void CMainFrame::BuildMenus() {
         toggle->setChecked(true);
         view->addAction(toggle);
     }
+    QAction* details = MakeAction(cmd::kViewDetails, tr("Details"));
+    details->setCheckable(true);
+    details->setChecked(ListCommands::DetailsShown());
+    view->addAction(details);
 
     QMenu* transfer = menuBar()->addMenu(tr("Send/Receive"));
     transfer->addAction(MakeAction(cmd::kSendToStb, tr("Send To STB")));
@@ -162,6 +173,8 @@ void CMainFrame::BuildMenus() {
     QMenu* tools = menuBar()->addMenu(tr("&Tools"));
     tools->addAction(MakeAction(cmd::kPortSetting, tr("Port Setting")));
     tools->addAction(MakeAction(cmd::kPlatformSettings, tr("&Settings...")));
+    tools->addSeparator();
+    tools->addAction(MakeAction(cmd::kFindDuplicates, tr("Find Duplicates...")));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(MakeAction(cmd::kAppAbout, tr("&About Sonvik2...")));
@@ -196,6 +209,7 @@ void CMainFrame::AddAccelerators() {
          {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {cmd::kNextPane, {QKeySequence(Qt::Key_F6)}},
         {cmd::kPrevPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {cmd::kFind, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
     };
     for (const Accelerator& accelerator : accelerators) {
         QAction* action = MakeAction(accelerator.id, QString());
@@ -408,6 +422,12 @@ void CMainFrame::OnCommand(int commandId) {
             return;
         case cmd::kFilePrintSetup:
             print_->PageSetup();
+            return;
+        case cmd::kViewDetails:
+            ListCommands::ToggleDetails(*this);
+            return;
+        case cmd::kFindDuplicates:
+            ListCommands::FindDuplicates(doc_, *this);
             return;
         default:
             break;

@@ -38,7 +38,17 @@ SheetPage* CSheet::PageForCommand(int commandId) const {
             return pages_[0];
         case cmd::kAddProgram:
         case cmd::kDeleteProgram:
+        case cmd::kMoveUp:
+        case cmd::kMoveDown:
+        case cmd::kMoveToTop:
+        case cmd::kMoveToBottom:
+        case cmd::kMoveToPosition:
+        case cmd::kSortByName:
+        case cmd::kSortBySatellite:
+        case cmd::kSortByServiceId:
             return pages_[1];
+        case cmd::kFind:
+            return page(currentIndex());
         default:
             return nullptr;
     }

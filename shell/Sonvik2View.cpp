@@ -12,13 +12,28 @@ CSonvik2View::CSonvik2View(CSonvik2Doc& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), ui_(std::make_unique<Ui::Sonvik2View>()) {
     ui_->setupUi(this);
     ui_->placeholder->setProperty(cmd::kControlProperty, cmd::kPlaceholder);
-    // The form's layout in dialog units, so it scales with the font.
-    const QPoint origin = DialogUnits(6, 7);
-    const QPoint size = DialogUnits(430, 400);
-    ui_->placeholder->setGeometry(origin.x(), origin.y(), size.x(), size.y());
     const QSize form = FormSize();
     setMinimumSize(form);
     resize(form);
+    LayOut();
+}
+
+void CSonvik2View::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void CSonvik2View::LayOut() {
+    // The form's layout in dialog units, so it scales with the font: the
+    // placeholder at (6, 7), 430 x 400 in a form of 443 x 414, and whatever
+    // the view has beyond the form.
+    const QPoint origin = DialogUnits(6, 7);
+    const QPoint placeholder = DialogUnits(430, 400);
+    const QSize extra = size() - FormSize();
+    const QSize hosted(std::max(0, placeholder.x() + extra.width()),
+                       std::max(0, placeholder.y() + extra.height()));
+    ui_->placeholder->setGeometry(QRect(origin, hosted));
+    if (sheet_) sheet_->setGeometry(0, 0, hosted.width(), hosted.height());
 }
 
 CSonvik2View::~CSonvik2View() = default;

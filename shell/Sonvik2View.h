@@ -1,7 +1,9 @@
 #pragma once
 
 // The form view that fills the main window: a black-framed placeholder that
-// hosts the property sheet once a database has been loaded.
+// hosts the property sheet once a database has been loaded. The form's size
+// is the least it takes; a larger window gives the sheet, and so the pages'
+// lists, the extra room.
 #include <QWidget>
 #include <memory>
 
@@ -29,8 +31,13 @@ public:
     // placeholder, "Satellite/Transponder" in front.
     void RebuildSheet();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QPoint DialogUnits(int x, int y) const;
+    // The placeholder keeps the form's margins; the sheet fills it.
+    void LayOut();
 
     CSonvik2Doc& doc_;
     std::unique_ptr<Ui::Sonvik2View> ui_;

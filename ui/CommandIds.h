@@ -57,6 +57,23 @@ inline constexpr int kConvertToModel = 32801;
 inline constexpr int kApplyOrderFrom = 32802;
 inline constexpr int kFileExport = 32803;
 
+// Ordering the TV/Radio list and the favourite list (their popup menu).
+inline constexpr int kMoveUp = 32820;
+inline constexpr int kMoveDown = 32821;
+inline constexpr int kMoveToTop = 32822;
+inline constexpr int kMoveToBottom = 32823;
+inline constexpr int kMoveToPosition = 32824;
+inline constexpr int kSortByName = 32825;
+inline constexpr int kSortBySatellite = 32826;
+inline constexpr int kSortByServiceId = 32827;
+
+// Ctrl+F: the find field of the current page's list.
+inline constexpr int kFind = 32828;
+// View -> "Details": the program lists as tables.
+inline constexpr int kViewDetails = 32829;
+// Tools -> "Find Duplicates...".
+inline constexpr int kFindDuplicates = 32830;
+
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
 

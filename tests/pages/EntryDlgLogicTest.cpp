@@ -233,5 +233,37 @@ TEST(CodePageTextCodec, ShowsCp949DegreeSignsAndCountsCodePageBytes) {
     EXPECT_EQ(codec.FromDisplay("a\xF0\x9F\x98\x80z"), (std::vector<uint8_t>{'a', '?', 'z'}));
 }
 
+// "Move To Position...": a place from 1 to the list's count, nothing else.
+struct PositionCase {
+    const char* text;
+    const char* message;  // nullptr: accepted
+    int position;
+};
+class PositionField : public ::testing::TestWithParam<PositionCase> {};
+
+TEST_P(PositionField, TakesAPlaceWithinTheList) {
+    FocusTracker focus;
+    FakeEdit field(focus, "Position");
+    FakeMessages messages;
+    CPositionDlgLogic dialog(5);
+    dialog.position = 2;
+    dialog.Show({&field});
+    EXPECT_EQ(field.text, "2");
+    field.text = GetParam().text;
+    const bool ok = dialog.TakeOver({&field}, messages);
+    EXPECT_EQ(ok, GetParam().message == nullptr);
+    EXPECT_EQ(messages.shown, GetParam().message ? std::vector<std::string>{GetParam().message}
+                                                 : std::vector<std::string>{});
+    EXPECT_EQ(dialog.position, GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PositionField,
+    ::testing::Values(PositionCase{"1", nullptr, 1}, PositionCase{" 5 ", nullptr, 5},
+                      PositionCase{"0", "Please enter an integer between 1 and 5.", 2},
+                      PositionCase{"6", "Please enter an integer between 1 and 5.", 2},
+                      PositionCase{"", "Please enter a positive integer.", 2},
+                      PositionCase{"x", "Please enter a positive integer.", 2}));
+
 }  // namespace
 }  // namespace sonvik::testing

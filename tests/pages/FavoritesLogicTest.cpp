@@ -114,7 +114,7 @@ TEST_F(FavoritesTest, DropsThatChangeNothing) {
     EXPECT_TRUE(rig->favoriteList.highlighted.empty());
     page.Drop(false);
     // Without a single selected row.
-    rig->favoriteList.selected = -1;
+    rig->favoriteList.selection.clear();
     page.BeginDrag(1);
     page.TrackDrag(true, 3);
     page.Drop(true);
@@ -129,12 +129,12 @@ TEST_F(FavoritesTest, CopyAddsAProgramOnceAndSelectsTheRowAgain) {
     rig->page2.CopyToFavoriteGroup();
     EXPECT_EQ(Entries(first), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(rig->favoriteList.rows.back()[0], "[F]");
-    EXPECT_EQ(rig->favoriteList.selected, 1);
+    EXPECT_EQ(rig->favoriteList.SelectedRow(), 1);
     EXPECT_EQ(rig->page2.activeList, 1);
     EXPECT_EQ(rig->progName.text, "B");
     EXPECT_EQ(rig->steps(), 1);
 
-    rig->channelList.selected = -1;
+    rig->channelList.selection.clear();
     rig->page2.CopyToFavoriteGroup();
     EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{"Select Left"}));
 }

@@ -33,12 +33,12 @@ TEST_F(Page1Test, RebuildShowsEverySatelliteWithItsDegreeSignAndSelectsNoRowZero
     EXPECT_EQ(rig->satList.Texts(), (std::vector<std::string>{std::string("[19.2") + kDegree + "E]",
                                                               "[Hotbird]", "[Thor]"}));
     EXPECT_EQ(rig->page1.satelliteRows, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(rig->satList.selected, -1);
+    EXPECT_EQ(rig->satList.SelectedRow(), -1);
     // Satellite 0 is shown all the same: its transponders in table order, any
     // polarization other than 0 and 1 as "Auto".
     EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{0, 2, 3}));
     ASSERT_EQ(rig->tpList.rows.size(), 3u);
-    EXPECT_EQ(rig->tpList.rows[0], (IListView::Row{"11494", "22000", "Ver"}));
+    EXPECT_EQ(rig->tpList.rows[0], (FakeList::Row{"11494", "22000", "Ver"}));
     EXPECT_EQ(rig->tpList.rows[1][2], "Auto");
     EXPECT_EQ(rig->tpList.rows[2][2], "Auto");
     EXPECT_EQ(rig->satName.text, std::string("19.2") + kDegree + "E");
@@ -81,7 +81,7 @@ TEST_F(Page1Test, DeletingTheShownLastSatelliteMovesToTheNewLast) {
     rig->page1.OnSatelliteItemChanged();
     rig->page1.DeleteCurrentSatellite();
     EXPECT_EQ(rig->page1.curSatellite, hot);
-    EXPECT_EQ(rig->satList.selected, hot);
+    EXPECT_EQ(rig->satList.SelectedRow(), hot);
     EXPECT_EQ(rig->page1.transponderRows, (std::vector<int>{1}));
     EXPECT_EQ(rig->steps(), 1);
 }
@@ -107,7 +107,7 @@ TEST_F(Page1Test, CurrentTransponderRowCarriesOverAndIsClamped) {
     rig->satList.SelectRow(hot);
     rig->page1.OnSatelliteItemChanged();  // one transponder: row 2 clamps to 0
     EXPECT_EQ(rig->page1.curTransponderRow, 0);
-    EXPECT_EQ(rig->tpList.selected, -1);
+    EXPECT_EQ(rig->tpList.SelectedRow(), -1);
 }
 
 // The partial take-over of "Update": fields before the rejected one are
@@ -170,14 +170,14 @@ TEST_F(Page1Test, UpdateRewritesTheRowOnlyWhenTheNameBytesChange) {
     rig->page1.Refresh();
     rig->satList.SelectRow(hot);
     rig->page1.OnSatelliteItemChanged();
-    rig->satList.SetRowText(hot, "marker");
+    rig->satList.rows[static_cast<size_t>(hot)][0] = "marker";
     rig->page1.ApplySatelliteInfo();
-    EXPECT_EQ(rig->satList.RowText(hot), "marker");
+    EXPECT_EQ(rig->satList.rows[static_cast<size_t>(hot)][0], "marker");
     EXPECT_EQ(rig->steps(), 0);  // nothing changed
 
     rig->satName.text = "HOTBIRD";  // case only: still a change
     rig->page1.ApplySatelliteInfo();
-    EXPECT_EQ(rig->satList.RowText(hot), "[HOTBIRD]");
+    EXPECT_EQ(rig->satList.rows[static_cast<size_t>(hot)][0], "[HOTBIRD]");
     EXPECT_EQ(rig->steps(), 1);
 }
 
@@ -196,7 +196,7 @@ TEST_F(Page1Test, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
     const SatelliteRecord& sat = db().satellites[static_cast<size_t>(s)];
     EXPECT_EQ(std::vector<uint8_t>(sat.name, sat.name + 4), odd);
     EXPECT_EQ(sat.lnbFreqHigh, 11000);
-    EXPECT_EQ(rig->satList.RowText(s), "[A?Z]");
+    EXPECT_EQ(rig->satList.rows[static_cast<size_t>(s)][0], "[A?Z]");
 
     rig->satName.text = "A?Y";  // a real change is stored as typed
     rig->page1.ApplySatelliteInfo();
@@ -275,7 +275,7 @@ TEST_F(Page1Test, TransponderCommands) {
     EXPECT_TRUE(rig->page1.PromptTransponder(false));
     EXPECT_EQ(db().transponders[2].frequencyMhz, 11600);
     EXPECT_EQ(rig->page1.curTransponderRow, 1);
-    EXPECT_EQ(rig->tpList.selected, 1);
+    EXPECT_EQ(rig->tpList.SelectedRow(), 1);
 
     rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
         EXPECT_EQ(d.frequency, 0);

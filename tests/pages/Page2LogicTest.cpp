@@ -293,7 +293,7 @@ TEST_F(Page2Test, SwitchingTheTvRadioComboKeepsTheRowNumber) {
     SelectChannel(5);
     rig->channelCombo.SetCurrentIndex(1);
     rig->page2.OnChannelComboChanged();
-    EXPECT_EQ(rig->channelList.selected, 5);
+    EXPECT_EQ(rig->channelList.SelectedRow(), 5);
     EXPECT_EQ(rig->page2.curChannelRow, 5);
     EXPECT_EQ(rig->progName.text, "R");
 }
@@ -312,14 +312,14 @@ TEST_F(Page2Test, DeleteProgramFromTheTvListLeavesEveryGroupAndClampsTheRow) {
     rig->page2.DeleteSelectedProgram();
     EXPECT_EQ(db().programCount, 8);
     EXPECT_EQ(rig->page2.curChannelRow, 5);
-    EXPECT_EQ(rig->channelList.selected, 5);
+    EXPECT_EQ(rig->channelList.SelectedRow(), 5);
 
     SelectChannel(4);
     rig->page2.DeleteSelectedProgram();  // P4 was in "Fav"
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]"}));
     EXPECT_EQ(rig->steps(), 2);
 
-    rig->channelList.selected = -1;
+    rig->channelList.selection.clear();
     rig->page2.DeleteSelectedProgram();  // no selected row: nothing
     EXPECT_EQ(db().programCount, 7);
 }

@@ -37,31 +37,47 @@ private:
     std::string id_;
 };
 
+// Pulls every cell of every row from the source at once, so tests read the
+// rows as a user would see them all.
 class FakeList : public IListView, public FakeControl {
 public:
-    using FakeControl::FakeControl;
+    using Row = std::vector<std::string>;
+
+    FakeList(FocusTracker& focus, std::string id, int columnCount = 1)
+        : FakeControl(focus, std::move(id)), columns(columnCount) {}
     void SetFocus() override { Focus(); }
     void Clear() override {
         rows.clear();
-        selected = -1;
+        selection.clear();
+        current = -1;
         highlighted.clear();
+        source = nullptr;
     }
-    void SetRows(const std::vector<Row>& newRows) override {
-        rows = newRows;
-        selected = -1;
+    void ShowRows(const IRowSource& newSource, int count) override {
+        source = &newSource;
+        rows.assign(static_cast<size_t>(count), Row{});
+        selection.clear();
+        current = -1;
+        highlighted.clear();
+        ++fills;
+        if (count > 0) RowsChanged(0, count - 1);
     }
-    void InsertRow(int row, const Row& cells) override { rows.insert(rows.begin() + row, cells); }
-    void RemoveRow(int row) override {
-        rows.erase(rows.begin() + row);
-        if (selected == row) selected = -1;
+    void RowsChanged(int first, int last) override {
+        for (int r = first; r <= last && r < RowCount(); ++r) {
+            Row& row = rows[static_cast<size_t>(r)];
+            row.clear();
+            for (int c = 0; c < columns; ++c) row.push_back(source->Cell(r, c));
+        }
     }
-    void SetRowText(int row, const std::string& text) override {
-        rows[static_cast<size_t>(row)][0] = text;
-    }
-    std::string RowText(int row) const override { return rows[static_cast<size_t>(row)][0]; }
     int RowCount() const override { return static_cast<int>(rows.size()); }
-    int SelectedRow() const override { return selected; }
-    void SelectRow(int row) override { selected = row; }
+    int SelectedRow() const override { return selection.size() == 1 ? *selection.begin() : -1; }
+    std::vector<int> SelectedRows() const override { return {selection.begin(), selection.end()}; }
+    int CurrentRow() const override { return selection.count(current) ? current : SelectedRow(); }
+    void SelectRow(int row) override { SelectRows({row}, row); }
+    void SelectRows(const std::vector<int>& chosen, int focus) override {
+        selection = {chosen.begin(), chosen.end()};
+        current = focus;
+    }
     void SetDropHighlight(int row, bool on) override {
         if (row == -1) {
             for (int r = 0; r < RowCount(); ++r) SetDropHighlight(r, on);
@@ -79,9 +95,13 @@ public:
         return out;
     }
 
+    int columns;
     std::vector<Row> rows;
-    int selected = -1;
+    std::set<int> selection;
+    int current = -1;
     std::set<int> highlighted;
+    const IRowSource* source = nullptr;
+    int fills = 0;  // ShowRows calls
 };
 
 class FakeCombo : public IComboBox, public FakeControl {
@@ -152,10 +172,12 @@ public:
         return Run(transponders, dialog);
     }
     bool RunProgramDialog(CProgramInfoDlgLogic& dialog) override { return Run(programs, dialog); }
+    bool RunPositionDialog(CPositionDlgLogic& dialog) override { return Run(positions, dialog); }
 
     std::deque<std::function<bool(CNameDlgLogic&)>> names;
     std::deque<std::function<bool(CTransponderInfoDlgLogic&)>> transponders;
     std::deque<std::function<bool(CProgramInfoDlgLogic&)>> programs;
+    std::deque<std::function<bool(CPositionDlgLogic&)>> positions;
     std::vector<std::string> presetNames;  // what each name dialog was opened with
 
 private:
@@ -346,7 +368,7 @@ struct PageRig {
     FakeDialogs dialogs;
     FakeCodec codec;
 
-    FakeList satList{focus, "1003"}, tpList{focus, "1004"};
+    FakeList satList{focus, "1003"}, tpList{focus, "1004", 3};
     FakeEdit satName{focus, "Name"}, high{focus, "LNB Freq. High"}, low{focus, "LNB Freq. Low"};
     FakeCombo lnbType{focus, "LNB Type", LnbTypeItems()};
     FakeCombo diseqc{focus, "Diseqc Port", DiseqcPortItems()};
@@ -354,7 +376,8 @@ struct PageRig {
     FakeCheck tone{focus, "22 kHz"}, motor{focus, "Motor"}, selected{focus, "Selected"};
 
     FakeCombo channelCombo{focus, "1053"}, favoriteCombo{focus, "1018"};
-    FakeList channelList{focus, "1016"}, favoriteList{focus, "1017"};
+    FakeList channelList{focus, "1016", Page2Logic::kColumnCount},
+        favoriteList{focus, "1017", Page2Logic::kColumnCount};
     FakeLabel satelliteLabel;
     FakeEdit progName{focus, "Program Name"}, video{focus, "Video PID"}, pcr{focus, "PCR PID"},
         ttext{focus, "TText PID"}, audio{focus, "Audio PID"}, sid{focus, "Service ID"},

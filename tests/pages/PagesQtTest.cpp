@@ -9,15 +9,17 @@
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
 #include "tests/pages/PageFakes.h"
+#include "tests/pages/PagesQtFixture.h"
 #include "ui/CommandIds.h"
 #include "ui/dialogs/EntryDialogs.h"
 #include "ui/pages/CPage1.h"
@@ -26,62 +28,6 @@
 
 namespace sonvik::testing {
 namespace {
-
-// The application object lives in main(), for every test of the binary.
-void App() {
-    ASSERT_NE(QApplication::instance(), nullptr);
-}
-
-template <typename T>
-T* Child(QWidget& parent, const char* name) {
-    T* child = parent.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-QPoint RowCenter(QAbstractItemView* view, int row) {
-    return view->visualRect(view->model()->index(row, 0)).center();
-}
-
-class PagesQtTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { App(); }
-
-    void SetUp() override {
-        DbBuilder b(doc, kModel5);
-        b.StandardLists();
-        const int s0 = b.Satellite(std::vector<uint8_t>{'1', '3', '.', '0', 0xA1, 0xC6, 'E'});
-        const int s1 = b.Satellite("Astra");
-        b.Transponder(s0, 11000);
-        b.Transponder(s1, 12000);
-        b.Transponder(s0, 11500, 27500, 1);
-        for (const char* name : {"A", "B", "C", "D", "E"}) b.Program(name, 0);
-        b.Group("Fav", {0, 1, 2, 3, 4});
-        doc.ResetHistory();
-
-        services = {&host, &messages, &dialogs, &codec};
-        page1 = std::make_unique<CPage1>(doc, services);
-        page2 = std::make_unique<CPage2>(doc, services);
-        page1->SetGroupPage(page2.get());
-        for (QWidget* page :
-             {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
-            page->resize(640, 560);
-            page->show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
-        }
-        page1->Refresh();
-        page2->Refresh();
-    }
-
-    DocumentCore doc;
-    FakeHost host;
-    FakeMessages messages;
-    FakeDialogs dialogs;
-    CodePageTextCodec codec;
-    PageServices services;
-    std::unique_ptr<CPage1> page1;
-    std::unique_ptr<CPage2> page2;
-};
 
 TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
     for (QWidget* page : {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
@@ -106,7 +52,15 @@ TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
     for (QMenu* menu : {page1->satMenu(), page1->tpMenu(), page2->popMenu()}) {
         for (QAction* a : menu->actions()) ids.push_back(a->property("commandId").toInt());
     }
-    EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786}));
+    // "PopMenu" keeps its two items first; the ordering items follow (0: a
+    // separator, or the "Sort" submenu).
+    EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786, 0, 32820,
+                                     32821, 32822, 32823, 32824, 0, 0}));
+    std::vector<int> sortIds;
+    for (QAction* a : page2->popMenu()->actions().back()->menu()->actions()) {
+        sortIds.push_back(a->property("commandId").toInt());
+    }
+    EXPECT_EQ(sortIds, (std::vector<int>{32825, 32826, 32827}));
 }
 
 TEST_F(PagesQtTest, ClickingASatelliteShowsItsTranspondersAndDegreeSign) {
@@ -161,7 +115,7 @@ TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
 }
 
 TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
-    auto* list = Child<QListWidget>(*page2, "favoriteList");
+    auto* list = Child<QListView>(*page2, "favoriteList");
     QWidget* viewport = list->viewport();
     const QPoint from = RowCenter(list, 1);
     const QPoint to = RowCenter(list, 3);
@@ -175,24 +129,22 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
     EXPECT_EQ(page2->logic().dropRow, 3);
-    EXPECT_TRUE(list->item(3)->data(Qt::UserRole + 1).toBool());
+    EXPECT_TRUE(IsDropTarget(list, 3));
     // Outside the list: the forbidden pointer, no highlight.
     QTest::mouseMove(viewport, QPoint(-40, -40));
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
-    EXPECT_FALSE(list->item(3)->data(Qt::UserRole + 1).toBool());
+    EXPECT_FALSE(IsDropTarget(list, 3));
     QTest::mouseMove(viewport, to);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 
     EXPECT_FALSE(page2->logic().dragging);
     EXPECT_FALSE(page2->dragImage()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    QStringList texts;
-    for (int r = 0; r < list->count(); ++r) texts << list->item(r)->text();
-    EXPECT_EQ(texts, (QStringList{"[A]", "[C]", "[B]", "[D]", "[E]"}));
+    EXPECT_EQ(Texts(list), (QStringList{"[A]", "[C]", "[B]", "[D]", "[E]"}));
     const FavoriteGroup& g = doc.database().groups[3];
     EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
               (std::vector<int>{0, 2, 1, 3, 4}));
-    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(list->currentIndex().row(), 2);
     EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
@@ -207,14 +159,14 @@ void RightClick(QAbstractItemView* view, int row) {
 }
 
 TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
-    auto* channels = Child<QListWidget>(*page2, "channelList");
-    auto* favorites = Child<QListWidget>(*page2, "favoriteList");
+    auto* channels = Child<QListView>(*page2, "channelList");
+    auto* favorites = Child<QListView>(*page2, "favoriteList");
     QMenu* menu = page2->popMenu();
     QAction* deleteProgram = menu->actions()[1];
 
     QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 2));
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 0));
-    ASSERT_TRUE(favorites->item(2)->isSelected());
+    ASSERT_TRUE(IsSelected(favorites, 2));
     RightClick(favorites, 2);
     deleteProgram->trigger();
     menu->hide();
@@ -226,7 +178,7 @@ TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
 
     // The context-menu key over the TV/Radio list acts on its selected row.
     QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 0));
-    ASSERT_TRUE(channels->item(0)->isSelected());
+    ASSERT_TRUE(IsSelected(channels, 0));
     channels->setFocus();
     QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(channels, &key);
@@ -241,32 +193,32 @@ TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
     DbBuilder b(doc, kModel5);
     for (int i = 5; i < kMaxPrograms; ++i) b.Program(std::string("P").append(std::to_string(i)), 0);
     page2->Refresh();
-    auto* channels = Child<QListWidget>(*page2, "channelList");
-    ASSERT_EQ(channels->count(), kMaxPrograms);
+    auto* channels = Child<QListView>(*page2, "channelList");
+    ASSERT_EQ(Rows(channels), kMaxPrograms);
     auto inView = [&](int row) {
-        const QRect rect = channels->visualItemRect(channels->item(row));
+        const QRect rect = channels->visualRect(channels->model()->index(row, 0));
         return rect.isValid() && channels->viewport()->rect().intersects(rect);
     };
     // "Delete Program" on a row past 3,000: the row that takes its place is shown.
     page2->logic().curChannelRow = 3500;
     page2->logic().FillChannelList(0);
-    ASSERT_EQ(channels->currentRow(), 3500);
+    ASSERT_EQ(channels->currentIndex().row(), 3500);
     EXPECT_TRUE(inView(3500));
     page2->DeleteSelectedProgram();
-    ASSERT_EQ(channels->currentRow(), 3500);
+    ASSERT_EQ(channels->currentIndex().row(), 3500);
     EXPECT_TRUE(inView(3500));
     // Switching to the empty Radio list and back keeps the row and shows it.
     Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(1);
     page2->logic().curChannelRow = 3200;
     Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(0);
-    EXPECT_EQ(channels->currentRow(), 3200);
+    EXPECT_EQ(channels->currentIndex().row(), 3200);
     EXPECT_TRUE(inView(3200));
 }
 
 class DragCancelTest : public PagesQtTest {
 protected:
-    QListWidget* StartDrag() {
-        auto* list = Child<QListWidget>(*page2, "favoriteList");
+    QListView* StartDrag() {
+        auto* list = Child<QListView>(*page2, "favoriteList");
         const QPoint from = RowCenter(list, 1);
         list->setFocus();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
@@ -275,15 +227,13 @@ protected:
         EXPECT_TRUE(page2->logic().dragging);
         return list;
     }
-    void ExpectNoDragLeft(QListWidget* list) {
+    void ExpectNoDragLeft(QListView* list) {
         // A release that arrives late changes nothing either.
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 3));
         EXPECT_FALSE(page2->logic().dragging);
         EXPECT_FALSE(page2->dragImage()->isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-        for (int r = 0; r < list->count(); ++r) {
-            EXPECT_FALSE(list->item(r)->data(Qt::UserRole + 1).toBool()) << r;
-        }
+        for (int r = 0; r < Rows(list); ++r) EXPECT_FALSE(IsDropTarget(list, r)) << r;
         const FavoriteGroup& g = doc.database().groups[3];
         EXPECT_EQ((std::vector<int>{g.programIndices, g.programIndices + g.count}),
                   (std::vector<int>{0, 1, 2, 3, 4}));
@@ -292,25 +242,25 @@ protected:
 };
 
 TEST_F(DragCancelTest, EscapeEndsTheDragWithoutAChange) {
-    QListWidget* list = StartDrag();
+    QListView* list = StartDrag();
     QTest::keyClick(list, Qt::Key_Escape);
     ExpectNoDragLeft(list);
 }
 
 TEST_F(DragCancelTest, LosingTheFocusEndsTheDrag) {
-    QListWidget* list = StartDrag();
+    QListView* list = StartDrag();
     Child<QLineEdit>(*page2, "nameEdit")->setFocus();
     ExpectNoDragLeft(list);
 }
 
 TEST_F(DragCancelTest, ARefillEndsTheDrag) {
-    QListWidget* list = StartDrag();
+    QListView* list = StartDrag();
     page2->Refresh();
     ExpectNoDragLeft(list);
 }
 
 TEST_F(DragCancelTest, AMoveWithoutTheButtonEndsTheDrag) {
-    QListWidget* list = StartDrag();
+    QListView* list = StartDrag();
     // The release went to a popup: the next move comes without the button.
     QMouseEvent move(QEvent::MouseMove, QPointF(RowCenter(list, 4)),
                      QPointF(list->viewport()->mapToGlobal(RowCenter(list, 4))), Qt::NoButton,
@@ -320,30 +270,30 @@ TEST_F(DragCancelTest, AMoveWithoutTheButtonEndsTheDrag) {
 }
 
 TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
-    auto* list = Child<QListWidget>(*page2, "favoriteList");
+    auto* list = Child<QListView>(*page2, "favoriteList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 4));
     QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_EQ(list->item(3)->text(), "[E]");
-    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(Text(list, 3), "[E]");
+    EXPECT_EQ(list->currentIndex().row(), 3);
     EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
 TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
-    auto* channels = Child<QListWidget>(*page2, "channelList");
+    auto* channels = Child<QListView>(*page2, "channelList");
     QTest::mouseClick(Child<QPushButton>(*page2, "copyButton"), Qt::LeftButton);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Select Left"}));
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 2));
     EXPECT_EQ(Child<QLineEdit>(*page2, "nameEdit")->text(), "C");
     auto* combo = Child<QComboBox>(*page2, "channelCombo");
     combo->setCurrentIndex(1);  // the empty Radio list
-    EXPECT_EQ(channels->count(), 0);
+    EXPECT_EQ(Rows(channels), 0);
 }
 
 // A name is shown as it is stored, never read as markup.
 TEST_F(PagesQtTest, TheSatelliteTextShowsANameWithMarkupAsPlainText) {
     const char markup[] = "<b>Bold</b>";
     std::memcpy(doc.database().satellites[0].name, markup, sizeof markup);
-    auto* channels = Child<QListWidget>(*page2, "channelList");
+    auto* channels = Child<QListView>(*page2, "channelList");
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
     auto* label = Child<QLabel>(*page2, "satelliteText");
     EXPECT_EQ(label->text(), markup);

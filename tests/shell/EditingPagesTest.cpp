@@ -133,6 +133,7 @@ TEST_F(EditingPagesTest, AddSatelliteItemOfThePopupPromptsInTheStatusBar) {
     for (QMenu* menu : frame().view()->sheet()->findChildren<QMenu*>()) {
         menu->popup(frame().geometry().center());
         for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->menu() != nullptr) continue;
             bar->clearMessage();
             menu->setActiveAction(item);
             prompts.append(QString::number(item->property(cmd::kProperty).toInt()) + " " +
@@ -142,7 +143,8 @@ TEST_F(EditingPagesTest, AddSatelliteItemOfThePopupPromptsInTheStatusBar) {
     }
     prompts.sort();
     EXPECT_EQ(prompts.join('|').toStdString(),
-              "32772 |32773 |32774 |32777 |32778 Add Satellite|32785 |32786 ");
+              "32772 |32773 |32774 |32777 |32778 Add Satellite|32785 |32786 |32820 |32821 |32822 "
+              "|32823 |32824 |32825 |32826 |32827 ");
 }
 
 }  // namespace

@@ -57,10 +57,13 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&Edit/&Redo 57644 Ctrl+Y",
                                                          "&View/&Toolbar 59392",
                                                          "&View/&Status Bar 59393",
+                                                         "&View/Details 32829",
                                                          "Send/Receive/Send To STB 32783",
                                                          "Send/Receive/Receive From STB 32784",
                                                          "&Tools/Port Setting 32782",
                                                          "&Tools/&Settings... 32800",
+                                                         "&Tools/-",
+                                                         "&Tools/Find Duplicates... 32830",
                                                          "&Help/&About Sonvik2... 57664"}));
     EXPECT_FALSE(frame().action(cmd::kFileMru1)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::kFileOpen)->isEnabled());

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/QtControls.h"
 #include "ui_CNameDlg.h"
+#include "ui_CPositionDlg.h"
 #include "ui_CProgramInfoDlg.h"
 #include "ui_CTransponderInfoDlg.h"
 
@@ -92,6 +93,26 @@ void CProgramInfoDlg::accept() {
     if (logic_.TakeOver(controls_, messages_)) QDialog::accept();
 }
 
+CPositionDlg::CPositionDlg(CPositionDlgLogic& logic, IMessageService& messages, QWidget* parent)
+    : QDialog(parent),
+      logic_(logic),
+      messages_(messages),
+      ui_(std::make_unique<Ui::CPositionDlg>()) {
+    ui_->setupUi(this);
+    ui_->rangeLabel->setText(tr("From 1 to %1.").arg(logic_.count));
+    position_ = std::make_unique<QtEditField>(ui_->positionEdit);
+    connect(ui_->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    logic_.Show({position_.get()});
+    position_->SetFocus();
+}
+
+CPositionDlg::~CPositionDlg() = default;
+
+void CPositionDlg::accept() {
+    if (logic_.TakeOver({position_.get()}, messages_)) QDialog::accept();
+}
+
 bool QtDialogService::RunNameDialog(CNameDlgLogic& dialog) {
     CNameDlg window(dialog, messages_, parent_);
     return window.exec() == QDialog::Accepted;
@@ -104,6 +125,11 @@ bool QtDialogService::RunTransponderDialog(CTransponderInfoDlgLogic& dialog) {
 
 bool QtDialogService::RunProgramDialog(CProgramInfoDlgLogic& dialog) {
     CProgramInfoDlg window(dialog, messages_, parent_);
+    return window.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::RunPositionDialog(CPositionDlgLogic& dialog) {
+    CPositionDlg window(dialog, messages_, parent_);
     return window.exec() == QDialog::Accepted;
 }
 

@@ -11,6 +11,7 @@ namespace Ui {
 class CNameDlg;
 class CTransponderInfoDlg;
 class CProgramInfoDlg;
+class CPositionDlg;
 }  // namespace Ui
 
 namespace sonvik {
@@ -68,6 +69,21 @@ private:
     CProgramInfoDlgLogic::Controls controls_;
 };
 
+// "Move To Position...": a place from 1 to the list's count.
+class CPositionDlg : public QDialog {
+    Q_OBJECT
+public:
+    CPositionDlg(CPositionDlgLogic& logic, IMessageService& messages, QWidget* parent = nullptr);
+    ~CPositionDlg() override;
+    void accept() override;
+
+private:
+    CPositionDlgLogic& logic_;
+    IMessageService& messages_;
+    std::unique_ptr<Ui::CPositionDlg> ui_;
+    std::unique_ptr<QtEditField> position_;
+};
+
 // Runs the entry dialogs modally over the given parent.
 class QtDialogService : public IDialogService {
 public:
@@ -76,6 +92,7 @@ public:
     bool RunNameDialog(CNameDlgLogic& dialog) override;
     bool RunTransponderDialog(CTransponderInfoDlgLogic& dialog) override;
     bool RunProgramDialog(CProgramInfoDlgLogic& dialog) override;
+    bool RunPositionDialog(CPositionDlgLogic& dialog) override;
 
 private:
     QWidget* parent_;

@@ -30,6 +30,24 @@ bool CNameDlgLogic::TakeOver(const Controls& controls, IMessageService& messages
     return exchange.ok();
 }
 
+void CPositionDlgLogic::Show(const Controls& controls) const {
+    controls.position->SetText(std::to_string(position));
+}
+
+bool CPositionDlgLogic::TakeOver(const Controls& controls, IMessageService& messages) {
+    FieldExchange exchange(messages);
+    const std::optional<uint64_t> value = ParseUnsignedField(controls.position->Text());
+    if (!value) {
+        exchange.Reject(*controls.position, kPositiveIntegerMessage);
+    } else if (*value < 1 || *value > static_cast<uint64_t>(std::max(count, 1))) {
+        exchange.Reject(*controls.position,
+                        IntegerBetweenMessage(1, static_cast<uint32_t>(std::max(count, 1))));
+    } else {
+        position = static_cast<int>(*value);
+    }
+    return exchange.ok();
+}
+
 void CTransponderInfoDlgLogic::Show(const Controls& controls) const {
     controls.satellite->SetText(satelliteName);
     controls.frequency->SetText(std::to_string(frequency));

@@ -115,6 +115,24 @@ private:
     std::vector<int> transponderItems_;
 };
 
+// "Move To Position...": the place, from 1, that the chosen entries of a list
+// of `count` entries move to.
+class CPositionDlgLogic {
+public:
+    struct Controls {
+        IEditField* position = nullptr;
+    };
+
+    explicit CPositionDlgLogic(int entryCount) : count(entryCount) {}
+
+    void Show(const Controls& controls) const;
+    // Refuses anything but a number from 1 to `count`.
+    bool TakeOver(const Controls& controls, IMessageService& messages);
+
+    int count;
+    int position = 1;
+};
+
 // Item texts of the fixed drop-down lists.
 std::vector<std::string> PolarizationItems();
 std::vector<std::string> ServiceTypeItems();

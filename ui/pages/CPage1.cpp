@@ -1,7 +1,9 @@
 #include "ui/pages/CPage1.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "ui/CommandIds.h"
 #include "ui/pages/CPage2.h"
@@ -42,6 +44,8 @@ struct CPage1::Adapters {
 CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::CPage1>()) {
     ui_->setupUi(this);
+    // A wider page gives its room to the lists; the fields keep their width.
+    ui_->satInfoLayout->setColumnStretch(ui_->satInfoLayout->columnCount(), 1);
     adapters_ = std::make_unique<Adapters>(*ui_);
     logic_ = std::make_unique<Page1Logic>(document, adapters_->Controls(), services);
 
@@ -78,6 +82,23 @@ CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* pa
             [this] { logic_->PromptTransponder(false); });
     connect(ui_->updateButton, &QPushButton::clicked, this,
             [this] { logic_->ApplySatelliteInfo(); });
+    connect(ui_->satelliteFilter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { logic_->SetSatelliteFilter(FromQString(text)); });
+    connect(ui_->transponderFilter, &QLineEdit::textChanged, this,
+            [this](const QString& text) { logic_->SetTransponderFilter(FromQString(text)); });
+    for (QLineEdit* filter : {ui_->satelliteFilter, ui_->transponderFilter}) {
+        filter->installEventFilter(this);
+    }
+}
+
+void CPage1::FocusFilter() {
+    const QWidget* focus = QApplication::focusWidget();
+    const bool transponders = focus != nullptr && (focus == ui_->transponderFilter ||
+                                                   ui_->transponderList->isAncestorOf(focus) ||
+                                                   focus == ui_->transponderList);
+    QLineEdit* filter = transponders ? ui_->transponderFilter : ui_->satelliteFilter;
+    filter->setFocus(Qt::ShortcutFocusReason);
+    filter->selectAll();
 }
 
 CPage1::~CPage1() = default;
@@ -109,12 +130,22 @@ bool CPage1::RunCommand(int commandId) {
         case cmd::kEditTransponder:
             PromptTransponder(false);
             return true;
+        case cmd::kFind:
+            FocusFilter();
+            return true;
         default:
             return false;
     }
 }
 
 bool CPage1::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in a find field clears it, and the list shows every row again.
+    if (auto* filter = qobject_cast<QLineEdit*>(watched);
+        filter != nullptr && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !filter->text().isEmpty()) {
+        filter->clear();
+        return true;
+    }
     QTreeWidget* sat = ui_->satelliteList;
     QTreeWidget* tp = ui_->transponderList;
     if (watched == sat || watched == sat->viewport()) {

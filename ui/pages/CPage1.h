@@ -31,6 +31,10 @@ public:
     // Runs the command of a popup item; false for an id that is not this page's.
     bool RunCommand(int commandId);
 
+    // Ctrl+F: the find field of the transponder list while it has the focus,
+    // else the satellite list's.
+    void FocusFilter();
+
     // Deleting a satellite refreshes the Group/Channel page.
     void SetGroupPage(CPage2* page);
 

@@ -2,20 +2,22 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "ui/CommandIds.h"
 #include "ui/pages/ListMenus.h"
 #include "ui/widgets/QtControls.h"
+#include "ui/widgets/QtRowList.h"
 #include "ui_CPage2.h"
 
 namespace sonvik {
 
 struct CPage2::Adapters {
-    explicit Adapters(Ui::CPage2& ui)
+    Adapters(Ui::CPage2& ui, const QStringList& headers)
         : channelCombo(ui.channelCombo),
-          channelList(ui.channelList),
+          channelList(ui.channelList, ui.channelTable, headers, true),
           favoriteCombo(ui.favoriteCombo),
-          favoriteList(ui.favoriteList),
+          favoriteList(ui.favoriteList, ui.favoriteTable, headers, true),
           satellite(ui.satelliteText),
           name(ui.nameEdit),
           serviceType(ui.typeCombo),
@@ -34,11 +36,14 @@ struct CPage2::Adapters {
                 &serviceType,  &cas,         &lock,          &ageLimit,     &videoPid,  &pcrPid,
                 &teletextPid,  &audioPid,    &serviceId,     &pmtPid};
     }
+    QtRowList& List(int list) {
+        return list == Page2Logic::kFavoriteList ? favoriteList : channelList;
+    }
 
     QtComboBox channelCombo;
-    QtNameList channelList;
+    QtRowList channelList;
     QtComboBox favoriteCombo;
-    QtNameList favoriteList;
+    QtRowList favoriteList;
     QtLabel satellite;
     QtEditField name;
     QtComboBox serviceType;
@@ -50,31 +55,38 @@ struct CPage2::Adapters {
 CPage2::CPage2(DocumentCore& document, const PageServices& services, QWidget* parent)
     : QWidget(parent), ui_(std::make_unique<Ui::CPage2>()) {
     ui_->setupUi(this);
-    adapters_ = std::make_unique<Adapters>(*ui_);
+    // A wider page gives its room to the lists; the fields keep their width.
+    ui_->infoLayout->setColumnStretch(ui_->infoLayout->columnCount(), 1);
+    // In the order of Page2Logic::Column; "No." shows first.
+    const QStringList headers = {tr("Name"), tr("No."),        tr("Satellite"), tr("Frequency"),
+                                 tr("Pol."), tr("Service ID"), tr("CAS")};
+    adapters_ = std::make_unique<Adapters>(*ui_, headers);
     logic_ = std::make_unique<Page2Logic>(document, adapters_->Controls(), services);
 
     for (QComboBox* box : {ui_->typeCombo, ui_->ageCombo}) box->setCurrentIndex(-1);
-    for (QListWidget* list : {ui_->channelList, ui_->favoriteList}) {
-        list->installEventFilter(this);
-        list->viewport()->installEventFilter(this);
+    for (QAbstractItemView* view : std::initializer_list<QAbstractItemView*>{
+             ui_->channelList, ui_->channelTable, ui_->favoriteList, ui_->favoriteTable}) {
+        view->installEventFilter(this);
+        view->viewport()->installEventFilter(this);
     }
+    for (QLineEdit* filter : {ui_->channelFilter, ui_->favoriteFilter})
+        filter->installEventFilter(this);
 
     logic_->dragEnded = [this] { EndDragFeedback(); };
-
-    popMenu_ = MakeCommandMenu(
-        this, QStringLiteral("PopMenu"),
-        {{cmd::kAddProgram, "Add Program"}, {cmd::kDeleteProgram, "Delete Program"}});
-    connect(popMenu_, &QMenu::triggered, this,
-            [this](QAction* action) { RunCommand(action->property(cmd::kProperty).toInt()); });
+    BuildPopMenu();
 
     connect(ui_->channelCombo, &QComboBox::currentIndexChanged, this,
             [this] { logic_->OnChannelComboChanged(); });
     connect(ui_->favoriteCombo, &QComboBox::currentIndexChanged, this,
             [this] { logic_->OnFavoriteComboChanged(); });
-    connect(ui_->channelList, &QListWidget::itemSelectionChanged, this,
-            [this] { logic_->OnChannelItemChanged(); });
-    connect(ui_->favoriteList, &QListWidget::itemSelectionChanged, this,
-            [this] { logic_->OnFavoriteItemChanged(); });
+    adapters_->channelList.selectionChanged = [this] { logic_->OnChannelItemChanged(); };
+    adapters_->favoriteList.selectionChanged = [this] { logic_->OnFavoriteItemChanged(); };
+    connect(ui_->channelFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        logic_->SetFilter(Page2Logic::kChannelList, FromQString(text));
+    });
+    connect(ui_->favoriteFilter, &QLineEdit::textChanged, this, [this](const QString& text) {
+        logic_->SetFilter(Page2Logic::kFavoriteList, FromQString(text));
+    });
     connect(ui_->updateButton, &QPushButton::clicked, this, [this] { logic_->ApplyProgramInfo(); });
     connect(ui_->copyButton, &QPushButton::clicked, this,
             [this] { logic_->CopyToFavoriteGroup(); });
@@ -92,7 +104,29 @@ CPage2::~CPage2() {
     delete dragImage_;
 }
 
+void CPage2::BuildPopMenu() {
+    popMenu_ = MakeCommandMenu(
+        this, QStringLiteral("PopMenu"),
+        {{cmd::kAddProgram, "Add Program"}, {cmd::kDeleteProgram, "Delete Program"}});
+    popMenu_->addSeparator();
+    AddCommandItem(popMenu_, cmd::kMoveUp, tr("Move Up"))->setShortcut(Qt::CTRL | Qt::Key_Up);
+    AddCommandItem(popMenu_, cmd::kMoveDown, tr("Move Down"))->setShortcut(Qt::CTRL | Qt::Key_Down);
+    AddCommandItem(popMenu_, cmd::kMoveToTop, tr("Move to Top"));
+    AddCommandItem(popMenu_, cmd::kMoveToBottom, tr("Move to Bottom"));
+    AddCommandItem(popMenu_, cmd::kMoveToPosition, tr("Move To Position..."));
+    popMenu_->addSeparator();
+    QMenu* sort = popMenu_->addMenu(tr("Sort"));
+    sort->setObjectName(QStringLiteral("SortMenu"));
+    AddCommandItem(sort, cmd::kSortByName, tr("By Name"));
+    AddCommandItem(sort, cmd::kSortBySatellite, tr("By Satellite and Frequency"));
+    AddCommandItem(sort, cmd::kSortByServiceId, tr("By Service ID"));
+    // The submenu's choices arrive through the popup's own signal.
+    connect(popMenu_, &QMenu::triggered, this,
+            [this](QAction* action) { RunCommand(action->property(cmd::kProperty).toInt()); });
+}
+
 bool CPage2::RunCommand(int commandId) {
+    const int list = logic_->activeList;
     switch (commandId) {
         case cmd::kAddProgram:
             PromptAddProgram();
@@ -100,43 +134,117 @@ bool CPage2::RunCommand(int commandId) {
         case cmd::kDeleteProgram:
             DeleteSelectedProgram();
             return true;
+        case cmd::kMoveUp:
+            logic_->MoveSelected(list, Page2Logic::Move::kUp);
+            return true;
+        case cmd::kMoveDown:
+            logic_->MoveSelected(list, Page2Logic::Move::kDown);
+            return true;
+        case cmd::kMoveToTop:
+            logic_->MoveSelected(list, Page2Logic::Move::kTop);
+            return true;
+        case cmd::kMoveToBottom:
+            logic_->MoveSelected(list, Page2Logic::Move::kBottom);
+            return true;
+        case cmd::kMoveToPosition:
+            logic_->PromptMoveToPosition(list);
+            return true;
+        case cmd::kSortByName:
+            logic_->SortList(list, SortBy::kName);
+            return true;
+        case cmd::kSortBySatellite:
+            logic_->SortList(list, SortBy::kSatelliteAndFrequency);
+            return true;
+        case cmd::kSortByServiceId:
+            logic_->SortList(list, SortBy::kServiceId);
+            return true;
+        case cmd::kFind:
+            FocusFilter();
+            return true;
         default:
             return false;
     }
 }
 
-bool CPage2::eventFilter(QObject* watched, QEvent* event) {
-    QListWidget* channels = ui_->channelList;
-    QListWidget* favorites = ui_->favoriteList;
-    if (watched == channels || watched == channels->viewport()) {
-        if (HandleListContextMenu(channels, event, popMenu_,
-                                  [this] { logic_->ActivateList(Page2Logic::kChannelList); }))
-            return true;
-    } else if (watched == favorites || watched == favorites->viewport()) {
-        if (HandleListContextMenu(favorites, event, popMenu_,
-                                  [this] { logic_->ActivateList(Page2Logic::kFavoriteList); }))
-            return true;
-        if (watched == favorites->viewport() && HandleFavoriteMouse(event)) return true;
-        // A drag whose release may never come ends without a change.
-        if (watched == favorites && logic_->dragging) {
-            const bool escape = event->type() == QEvent::KeyPress &&
-                                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
-            if (escape || event->type() == QEvent::FocusOut) {
-                logic_->CancelDrag();
-                pressRow_ = -1;
-                if (escape) return true;
-            }
-        }
-        // Ctrl+Up and Ctrl+Down reorder the group without a mouse.
-        if (watched == favorites && event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<QKeyEvent*>(event);
-            if (key->modifiers() == Qt::ControlModifier &&
-                (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-                logic_->MoveSelectedFavorite(key->key() == Qt::Key_Up ? -1 : 1);
-                return true;
-            }
+void CPage2::SetDetails(bool on) {
+    logic_->CancelDrag();
+    adapters_->channelList.SetDetails(on);
+    adapters_->favoriteList.SetDetails(on);
+}
+
+QLineEdit* CPage2::FilterOf(int list) const {
+    return list == Page2Logic::kFavoriteList ? ui_->favoriteFilter : ui_->channelFilter;
+}
+
+void CPage2::FocusFilter() {
+    QLineEdit* filter = FilterOf(logic_->activeList);
+    filter->setFocus(Qt::ShortcutFocusReason);
+    filter->selectAll();
+}
+
+QtRowList& CPage2::RowList(int list) const {
+    return adapters_->List(list);
+}
+
+QAbstractItemView* CPage2::listView(int list) const {
+    return RowList(list).view();
+}
+
+int CPage2::ListOf(const QObject* watched) const {
+    for (int list : {Page2Logic::kChannelList, Page2Logic::kFavoriteList}) {
+        QAbstractItemView* views[] = {
+            list == Page2Logic::kFavoriteList ? ui_->favoriteList : ui_->channelList,
+            list == Page2Logic::kFavoriteList ? ui_->favoriteTable : ui_->channelTable};
+        for (QAbstractItemView* view : views) {
+            if (watched == view || watched == view->viewport()) return list;
         }
     }
+    return -1;
+}
+
+bool CPage2::HandleListKey(int list, QEvent* event) {
+    // A drag whose release may never come ends without a change.
+    if (logic_->dragging && logic_->dragList == list) {
+        const bool escape = event->type() == QEvent::KeyPress &&
+                            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+        if (escape || event->type() == QEvent::FocusOut) {
+            logic_->CancelDrag();
+            pressRow_ = -1;
+            if (escape) return true;
+        }
+    }
+    // Ctrl+Up and Ctrl+Down reorder the list without a mouse.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() == Qt::ControlModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            logic_->MoveSelected(
+                list, key->key() == Qt::Key_Up ? Page2Logic::Move::kUp : Page2Logic::Move::kDown);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CPage2::eventFilter(QObject* watched, QEvent* event) {
+    // Esc in a find field clears it, and the list shows every row again.
+    for (QLineEdit* filter : {ui_->channelFilter, ui_->favoriteFilter}) {
+        if (watched == filter && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !filter->text().isEmpty()) {
+            filter->clear();
+            return true;
+        }
+    }
+    const int list = ListOf(watched);
+    if (list < 0) return QWidget::eventFilter(watched, event);
+    auto* view = qobject_cast<QAbstractItemView*>(watched);
+    if (view == nullptr) view = qobject_cast<QAbstractItemView*>(watched->parent());
+    if (view != nullptr && HandleListContextMenu(view, event, popMenu_,
+                                                 [this, list] { logic_->ActivateList(list); })) {
+        return true;
+    }
+    if (view != nullptr && watched == view->viewport() && HandleListMouse(list, event)) return true;
+    if (watched == view && HandleListKey(list, event)) return true;
     return QWidget::eventFilter(watched, event);
 }
 

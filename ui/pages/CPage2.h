@@ -1,7 +1,8 @@
 #pragma once
 
-// The "Group/Channel" page: its form, the control adapters, the page logic
-// and the drag of a favourite-list row (image, pointer shapes, highlight).
+// The "Group/Channel" page: its form, the control adapters, the page logic,
+// the find fields and the drag of rows within the TV/Radio list or the
+// favourite list (image, pointer shapes, highlight).
 #include <QPoint>
 #include <QWidget>
 #include <memory>
@@ -9,14 +10,17 @@
 #include "database/Document.h"
 #include "ui/pages/Page2Logic.h"
 
+class QAbstractItemView;
 class QLabel;
-class QListWidget;
+class QLineEdit;
 class QMenu;
 namespace Ui {
 class CPage2;
 }
 
 namespace sonvik {
+
+class QtRowList;
 
 class CPage2 : public QWidget {
     Q_OBJECT
@@ -33,24 +37,37 @@ public:
     void DeleteSelectedProgram() { logic_->DeleteSelectedProgram(); }
     bool RunCommand(int commandId);
 
+    // Both lists as tables of their columns, or as names in columns.
+    void SetDetails(bool on);
+    // Ctrl+F: the find field of the list the "Info." group follows.
+    void FocusFilter();
+
     Page2Logic& logic() { return *logic_; }
     QMenu* popMenu() const { return popMenu_; }
     // Shown only while a drag is in progress.
     QLabel* dragImage() const { return dragImage_; }
+    // The view that shows a list now (its list view, or its table in "Details").
+    QAbstractItemView* listView(int list) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Adapters;
-    // Drag of a favourite-list row, from the list viewport's mouse events.
-    bool HandleFavoriteMouse(QEvent* event);
-    void StartDrag(int row, const QPoint& globalPos);
+    void BuildPopMenu();
+    // Which list a view or its viewport belongs to; -1 for none.
+    int ListOf(const QObject* watched) const;
+    bool HandleListKey(int list, QEvent* event);
+    // Drag of a row, from the list viewport's mouse events (CPage2Drag.cpp).
+    bool HandleListMouse(int list, QEvent* event);
+    void StartDrag(int list, int row, const QPoint& globalPos);
     void TrackDrag(const QPoint& globalPos);
     void FinishDrag(const QPoint& globalPos);
     // The drag image and the pointer go when a drag ends, dropped or cancelled.
     void EndDragFeedback();
-    bool OverFavoriteList(const QPoint& globalPos) const;
+    bool OverList(int list, const QPoint& globalPos) const;
+    QLineEdit* FilterOf(int list) const;
+    QtRowList& RowList(int list) const;
 
     std::unique_ptr<Ui::CPage2> ui_;
     std::unique_ptr<Adapters> adapters_;
@@ -59,6 +76,7 @@ private:
     QLabel* dragImage_ = nullptr;
     QPoint pressPos_;
     int pressRow_ = -1;
+    int pressList_ = -1;
 };
 
 }  // namespace sonvik

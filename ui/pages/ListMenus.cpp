@@ -10,11 +10,14 @@ QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
                        std::initializer_list<std::pair<int, const char*>> items) {
     auto* menu = new QMenu(name, parent);
     menu->setObjectName(name);
-    for (const auto& [id, text] : items) {
-        QAction* action = menu->addAction(QString::fromLatin1(text));
-        action->setProperty(cmd::kProperty, id);
-    }
+    for (const auto& [id, text] : items) AddCommandItem(menu, id, QString::fromLatin1(text));
     return menu;
+}
+
+QAction* AddCommandItem(QMenu* menu, int commandId, const QString& text) {
+    QAction* action = menu->addAction(text);
+    action->setProperty(cmd::kProperty, commandId);
+    return action;
 }
 
 bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu,

@@ -14,6 +14,8 @@ namespace sonvik {
 
 QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
                        std::initializer_list<std::pair<int, const char*>> items);
+// Appends an item that carries `commandId`.
+QAction* AddCommandItem(QMenu* menu, int commandId, const QString& text);
 
 // For an event filter on the view and its viewport: true when `event` was a
 // context-menu request, handled by showing `menu`. `activate` runs before the

@@ -19,9 +19,14 @@ std::vector<std::string> LnbPowerItems() {
 
 Page1Logic::Page1Logic(DocumentCore& document, const Controls& controls,
                        const PageServices& services)
-    : doc_(document), db_(document.database()), c_(controls), s_(services) {
-    satelliteRows.reserve(kMaxSatellites);
-    transponderRows.reserve(kMaxTransponderRows);
+    : satelliteRows(satellites_.rows),
+      transponderRows(transponders_.rows),
+      satellites_(true),
+      transponders_(false, [this](int t, int, int column) { return TransponderCell(t, column); }),
+      doc_(document),
+      db_(document.database()),
+      c_(controls),
+      s_(services) {
     // The controls start with the initial values: "Update" then finds numbers.
     ShowSatInfo();
 }
@@ -35,8 +40,8 @@ void Page1Logic::Reload() {
     const bool satelliteSelected = c_.satelliteList->SelectedRow() >= 0;
     const int transponderRow = c_.transponderList->SelectedRow();
     RebuildSatelliteList();
-    if (satelliteSelected && curSatellite < static_cast<int>(satelliteRows.size())) {
-        c_.satelliteList->SelectRow(curSatellite);
+    if (const int row = satellites_.RowOfEntry(curSatellite); satelliteSelected && row >= 0) {
+        c_.satelliteList->SelectRow(row);
     }
     if (transponderRow >= 0 && transponderRow < static_cast<int>(transponderRows.size())) {
         c_.transponderList->SelectRow(transponderRow);
@@ -46,42 +51,55 @@ void Page1Logic::Reload() {
 void Page1Logic::RebuildSatelliteList() {
     c_.satelliteList->Clear();
     c_.transponderList->Clear();
-    satelliteRows.clear();
-    transponderRows.clear();
+    satellites_.Clear();
+    transponders_.Clear();
     const int count = SatelliteCount(db_);
     if (count == 0) return;
 
-    std::vector<IListView::Row> rows;
-    rows.reserve(static_cast<size_t>(count));
+    // Entry i is satellite i; a filter may hide some of them.
+    std::vector<int> items;
+    std::vector<std::string> names;
+    items.reserve(static_cast<size_t>(count));
+    names.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        rows.push_back({Bracketed(SatelliteName(db_, *s_.codec, i))});
-        satelliteRows.push_back(i);
+        items.push_back(i);
+        names.push_back(SatelliteName(db_, *s_.codec, i));
     }
-    c_.satelliteList->SetRows(rows);
+    satellites_.Assign(std::move(items), std::move(names));
+    c_.satelliteList->ShowRows(satellites_, satellites_.ShownCount());
 
     if (curSatellite >= count) curSatellite = count - 1;
     if (curSatellite < 0) curSatellite = 0;
     // Row 0 is never selected here, yet its transponders and settings are shown.
-    if (curSatellite != 0) c_.satelliteList->SelectRow(curSatellite);
+    if (const int row = satellites_.RowOfEntry(curSatellite); curSatellite != 0 && row >= 0) {
+        c_.satelliteList->SelectRow(row);
+    }
     FillTransponderList(curSatellite);
     ShowSatellite(curSatellite);
 }
 
+std::string Page1Logic::TransponderCell(int transponder, int column) const {
+    if (transponder < 0 || transponder >= TransponderCount(db_)) return {};
+    const TransponderRecord& tp = db_.transponders[static_cast<size_t>(transponder)];
+    return column == 1   ? std::to_string(tp.symbolRate)
+           : column == 2 ? PolarizationShort(tp.polarization())
+                         : "";
+}
+
 int Page1Logic::FillTransponderList(int satellite) {
-    c_.transponderList->Clear();
-    transponderRows = TranspondersOf(db_, satellite);
-    if (transponderRows.empty()) return -1;
-
-    std::vector<IListView::Row> rows;
-    rows.reserve(transponderRows.size());
-    for (int t : transponderRows) {
-        const TransponderRecord& tp = db_.transponders[static_cast<size_t>(t)];
-        rows.push_back({std::to_string(tp.frequencyMhz), std::to_string(tp.symbolRate),
-                        PolarizationShort(tp.polarization())});
+    std::vector<int> items = TranspondersOf(db_, satellite);
+    // The "Freq " column is what the filter finds a transponder by.
+    std::vector<std::string> frequencies;
+    frequencies.reserve(items.size());
+    for (int t : items) {
+        frequencies.push_back(
+            std::to_string(db_.transponders[static_cast<size_t>(t)].frequencyMhz));
     }
-    c_.transponderList->SetRows(rows);
+    transponders_.Assign(std::move(items), std::move(frequencies));
+    c_.transponderList->ShowRows(transponders_, transponders_.ShownCount());
+    if (transponders_.EntryCount() == 0) return -1;
 
-    const int count = static_cast<int>(transponderRows.size());
+    const int count = transponders_.ShownCount();
     if (curTransponderRow >= count) curTransponderRow = count - 1;
     if (curTransponderRow < 0) curTransponderRow = 0;
     if (curTransponderRow != 0) c_.transponderList->SelectRow(curTransponderRow);
@@ -146,9 +164,9 @@ void Page1Logic::ApplySatelliteInfo() {
     doc_.Apply(kStepUpdateSatellite, [&](ChannelDatabase& db) {
         return sonvik::ApplySatelliteInfo(db, satellite, values);
     });
-    if (nameChanged) {
-        c_.satelliteList->SetRowText(satellite,
-                                     Bracketed(SatelliteName(db_, *s_.codec, satellite)));
+    if (const int row = satellites_.FirstRowOf(satellite); nameChanged && row >= 0) {
+        satellites_.SetName(row, SatelliteName(db_, *s_.codec, satellite));
+        c_.satelliteList->RowsChanged(row, row);
     }
 }
 
@@ -232,9 +250,29 @@ void Page1Logic::DeleteSelectedTransponder(int row) {
 void Page1Logic::OnSatelliteItemChanged() {
     const int row = c_.satelliteList->SelectedRow();
     if (row < 0 || row >= static_cast<int>(satelliteRows.size())) return;
-    curSatellite = row;
+    curSatellite = satelliteRows[static_cast<size_t>(row)];
     FillTransponderList(curSatellite);
     ShowSatellite(curSatellite);
+}
+
+void Page1Logic::SetSatelliteFilter(const std::string& text) {
+    const bool selected = c_.satelliteList->SelectedRow() >= 0;
+    satellites_.SetFilter(text, -1);
+    c_.satelliteList->ShowRows(satellites_, satellites_.ShownCount());
+    // The shown satellite stays the page's satellite, hidden or not.
+    if (const int row = satellites_.RowOfEntry(curSatellite); selected && row >= 0) {
+        c_.satelliteList->SelectRow(row);
+    }
+}
+
+void Page1Logic::SetTransponderFilter(const std::string& text) {
+    const int selected = transponders_.EntryOf(c_.transponderList->SelectedRow());
+    const int row = transponders_.SetFilter(text, curTransponderRow);
+    c_.transponderList->ShowRows(transponders_, transponders_.ShownCount());
+    if (row >= 0) curTransponderRow = row;
+    if (const int shown = transponders_.RowOfEntry(selected); shown >= 0) {
+        c_.transponderList->SelectRow(shown);
+    }
 }
 
 }  // namespace sonvik

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/Document.h"
+#include "ui/pages/ListRows.h"
 #include "ui/pages/PageServices.h"
 
 namespace sonvik {
@@ -66,6 +67,11 @@ public:
     // The satellite list's item changed (a user's or the page's own selection).
     void OnSatelliteItemChanged();
 
+    // Find as you type: satellites by name, transponders by frequency. The
+    // selection stays on the rows still shown.
+    void SetSatelliteFilter(const std::string& text);
+    void SetTransponderFilter(const std::string& text);
+
     // Set by the host: the other page's Refresh, and the notice that program
     // indices have moved under it.
     std::function<void()> refreshGroupPage;
@@ -73,12 +79,17 @@ public:
 
     int curSatellite = 0;
     int curTransponderRow = 0;
-    std::vector<int> satelliteRows;
-    std::vector<int> transponderRows;
+    // Shown row -> satellite and transponder index (under the filters).
+    std::vector<int>& satelliteRows;
+    std::vector<int>& transponderRows;
     SatInfo satInfo;
 
 private:
     void ShowSatInfo();
+    std::string TransponderCell(int transponder, int column) const;
+
+    ListRows satellites_;
+    ListRows transponders_;
 
     // Edits go through the document, so they can be undone; the page reads
     // the records and never writes them.

@@ -12,25 +12,31 @@ bool Page2Logic::FavoriteGroupExists() const {
 }
 
 void Page2Logic::CopyToFavoriteGroup() {
-    const int row = c_.channelList->SelectedRow();
-    if (row < 0 || row >= static_cast<int>(channelRows.size())) {
+    std::vector<int> programs;
+    for (int row : c_.channelList->SelectedRows()) {
+        if (row >= 0 && row < static_cast<int>(channelRows.size())) {
+            programs.push_back(channelRows[static_cast<size_t>(row)]);
+        }
+    }
+    if (programs.empty()) {
         s_.messages->ShowMessage(kSelectLeftMessage);
         return;
     }
     if (!FavoriteGroupExists()) return;
-    const int program = channelRows[static_cast<size_t>(row)];
     const int slot = curGroup;
-    switch (doc_.Apply(kStepCopyToGroup,
-                       [&](ChannelDatabase& db) { return CopyToGroup(db, slot, program); })) {
-        case AppendResult::kAppended:
-            FillFavoriteList(curGroup - firstFavoriteGroup);
-            break;
-        case AppendResult::kGroupFull:
-            s_.host->SetStatusText(
-                FormatText(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
-            break;
-        default:
-            break;
+    bool appended = false;
+    bool full = false;
+    doc_.Apply(kStepCopyToGroup, [&](ChannelDatabase& db) {
+        for (int program : programs) {
+            const AppendResult result = CopyToGroup(db, slot, program);
+            appended = appended || result == AppendResult::kAppended;
+            full = full || result == AppendResult::kGroupFull;
+        }
+    });
+    if (appended) FillFavoriteList(curGroup - firstFavoriteGroup);
+    if (full) {
+        s_.host->SetStatusText(
+            FormatText(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
     }
 }
 
@@ -76,87 +82,6 @@ void Page2Logic::PromptRenameGroup() {
     }
     FillFavoriteCombo();
     c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
-}
-
-void Page2Logic::BeginDrag(int row) {
-    dragRow = row;
-    dragging = true;
-    dropRow = -1;
-}
-
-bool Page2Logic::TrackDrag(bool overFavoriteList, int rowUnderPointer) {
-    if (!dragging) return overFavoriteList;
-    if (!overFavoriteList) {
-        if (dropRow != -1) {
-            c_.favoriteList->SetDropHighlight(dropRow, false);
-            dropRow = -1;
-        }
-        return false;
-    }
-    c_.favoriteList->SetDropHighlight(dropRow, false);
-    dropRow = rowUnderPointer >= 0 && rowUnderPointer < c_.favoriteList->RowCount()
-                  ? rowUnderPointer
-                  : -1;
-    c_.favoriteList->SetDropHighlight(dropRow, true);
-    return true;
-}
-
-void Page2Logic::Drop(bool overFavoriteList) {
-    if (!dragging) return;
-    dragging = false;
-    if (dragEnded) dragEnded();
-    if (overFavoriteList) {
-        MoveFavoriteEntry();
-    } else {
-        c_.favoriteList->SetDropHighlight(dropRow, false);
-    }
-}
-
-void Page2Logic::CancelDrag() {
-    if (!dragging) return;
-    dragging = false;
-    c_.favoriteList->SetDropHighlight(dropRow, false);
-    dropRow = -1;
-    if (dragEnded) dragEnded();
-}
-
-void Page2Logic::MoveFavoriteEntry() {
-    c_.favoriteList->SetDropHighlight(dropRow, false);
-    if (c_.favoriteList->SelectedRow() < 0) return;
-    const int rows = static_cast<int>(favoriteRows.size());
-    // The list, the row map and the group must still describe the same entries.
-    if (!FavoriteGroupExists() || dragRow < 0 || dragRow >= rows || dropRow >= rows) return;
-    if (EntryCount(db_.groups[static_cast<size_t>(curGroup)]) != rows ||
-        c_.favoriteList->RowCount() != rows) {
-        return;
-    }
-
-    // Dropped where no row is under the pointer: to the end.
-    const int from = dragRow;
-    const int to = dropRow == -1 ? rows : dropRow;
-    const int slot = curGroup;
-    doc_.Apply(kStepMoveEntry,
-               [&](ChannelDatabase& db) { return MoveGroupEntry(db, slot, from, to); });
-    const int target = from < to ? to - 1 : to;
-    const std::string text = c_.favoriteList->RowText(from);
-    const int moved = favoriteRows[static_cast<size_t>(from)];
-    favoriteRows.erase(favoriteRows.begin() + from);
-    favoriteRows.insert(favoriteRows.begin() + target, moved);
-    c_.favoriteList->RemoveRow(from);
-    c_.favoriteList->InsertRow(target, {text});
-    c_.favoriteList->SelectRow(target);
-    OnFavoriteItemChanged();
-}
-
-void Page2Logic::MoveSelectedFavorite(int delta) {
-    const int row = c_.favoriteList->SelectedRow();
-    const int rows = static_cast<int>(favoriteRows.size());
-    if (row < 0 || row >= rows || (delta < 0 && row == 0) || (delta > 0 && row == rows - 1)) return;
-    dragRow = row;
-    // Up: before the row above. Down: before the row after the next, or to the end.
-    dropRow = delta < 0 ? row - 1 : (row + 2 < rows ? row + 2 : -1);
-    MoveFavoriteEntry();
-    dropRow = -1;
 }
 
 }  // namespace sonvik

@@ -7,23 +7,82 @@
 #include "ui/pages/PageModel.h"
 
 namespace sonvik {
+namespace {
+
+// The rows selected before a refill, where they still exist.
+void SelectAgain(IListView& view, std::vector<int> rows, int current) {
+    const int count = view.RowCount();
+    std::erase_if(rows, [count](int row) { return row >= count; });
+    if (rows.empty()) return;
+    view.SelectRows(rows, current >= 0 && current < count ? current : rows.front());
+}
+
+}  // namespace
+
 Page2Logic::Page2Logic(DocumentCore& document, const Controls& controls,
                        const PageServices& services)
-    : doc_(document), db_(document.database()), c_(controls), s_(services) {
-    channelRows.reserve(kMaxGroupEntries);
-    favoriteRows.reserve(kMaxGroupEntries);
+    : channelRows(channel_.rows),
+      favoriteRows(favorite_.rows),
+      channel_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      favorite_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      doc_(document),
+      db_(document.database()),
+      c_(controls),
+      s_(services) {
     // The controls start with the initial values: "UPDATE" then finds numbers.
     ShowInfo();
 }
 
-std::vector<IListView::Row> Page2Logic::ProgramRows(const FavoriteGroup& group,
-                                                    std::vector<int>& map) const {
+void Page2Logic::ShowGroup(const FavoriteGroup& group, ListRows& rows, IListView& view) {
     const int count = EntryCount(group);
-    std::vector<IListView::Row> rows;
-    rows.reserve(static_cast<size_t>(count));
-    map.assign(group.programIndices, group.programIndices + count);
-    for (int program : map) rows.push_back({Bracketed(ProgramName(db_, *s_.codec, program))});
-    return rows;
+    std::vector<int> items(group.programIndices, group.programIndices + count);
+    std::vector<std::string> names;
+    names.reserve(items.size());
+    for (int program : items) names.push_back(ProgramName(db_, *s_.codec, program));
+    rows.Assign(std::move(items), std::move(names));
+    // Names of satellites may have changed with the records.
+    satelliteNames_.clear();
+    satelliteNameMade_.clear();
+    view.ShowRows(rows, rows.ShownCount());
+}
+
+const std::string& Page2Logic::SatelliteText(int satellite) const {
+    static const std::string none;
+    if (satellite < 0 || satellite >= SatelliteCount(db_)) return none;
+    const auto at = static_cast<size_t>(satellite);
+    if (satelliteNames_.size() <= at) {
+        satelliteNames_.resize(kMaxSatellites);
+        satelliteNameMade_.assign(kMaxSatellites, 0);
+    }
+    if (!satelliteNameMade_[at]) {
+        satelliteNames_[at] = SatelliteName(db_, *s_.codec, satellite);
+        satelliteNameMade_[at] = 1;
+    }
+    return satelliteNames_[at];
+}
+
+std::string Page2Logic::ProgramCell(int program, int entry, int column) const {
+    if (column == kColumnNumber) return std::to_string(entry + 1);
+    if (program < 0 || program >= ProgramCount(db_)) return {};
+    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
+    const int transponder = static_cast<int>(p.transponderIndex());
+    const TransponderRecord* tp = transponder < TransponderCount(db_)
+                                      ? &db_.transponders[static_cast<size_t>(transponder)]
+                                      : nullptr;
+    switch (column) {
+        case kColumnSatellite:
+            return SatelliteText(SatelliteOfProgram(db_, program));
+        case kColumnFrequency:
+            return tp ? std::to_string(tp->frequencyMhz) : std::string();
+        case kColumnPolarization:
+            return tp ? PolarizationShort(tp->polarization()) : "";
+        case kColumnServiceId:
+            return std::to_string(p.serviceId);
+        case kColumnCas:
+            return p.cas() == 2 ? kCellYes : kCellNo;
+        default:
+            return {};
+    }
 }
 
 void Page2Logic::Refresh() {
@@ -47,8 +106,10 @@ void Page2Logic::Refresh() {
 void Page2Logic::Reload() {
     if (db_.databaseLoaded == 0) return;
     const int list = c_.channelCombo->CurrentIndex();
-    const int channelRow = c_.channelList->SelectedRow();
-    const int favoriteRow = c_.favoriteList->SelectedRow();
+    const std::vector<int> channelSelection = c_.channelList->SelectedRows();
+    const std::vector<int> favoriteSelection = c_.favoriteList->SelectedRows();
+    const int channelCurrent = c_.channelList->CurrentRow();
+    const int favoriteCurrent = c_.favoriteList->CurrentRow();
     const int active = activeList;
     const int group = curGroup;
     Refresh();
@@ -62,12 +123,8 @@ void Page2Logic::Reload() {
         c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
         FillFavoriteList(curGroup - firstFavoriteGroup);
     }
-    if (channelRow >= 0 && channelRow < static_cast<int>(channelRows.size())) {
-        c_.channelList->SelectRow(channelRow);
-    }
-    if (favoriteRow >= 0 && favoriteRow < static_cast<int>(favoriteRows.size())) {
-        c_.favoriteList->SelectRow(favoriteRow);
-    }
+    SelectAgain(*c_.channelList, channelSelection, channelCurrent);
+    SelectAgain(*c_.favoriteList, favoriteSelection, favoriteCurrent);
     // The "Info." group shows the active list's row again, or nothing
     // "UPDATE" could write: program indices may have moved.
     InvalidateShownProgram();
@@ -83,38 +140,39 @@ void Page2Logic::FillFavoriteCombo() {
 }
 
 void Page2Logic::FillChannelList(int list) {
-    c_.channelList->Clear();
-    channelRows.clear();
-    if (list != kTvListSlot && list != kRadioListSlot) return;
-    const FavoriteGroup& group = db_.groups[static_cast<size_t>(list)];
-    if (EntryCount(group) == 0) return;
-    c_.channelList->SetRows(ProgramRows(group, channelRows));
-
-    const int count = static_cast<int>(channelRows.size());
-    curChannelRow = std::clamp(curChannelRow, 0, count - 1);
-    if (curChannelRow != 0) {
-        c_.channelList->SelectRow(curChannelRow);
-        OnChannelItemChanged();
-    }
+    channelSlot_ = list == kTvListSlot || list == kRadioListSlot ? list : -1;
+    FillList(kChannelList, channelSlot_);
 }
 
 void Page2Logic::FillFavoriteList(int item) {
-    // The rows a drag started on are about to go.
-    CancelDrag();
-    c_.favoriteList->Clear();
-    favoriteRows.clear();
     const int slot = item + firstFavoriteGroup;
-    if (item < 0 || slot >= GroupCount(db_)) return;
-    const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
-    if (EntryCount(group) == 0) return;
-    c_.favoriteList->SetRows(ProgramRows(group, favoriteRows));
+    FillList(kFavoriteList, item >= 0 && slot < GroupCount(db_) ? slot : -1);
+}
 
-    const int count = static_cast<int>(favoriteRows.size());
-    curFavoriteRow = std::clamp(curFavoriteRow, 0, count - 1);
-    if (curFavoriteRow != 0) {
-        c_.favoriteList->SelectRow(curFavoriteRow);
-        OnFavoriteItemChanged();
+void Page2Logic::FillList(int list, int slot) {
+    // The rows a drag started on are about to go.
+    if (dragList == list) CancelDrag();
+    ListRows& rows = RowsOf(list);
+    IListView& view = ViewOf(list);
+    if (slot < 0) {
+        rows.Clear();
+        view.Clear();
+        return;
     }
+    ShowGroup(db_.groups[static_cast<size_t>(slot)], rows, view);
+    const int count = rows.ShownCount();
+    if (count == 0) return;
+    int& current = CurrentRowOf(list);
+    current = std::clamp(current, 0, count - 1);
+    if (current != 0) {
+        view.SelectRow(current);
+        OnItemChanged(list);
+    }
+}
+
+int Page2Logic::SlotOf(int list) const {
+    if (list == kFavoriteList) return FavoriteGroupExists() ? curGroup : -1;
+    return channelSlot_;
 }
 
 void Page2Logic::ShowProgram(int program) {
@@ -196,14 +254,14 @@ void Page2Logic::ApplyProgramInfo() {
     doc_.Apply(kStepUpdateProgram,
                [&](ChannelDatabase& db) { return sonvik::ApplyProgramInfo(db, program, values); });
 
-    const std::string text = Bracketed(ProgramName(db_, *s_.codec, program));
-    auto first = std::find(channelRows.begin(), channelRows.end(), program);
-    if (first != channelRows.end()) {
-        c_.channelList->SetRowText(static_cast<int>(first - channelRows.begin()), text);
-    }
-    first = std::find(favoriteRows.begin(), favoriteRows.end(), program);
-    if (first != favoriteRows.end()) {
-        c_.favoriteList->SetRowText(static_cast<int>(first - favoriteRows.begin()), text);
+    // The first row of each list that shows the program gets the new name.
+    const std::string name = ProgramName(db_, *s_.codec, program);
+    for (int list : {kChannelList, kFavoriteList}) {
+        ListRows& shown = RowsOf(list);
+        const int first = shown.FirstRowOf(program);
+        if (first < 0) continue;
+        shown.SetName(first, name);
+        ViewOf(list).RowsChanged(first, first);
     }
 }
 
@@ -273,24 +331,30 @@ void Page2Logic::PromptAddProgram() {
 }
 
 void Page2Logic::DeleteSelectedProgram() {
-    if (activeList == kFavoriteList) {
-        const int row = c_.favoriteList->SelectedRow();
-        if (row < 0 || row >= static_cast<int>(favoriteRows.size())) return;
-        curFavoriteRow = row;
-        if (curGroup >= firstFavoriteGroup && curGroup < GroupCount(db_)) {
+    const int list = activeList == kFavoriteList ? kFavoriteList : kChannelList;
+    const std::vector<int> selected = ViewOf(list).SelectedRows();
+    std::vector<int> programs;
+    for (int row : selected) {
+        if (row >= 0 && row < static_cast<int>(RowsOf(list).rows.size())) {
+            programs.push_back(RowsOf(list).rows[static_cast<size_t>(row)]);
+        }
+    }
+    if (programs.empty()) return;
+    CurrentRowOf(list) = selected.front();
+    if (list == kFavoriteList) {
+        if (FavoriteGroupExists()) {
             const int slot = curGroup;
-            const int program = favoriteRows[static_cast<size_t>(row)];
             doc_.Apply(kStepRemoveFromGroup, [&](ChannelDatabase& db) {
-                return RemoveProgramFromGroup(db, slot, program, false);
+                bool removed = false;
+                for (int program : programs) {
+                    removed = RemoveProgramFromGroup(db, slot, program, false) || removed;
+                }
+                return removed;
             });
         }
     } else {
-        const int row = c_.channelList->SelectedRow();
-        if (row < 0 || row >= static_cast<int>(channelRows.size())) return;
-        curChannelRow = row;
-        const int program = channelRows[static_cast<size_t>(row)];
-        if (doc_.Apply(kStepDeleteProgram,
-                       [&](ChannelDatabase& db) { return DeleteProgram(db, program); })) {
+        const char* step = programs.size() == 1 ? kStepDeleteProgram : kStepDeletePrograms;
+        if (doc_.Apply(step, [&](ChannelDatabase& db) { return DeletePrograms(db, programs); })) {
             InvalidateShownProgram();
         }
         FillChannelList(c_.channelCombo->CurrentIndex());
@@ -309,28 +373,25 @@ void Page2Logic::OnFavoriteComboChanged() {
 }
 
 void Page2Logic::OnChannelItemChanged() {
-    const int row = c_.channelList->SelectedRow();
-    if (row < 0 || row >= static_cast<int>(channelRows.size())) return;
-    activeList = 0;
-    curChannelRow = row;
-    ShowProgram(channelRows[static_cast<size_t>(row)]);
+    OnItemChanged(kChannelList);
+}
+
+void Page2Logic::OnFavoriteItemChanged() {
+    OnItemChanged(kFavoriteList);
+}
+
+void Page2Logic::OnItemChanged(int list) {
+    const int row = ViewOf(list).CurrentRow();
+    const std::vector<int>& shown = RowsOf(list).rows;
+    if (row < 0 || row >= static_cast<int>(shown.size())) return;
+    activeList = list;
+    CurrentRowOf(list) = row;
+    ShowProgram(shown[static_cast<size_t>(row)]);
 }
 
 void Page2Logic::ActivateList(int list) {
     activeList = list == kFavoriteList ? kFavoriteList : kChannelList;
-    if (activeList == kFavoriteList) {
-        OnFavoriteItemChanged();
-    } else {
-        OnChannelItemChanged();
-    }
-}
-
-void Page2Logic::OnFavoriteItemChanged() {
-    const int row = c_.favoriteList->SelectedRow();
-    if (row < 0 || row >= static_cast<int>(favoriteRows.size())) return;
-    activeList = 1;
-    curFavoriteRow = row;
-    ShowProgram(favoriteRows[static_cast<size_t>(row)]);
+    OnItemChanged(activeList);
 }
 
 }  // namespace sonvik

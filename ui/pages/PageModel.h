@@ -34,6 +34,13 @@ inline constexpr char kStatusNoGroupToRename[] = "Rename refused: there is no fa
 inline constexpr char kStatusStaleProgram[] =
     "UPDATE refused: the selected row no longer shows the program in the Info. group; "
     "select the program again.";
+inline constexpr char kStatusMoveFiltered[] =
+    "Move refused: the list shows only the rows that match its find field; clear the field "
+    "(Esc) to move entries among all of them.";
+
+// The "CAS" cell of a program row in "Details".
+inline constexpr char kCellYes[] = "Yes";
+inline constexpr char kCellNo[] = "No";
 
 // The names of the steps the pages record, as Edit -> "Undo ..." shows them.
 inline constexpr char kStepAddSatellite[] = "Add Satellite";
@@ -51,6 +58,10 @@ inline constexpr char kStepAddGroup[] = "Add Group";
 inline constexpr char kStepRenameGroup[] = "Rename Group";
 inline constexpr char kStepDeleteGroup[] = "Delete Group";
 inline constexpr char kStepMoveEntry[] = "Move Entry";
+inline constexpr char kStepMoveEntries[] = "Move Entries";
+inline constexpr char kStepSortList[] = "Sort List";
+inline constexpr char kStepDeletePrograms[] = "Delete Programs";
+inline constexpr char kStepDeleteDuplicates[] = "Delete Duplicates";
 
 inline int SatelliteCount(const ChannelDatabase& db) {
     return std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace sonvik {
 namespace {
@@ -14,16 +15,10 @@ struct ViewSignalBlocker {
     QSignalBlocker model_;
 };
 
-QStringList Cells(const IListView::Row& cells) {
+QStringList Cells(const IRowSource& source, int row, int columns) {
     QStringList out;
-    for (const std::string& c : cells) out << ToQString(c);
+    for (int c = 0; c < columns; ++c) out << ToQString(source.Cell(row, c));
     return out;
-}
-
-void MarkDropTarget(QListWidgetItem* item, bool on, const QPalette& palette) {
-    item->setData(kDropTargetRole, on);
-    item->setBackground(on ? palette.brush(QPalette::Highlight) : QBrush());
-    item->setForeground(on ? palette.brush(QPalette::HighlightedText) : QBrush());
 }
 
 }  // namespace
@@ -44,34 +39,29 @@ void QtReportList::SetFocus() {
 void QtReportList::Clear() {
     ViewSignalBlocker block(w_);
     w_->clear();
+    source_ = nullptr;
 }
 
-void QtReportList::SetRows(const std::vector<Row>& rows) {
+void QtReportList::ShowRows(const IRowSource& source, int count) {
     ViewSignalBlocker block(w_);
     w_->clear();
+    source_ = &source;
     QList<QTreeWidgetItem*> items;
-    items.reserve(static_cast<qsizetype>(rows.size()));
-    for (const Row& row : rows) items << new QTreeWidgetItem(Cells(row));
+    items.reserve(count);
+    for (int r = 0; r < count; ++r) {
+        items << new QTreeWidgetItem(Cells(source, r, w_->columnCount()));
+    }
     w_->addTopLevelItems(items);
 }
 
-void QtReportList::InsertRow(int row, const Row& cells) {
-    ViewSignalBlocker block(w_);
-    w_->insertTopLevelItem(row, new QTreeWidgetItem(Cells(cells)));
-}
-
-void QtReportList::RemoveRow(int row) {
-    ViewSignalBlocker block(w_);
-    delete w_->takeTopLevelItem(row);
-}
-
-void QtReportList::SetRowText(int row, const std::string& text) {
-    if (QTreeWidgetItem* item = w_->topLevelItem(row)) item->setText(0, ToQString(text));
-}
-
-std::string QtReportList::RowText(int row) const {
-    const QTreeWidgetItem* item = w_->topLevelItem(row);
-    return item ? FromQString(item->text(0)) : std::string();
+void QtReportList::RowsChanged(int first, int last) {
+    if (source_ == nullptr) return;
+    for (int r = first; r <= last; ++r) {
+        QTreeWidgetItem* item = w_->topLevelItem(r);
+        if (item == nullptr) break;
+        const QStringList cells = Cells(*source_, r, w_->columnCount());
+        for (int c = 0; c < cells.size(); ++c) item->setText(c, cells[c]);
+    }
 }
 
 int QtReportList::RowCount() const {
@@ -83,83 +73,35 @@ int QtReportList::SelectedRow() const {
     return selected.size() == 1 ? w_->indexOfTopLevelItem(selected.front()) : -1;
 }
 
+std::vector<int> QtReportList::SelectedRows() const {
+    std::vector<int> rows;
+    for (QTreeWidgetItem* item : w_->selectedItems()) rows.push_back(w_->indexOfTopLevelItem(item));
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int QtReportList::CurrentRow() const {
+    QTreeWidgetItem* current = w_->currentItem();
+    if (current != nullptr && current->isSelected()) return w_->indexOfTopLevelItem(current);
+    return SelectedRow();
+}
+
 void QtReportList::SelectRow(int row) {
+    SelectRows({row}, row);
+}
+
+void QtReportList::SelectRows(const std::vector<int>& rows, int current) {
     ViewSignalBlocker block(w_);
-    QTreeWidgetItem* item = w_->topLevelItem(row);
     w_->clearSelection();
-    if (item == nullptr) return;
-    w_->setCurrentItem(item);
-    item->setSelected(true);
-    w_->scrollToItem(item);
+    if (QTreeWidgetItem* item = w_->topLevelItem(current)) w_->setCurrentItem(item);
+    for (int row : rows) {
+        if (QTreeWidgetItem* item = w_->topLevelItem(row)) item->setSelected(true);
+    }
+    if (QTreeWidgetItem* item = w_->topLevelItem(current)) w_->scrollToItem(item);
+    w_->viewport()->update();
 }
 
 void QtReportList::SetDropHighlight(int, bool) {}
-
-// --- QtNameList
-
-void QtNameList::SetFocus() {
-    w_->setFocus(Qt::OtherFocusReason);
-}
-
-void QtNameList::Clear() {
-    ViewSignalBlocker block(w_);
-    w_->clear();
-}
-
-void QtNameList::SetRows(const std::vector<Row>& rows) {
-    ViewSignalBlocker block(w_);
-    w_->clear();
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(rows.size()));
-    for (const Row& row : rows) texts << (row.empty() ? QString() : ToQString(row.front()));
-    w_->addItems(texts);
-}
-
-void QtNameList::InsertRow(int row, const Row& cells) {
-    ViewSignalBlocker block(w_);
-    w_->insertItem(row, cells.empty() ? QString() : ToQString(cells.front()));
-}
-
-void QtNameList::RemoveRow(int row) {
-    ViewSignalBlocker block(w_);
-    delete w_->takeItem(row);
-}
-
-void QtNameList::SetRowText(int row, const std::string& text) {
-    if (QListWidgetItem* item = w_->item(row)) item->setText(ToQString(text));
-}
-
-std::string QtNameList::RowText(int row) const {
-    const QListWidgetItem* item = w_->item(row);
-    return item ? FromQString(item->text()) : std::string();
-}
-
-int QtNameList::RowCount() const {
-    return w_->count();
-}
-
-int QtNameList::SelectedRow() const {
-    const QList<QListWidgetItem*> selected = w_->selectedItems();
-    return selected.size() == 1 ? w_->row(selected.front()) : -1;
-}
-
-void QtNameList::SelectRow(int row) {
-    ViewSignalBlocker block(w_);
-    QListWidgetItem* item = w_->item(row);
-    w_->clearSelection();
-    if (item == nullptr) return;
-    w_->setCurrentItem(item);
-    item->setSelected(true);
-    w_->scrollToItem(item);
-}
-
-void QtNameList::SetDropHighlight(int row, bool on) {
-    if (row == -1) {
-        for (int r = 0; r < w_->count(); ++r) MarkDropTarget(w_->item(r), on, w_->palette());
-    } else if (QListWidgetItem* item = w_->item(row)) {
-        MarkDropTarget(item, on, w_->palette());
-    }
-}
 
 // --- simple controls
 

@@ -7,7 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTreeWidget>
 
 #include "ui/widgets/Widgets.h"
@@ -17,44 +16,26 @@ namespace sonvik {
 QString ToQString(const std::string& text);
 std::string FromQString(const QString& text);
 
-// A list in report view: one QTreeWidget row per list row, without children.
+// A list in report view: one QTreeWidget row per list row, without children,
+// its cells taken from the source at once (a few hundred rows at most).
 class QtReportList : public IListView {
 public:
     explicit QtReportList(QTreeWidget* widget) : w_(widget) {}
     void SetFocus() override;
     void Clear() override;
-    void SetRows(const std::vector<Row>& rows) override;
-    void InsertRow(int row, const Row& cells) override;
-    void RemoveRow(int row) override;
-    void SetRowText(int row, const std::string& text) override;
-    std::string RowText(int row) const override;
+    void ShowRows(const IRowSource& source, int count) override;
+    void RowsChanged(int first, int last) override;
     int RowCount() const override;
     int SelectedRow() const override;
+    std::vector<int> SelectedRows() const override;
+    int CurrentRow() const override;
     void SelectRow(int row) override;
+    void SelectRows(const std::vector<int>& rows, int current) override;
     void SetDropHighlight(int row, bool on) override;
 
 private:
     QTreeWidget* w_;
-};
-
-// A list in list view (names only).
-class QtNameList : public IListView {
-public:
-    explicit QtNameList(QListWidget* widget) : w_(widget) {}
-    void SetFocus() override;
-    void Clear() override;
-    void SetRows(const std::vector<Row>& rows) override;
-    void InsertRow(int row, const Row& cells) override;
-    void RemoveRow(int row) override;
-    void SetRowText(int row, const std::string& text) override;
-    std::string RowText(int row) const override;
-    int RowCount() const override;
-    int SelectedRow() const override;
-    void SelectRow(int row) override;
-    void SetDropHighlight(int row, bool on) override;
-
-private:
-    QListWidget* w_;
+    const IRowSource* source_ = nullptr;
 };
 
 class QtComboBox : public IComboBox {

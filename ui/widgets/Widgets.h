@@ -4,7 +4,7 @@
 // control operations the pages and entry dialogs use. Texts are UTF-8 display
 // strings; the logic converts names through a TextCodec.
 //
-// Programmatic changes (Clear, SetRows, SelectRow, SetCurrentIndex, ...) never
+// Programmatic changes (Clear, ShowRows, SelectRow, SetCurrentIndex, ...) never
 // call back into the logic; the logic runs its own handlers where it needs them.
 #include <string>
 #include <vector>
@@ -17,23 +17,38 @@ public:
     virtual void SetFocus() = 0;
 };
 
-// A list in report view (several columns) or list view (one column).
+// The cells of a list, asked for row by row as the list shows them: a list of
+// thousands of rows formats only the rows in view. Row and column are the
+// list's own; column 0 is the row's text (the name in a list of names).
+class IRowSource {
+public:
+    virtual ~IRowSource() = default;
+    virtual std::string Cell(int row, int column) const = 0;
+};
+
+// A list in report view (several columns) or list view (one column, or a
+// table of columns while the list shows details). Several rows may be
+// selected; the current row is the one the keyboard is on.
 class IListView : public IControl {
 public:
-    using Row = std::vector<std::string>;  // one text per column
-
     virtual void Clear() = 0;
-    // Replaces every row at once (fills of several thousand rows).
-    virtual void SetRows(const std::vector<Row>& rows) = 0;
-    virtual void InsertRow(int row, const Row& cells) = 0;
-    virtual void RemoveRow(int row) = 0;
-    virtual void SetRowText(int row, const std::string& text) = 0;  // first column
-    virtual std::string RowText(int row) const = 0;                 // first column
+    // Replaces every row: `count` rows whose cells `source` gives when asked.
+    // REQUIRES: `source` outlives the rows (until the next Clear or ShowRows).
+    virtual void ShowRows(const IRowSource& source, int count) = 0;
+    // The source's cells of rows `first` to `last` changed.
+    virtual void RowsChanged(int first, int last) = 0;
     virtual int RowCount() const = 0;
     // The selected row when exactly one row is selected, otherwise -1.
     virtual int SelectedRow() const = 0;
-    // Selects `row` alone and scrolls it into view.
+    // Every selected row, ascending (list order).
+    virtual std::vector<int> SelectedRows() const = 0;
+    // The current row while it is selected; otherwise the one selected row; else -1.
+    virtual int CurrentRow() const = 0;
+    // Selects `row` alone, makes it current and scrolls it into view.
     virtual void SelectRow(int row) = 0;
+    // Selects `rows` alone (none clears the selection) and makes `current`
+    // the current row, scrolled into view.
+    virtual void SelectRows(const std::vector<int>& rows, int current) = 0;
     // Drop-target highlight of a row; row -1 means every row.
     virtual void SetDropHighlight(int row, bool on) = 0;
 };
@@ -85,6 +100,7 @@ public:
 class CNameDlgLogic;
 class CTransponderInfoDlgLogic;
 class CProgramInfoDlgLogic;
+class CPositionDlgLogic;
 
 // Runs an entry dialog modally over the dialog's logic object, which holds the
 // preset values before and the values taken over after. True for OK.
@@ -94,6 +110,7 @@ public:
     virtual bool RunNameDialog(CNameDlgLogic& dialog) = 0;
     virtual bool RunTransponderDialog(CTransponderInfoDlgLogic& dialog) = 0;
     virtual bool RunProgramDialog(CProgramInfoDlgLogic& dialog) = 0;
+    virtual bool RunPositionDialog(CPositionDlgLogic& dialog) = 0;
 };
 
 }  // namespace sonvik
