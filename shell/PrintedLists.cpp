@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/EditOps.h"
+#include "database/Texts.h"
 #include "ui/pages/PageModel.h"
 
 namespace sonvik {
@@ -23,7 +24,8 @@ PrintedProgram ProgramRow(const ChannelDatabase& db, const ProgramRecord& progra
     const TransponderRecord& t = db.transponders[transponder];
     if (t.satelliteIndex() >= satellites.size()) return row;
     row.satellite = satellites[t.satelliteIndex()];
-    row.frequency = std::to_string(t.frequencyMhz) + ' ' + PolarizationShort(t.polarization());
+    row.frequency =
+        std::to_string(t.frequencyMhz) + ' ' + Translate(PolarizationShort(t.polarization()));
     return row;
 }
 

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>CDuplicatesDlg</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Doppelte finden</translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation>Doppelte Programme</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency/Pol.</source>
+        <translation>Frequenz/Pol.</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
@@ -195,6 +234,22 @@
     <message>
         <source>Motor</source>
         <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>Zeilen, deren Name den Text enthält, bleiben; Esc leert das Feld.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
+        <translation>Zeilen, deren Frequenz den Text enthält, bleiben; Esc leert das Feld.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +434,18 @@
         <source>PMT</source>
         <translation>PMT</translation>
     </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>Zeilen, deren Name den Text enthält, bleiben; Esc leert das Feld.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
 </context>
 <context>
     <name>CPortSettingDlg</name>
@@ -429,6 +496,29 @@
     <message>
         <source>115200 bps</source>
         <translation>115200 bps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionDlg</name>
+    <message>
+        <source>Move To Position</source>
+        <translation>An Position verschieben</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>From 1 to the number of entries.</source>
+        <translation>Von 1 bis zur Anzahl der Einträge.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -846,6 +936,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>There is no database to search yet.</source>
+        <translation>Es gibt noch keine Datenbank zum Durchsuchen.</translation>
+    </message>
+    <message>
+        <source>No duplicate programs were found.</source>
+        <translation>Es wurden keine doppelten Programme gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate programs deleted.</source>
+        <translation>%1 doppelte Programme gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1090,12 +1195,195 @@
         <source>%1 was disconnected.</source>
         <translation>%1 wurde getrennt.</translation>
     </message>
+    <message>
+        <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
+        <translation>Freq.: %1 MHz, Sym.: %2, Pol.: %3</translation>
+    </message>
+    <message>
+        <source>The chosen satellite has no transponder. Choose a satellite that has one, or add a transponder first.</source>
+        <translation>Der gewählte Satellit hat keinen Transponder. Wählen Sie einen Satelliten mit Transponder oder fügen Sie zuerst einen Transponder hinzu.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>Select Left</source>
+        <translation>Bitte links auswählen</translation>
+    </message>
+    <message>
+        <source>Name exists</source>
+        <translation>Name existiert bereits</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>All-programs</source>
+        <translation>Alle-Programme</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the program table is full (this model holds at most %1 programs).</source>
+        <translation>Programm hinzufügen abgelehnt: Die Programmtabelle ist voll (dieses Modell fasst höchstens %1 Programme).</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the %1 list is full (at most %2 entries).</source>
+        <translation>Programm hinzufügen abgelehnt: Die Liste %1 ist voll (höchstens %2 Einträge).</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>Programm hinzufügen abgelehnt: Die Datenbank hat keine TV-, Radio- und Alle-Programme-Listen.</translation>
+    </message>
+    <message>
+        <source>The favourite group is full (this model holds at most %1 entries per group).</source>
+        <translation>Die Favoritengruppe ist voll (dieses Modell fasst höchstens %1 Einträge je Gruppe).</translation>
+    </message>
+    <message>
+        <source>Add Transponder refused: there is no satellite; add a satellite first.</source>
+        <translation>Transponder hinzufügen abgelehnt: Es gibt keinen Satelliten; fügen Sie zuerst einen Satelliten hinzu.</translation>
+    </message>
+    <message>
+        <source>Add Transponder refused: the transponder table is full (this model holds at most %1 transponders).</source>
+        <translation>Transponder hinzufügen abgelehnt: Die Transpondertabelle ist voll (dieses Modell fasst höchstens %1 Transponder).</translation>
+    </message>
+    <message>
+        <source>Rename refused: there is no favourite group.</source>
+        <translation>Umbenennen abgelehnt: Es gibt keine Favoritengruppe.</translation>
+    </message>
+    <message>
+        <source>UPDATE refused: the selected row no longer shows the program in the Info. group; select the program again.</source>
+        <translation>ÜBERNEHMEN abgelehnt: Die gewählte Zeile zeigt nicht mehr das Programm der Info-Gruppe; wählen Sie das Programm erneut.</translation>
+    </message>
+    <message>
+        <source>Move refused: the list shows only the rows that match its find field; clear the field (Esc) to move entries among all of them.</source>
+        <translation>Verschieben abgelehnt: Die Liste zeigt nur die Zeilen, die zum Suchfeld passen; leeren Sie das Feld (Esc), um Einträge unter allen zu verschieben.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>Satellit löschen</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>Satellit übernehmen</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>Transponder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>Transponder bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>Transponder löschen</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>Programm hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>Programm löschen</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>Programm übernehmen</translation>
+    </message>
+    <message>
+        <source>Remove From Group</source>
+        <translation>Aus Gruppe entfernen</translation>
+    </message>
+    <message>
+        <source>Copy To Group</source>
+        <translation>In Gruppe kopieren</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>Gruppe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>Gruppe umbenennen</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>Gruppe löschen</translation>
+    </message>
+    <message>
+        <source>Move Entry</source>
+        <translation>Eintrag verschieben</translation>
+    </message>
+    <message>
+        <source>Move Entries</source>
+        <translation>Einträge verschieben</translation>
+    </message>
+    <message>
+        <source>Sort List</source>
+        <translation>Liste sortieren</translation>
+    </message>
+    <message>
+        <source>Delete Programs</source>
+        <translation>Programme löschen</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>Doppelte löschen</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>Hor</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::CConvertModelDlg</name>
     <message>
         <source>%1 (current)</source>
         <translation>%1 (aktuell)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CDuplicatesDlg</name>
+    <message>
+        <source>Set %1: %2 programs</source>
+        <translation>Gruppe %1: %2 Programme</translation>
+    </message>
+    <message>
+        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
+        <translation>%1 Gruppen doppelter Programme. Die angehakten Programme (%2) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1595,96 @@
     <message>
         <source>Recent File</source>
         <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>Die Programmlisten als Tabellen mit Satellit, Frequenz und Service-ID zeigen</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Doppelte finden...</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CPage2</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move To Position...</source>
+        <translation>An Position verschieben...</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By Satellite and Frequency</source>
+        <translation>Nach Satellit und Frequenz</translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation>Nach Service-ID</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CPositionDlg</name>
+    <message>
+        <source>From 1 to %1.</source>
+        <translation>Von 1 bis %1.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,45 @@
     </message>
 </context>
 <context>
+    <name>CDuplicatesDlg</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>중복 찾기</translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation>중복 프로그램</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency/Pol.</source>
+        <translation>주파수/편파</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>CNameDlg</name>
     <message>
         <source>Name</source>
@@ -195,6 +234,22 @@
     <message>
         <source>Motor</source>
         <translation>모터</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>찾기 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>이름에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
+        <translation>주파수에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +434,18 @@
         <source>PMT</source>
         <translation>PMT</translation>
     </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>찾기 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>이름에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
 </context>
 <context>
     <name>CPortSettingDlg</name>
@@ -429,6 +496,29 @@
     <message>
         <source>115200 bps</source>
         <translation>115200 bps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CPositionDlg</name>
+    <message>
+        <source>Move To Position</source>
+        <translation>위치로 이동</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>From 1 to the number of entries.</source>
+        <translation>1부터 항목 수까지.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -846,6 +936,21 @@
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>There is no database to search yet.</source>
+        <translation>아직 검색할 데이터베이스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No duplicate programs were found.</source>
+        <translation>중복 프로그램을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate programs deleted.</source>
+        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDialog</name>
     <message>
         <source>Settings</source>
@@ -1090,12 +1195,195 @@
         <source>%1 was disconnected.</source>
         <translation>%1의 연결이 끊어졌습니다.</translation>
     </message>
+    <message>
+        <source>Freq : %1 Mhz, Sym : %2, Polor : %3</source>
+        <translation>주파수: %1 MHz, 심볼: %2, 편파: %3</translation>
+    </message>
+    <message>
+        <source>The chosen satellite has no transponder. Choose a satellite that has one, or add a transponder first.</source>
+        <translation>선택한 위성에 트랜스폰더가 없습니다. 트랜스폰더가 있는 위성을 선택하거나 먼저 트랜스폰더를 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <translation>%1에서 %2 사이의 정수를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter no more than %1 characters.</source>
+        <translation>%1자 이하로 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation>양의 정수를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Select Left</source>
+        <translation>왼쪽에서 선택하십시오</translation>
+    </message>
+    <message>
+        <source>Name exists</source>
+        <translation>이미 있는 이름입니다</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Radio</source>
+        <translation>라디오</translation>
+    </message>
+    <message>
+        <source>All-programs</source>
+        <translation>전체 프로그램</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the program table is full (this model holds at most %1 programs).</source>
+        <translation>프로그램 추가 거부: 프로그램 표가 가득 찼습니다(이 모델은 최대 %1개의 프로그램을 담습니다).</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the %1 list is full (at most %2 entries).</source>
+        <translation>프로그램 추가 거부: %1 목록이 가득 찼습니다(최대 %2개 항목).</translation>
+    </message>
+    <message>
+        <source>Add Program refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>프로그램 추가 거부: 데이터베이스에 TV, 라디오, 전체 프로그램 목록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The favourite group is full (this model holds at most %1 entries per group).</source>
+        <translation>즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %1개 항목을 담습니다).</translation>
+    </message>
+    <message>
+        <source>Add Transponder refused: there is no satellite; add a satellite first.</source>
+        <translation>트랜스폰더 추가 거부: 위성이 없습니다. 먼저 위성을 추가하십시오.</translation>
+    </message>
+    <message>
+        <source>Add Transponder refused: the transponder table is full (this model holds at most %1 transponders).</source>
+        <translation>트랜스폰더 추가 거부: 트랜스폰더 표가 가득 찼습니다(이 모델은 최대 %1개의 트랜스폰더를 담습니다).</translation>
+    </message>
+    <message>
+        <source>Rename refused: there is no favourite group.</source>
+        <translation>이름 변경 거부: 즐겨찾기 그룹이 없습니다.</translation>
+    </message>
+    <message>
+        <source>UPDATE refused: the selected row no longer shows the program in the Info. group; select the program again.</source>
+        <translation>적용 거부: 선택한 행이 더 이상 정보 그룹의 프로그램을 보여 주지 않습니다. 프로그램을 다시 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Move refused: the list shows only the rows that match its find field; clear the field (Esc) to move entries among all of them.</source>
+        <translation>이동 거부: 목록에 찾기 칸과 맞는 행만 보입니다. 모든 행 사이에서 옮기려면 찾기 칸을 지우십시오(Esc).</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
+    </message>
+    <message>
+        <source>Delete Satellite</source>
+        <translation>위성 삭제</translation>
+    </message>
+    <message>
+        <source>Update Satellite</source>
+        <translation>위성 적용</translation>
+    </message>
+    <message>
+        <source>Add Transponder</source>
+        <translation>트랜스폰더 추가</translation>
+    </message>
+    <message>
+        <source>Edit Transponder</source>
+        <translation>트랜스폰더 편집</translation>
+    </message>
+    <message>
+        <source>Delete Transponder</source>
+        <translation>트랜스폰더 삭제</translation>
+    </message>
+    <message>
+        <source>Add Program</source>
+        <translation>프로그램 추가</translation>
+    </message>
+    <message>
+        <source>Delete Program</source>
+        <translation>프로그램 삭제</translation>
+    </message>
+    <message>
+        <source>Update Program</source>
+        <translation>프로그램 적용</translation>
+    </message>
+    <message>
+        <source>Remove From Group</source>
+        <translation>그룹에서 제거</translation>
+    </message>
+    <message>
+        <source>Copy To Group</source>
+        <translation>그룹으로 복사</translation>
+    </message>
+    <message>
+        <source>Add Group</source>
+        <translation>그룹 추가</translation>
+    </message>
+    <message>
+        <source>Rename Group</source>
+        <translation>그룹 이름 변경</translation>
+    </message>
+    <message>
+        <source>Delete Group</source>
+        <translation>그룹 삭제</translation>
+    </message>
+    <message>
+        <source>Move Entry</source>
+        <translation>항목 이동</translation>
+    </message>
+    <message>
+        <source>Move Entries</source>
+        <translation>항목 이동</translation>
+    </message>
+    <message>
+        <source>Sort List</source>
+        <translation>목록 정렬</translation>
+    </message>
+    <message>
+        <source>Delete Programs</source>
+        <translation>프로그램 삭제</translation>
+    </message>
+    <message>
+        <source>Delete Duplicates</source>
+        <translation>중복 삭제</translation>
+    </message>
+    <message>
+        <source>Ver</source>
+        <translation>수직</translation>
+    </message>
+    <message>
+        <source>Hor</source>
+        <translation>수평</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::CConvertModelDlg</name>
     <message>
         <source>%1 (current)</source>
         <translation>%1 (현재)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CDuplicatesDlg</name>
+    <message>
+        <source>Set %1: %2 programs</source>
+        <translation>묶음 %1: 프로그램 %2개</translation>
+    </message>
+    <message>
+        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
+        <translation>중복 프로그램 묶음 %1개. 체크한 프로그램(%2개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1595,96 @@
     <message>
         <source>Recent File</source>
         <translation>최근 파일</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>중복 찾기...</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CPage2</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>편파</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>맨 위로 이동</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>맨 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Move To Position...</source>
+        <translation>위치로 이동...</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>정렬</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>이름순</translation>
+    </message>
+    <message>
+        <source>By Satellite and Frequency</source>
+        <translation>위성 및 주파수순</translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation>서비스 ID순</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CPositionDlg</name>
+    <message>
+        <source>From 1 to %1.</source>
+        <translation>1부터 %1까지.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/EditOps.h"
+#include "database/Texts.h"
 #include "ui/pages/PageModel.h"
 
 namespace sonvik {
@@ -21,8 +22,8 @@ CDuplicatesDlgLogic::CDuplicatesDlgLogic(const ChannelDatabase& db, const TextCo
             const int transponder = static_cast<int>(p.transponderIndex());
             if (transponder < TransponderCount(db)) {
                 const TransponderRecord& tp = db.transponders[static_cast<size_t>(transponder)];
-                row.frequency =
-                    std::to_string(tp.frequencyMhz) + " " + PolarizationShort(tp.polarization());
+                row.frequency = std::to_string(tp.frequencyMhz) + " " +
+                                Translate(PolarizationShort(tp.polarization()));
             }
             row.serviceId = std::to_string(p.serviceId);
             // The lowest program of a set stays unless the user says otherwise.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "database/Texts.h"
 #include "ui/pages/FieldExchange.h"
 #include "ui/pages/PageModel.h"
 
@@ -38,7 +39,7 @@ bool CPositionDlgLogic::TakeOver(const Controls& controls, IMessageService& mess
     FieldExchange exchange(messages);
     const std::optional<uint64_t> value = ParseUnsignedField(controls.position->Text());
     if (!value) {
-        exchange.Reject(*controls.position, kPositiveIntegerMessage);
+        exchange.Reject(*controls.position, Translate(kPositiveIntegerMessage));
     } else if (*value < 1 || *value > static_cast<uint64_t>(std::max(count, 1))) {
         exchange.Reject(*controls.position,
                         IntegerBetweenMessage(1, static_cast<uint32_t>(std::max(count, 1))));
@@ -110,9 +111,10 @@ void CProgramInfoDlgLogic::FillTransponderBox(const Controls& controls) {
     items.reserve(transponderItems_.size());
     for (int t : transponderItems_) {
         const TransponderRecord& tp = db_.transponders[static_cast<size_t>(t)];
-        items.push_back("Freq : " + std::to_string(tp.frequencyMhz) +
-                        " Mhz, Sym : " + std::to_string(tp.symbolRate) +
-                        ", Polor : " + PolarizationShort(tp.polarization()));
+        items.push_back(
+            TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "Freq : %1 Mhz, Sym : %2, Polor : %3"),
+                            {std::to_string(tp.frequencyMhz), std::to_string(tp.symbolRate),
+                             Translate(PolarizationShort(tp.polarization()))}));
     }
     controls.transponder->SetItems(items);
     controls.transponder->SetCurrentIndex(0);
@@ -124,7 +126,7 @@ bool CProgramInfoDlgLogic::TakeOver(const Controls& controls, IMessageService& m
     const bool chosenListed = std::find(transponderItems_.begin(), transponderItems_.end(),
                                         chosenTransponder) != transponderItems_.end();
     if (!chosenListed || chosenTransponder >= TransponderCount(db_)) {
-        exchange.Reject(*controls.satellite, kNoTransponderMessage);
+        exchange.Reject(*controls.satellite, Translate(kNoTransponderMessage));
         return false;
     }
     exchange.Check(*controls.cas, cas);

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/Texts.h"
 #include "ui/widgets/TextCodec.h"
 #include "ui/widgets/Widgets.h"
 
 namespace sonvik {
 
 inline constexpr char kNoTransponderMessage[] =
-    "The chosen satellite has no transponder. Choose a satellite that has one, "
-    "or add a transponder first.";
+    QT_TRANSLATE_NOOP("sonvik",
+                      "The chosen satellite has no transponder. Choose a satellite that has one, "
+                      "or add a transponder first.");
 
 class CNameDlgLogic {
 public:

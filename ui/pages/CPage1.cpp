@@ -8,6 +8,7 @@
 #include "ui/CommandIds.h"
 #include "ui/pages/CPage2.h"
 #include "ui/pages/ListMenus.h"
+#include "ui/pages/PageModel.h"
 #include "ui/widgets/QtControls.h"
 #include "ui_CPage1.h"
 
@@ -66,11 +67,11 @@ CPage1::CPage1(DocumentCore& document, const PageServices& services, QWidget* pa
 
     satMenu_ = MakeCommandMenu(
         this, QStringLiteral("SatMenu"),
-        {{cmd::kAddSatellite, "Add Satellite"}, {cmd::kDeleteSatellite, "Delete Satellite"}});
+        {{cmd::kAddSatellite, kStepAddSatellite}, {cmd::kDeleteSatellite, kStepDeleteSatellite}});
     tpMenu_ = MakeCommandMenu(this, QStringLiteral("TpMenu"),
-                              {{cmd::kAddTransponder, "Add Transponder"},
-                               {cmd::kDeleteTransponder, "Delete Transponder"},
-                               {cmd::kEditTransponder, "Edit Transponder"}});
+                              {{cmd::kAddTransponder, kStepAddTransponder},
+                               {cmd::kDeleteTransponder, kStepDeleteTransponder},
+                               {cmd::kEditTransponder, kStepEditTransponder}});
     for (QMenu* menu : {satMenu_, tpMenu_}) {
         connect(menu, &QMenu::triggered, this,
                 [this](QAction* action) { RunCommand(action->property(cmd::kProperty).toInt()); });

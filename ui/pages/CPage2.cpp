@@ -6,6 +6,7 @@
 
 #include "ui/CommandIds.h"
 #include "ui/pages/ListMenus.h"
+#include "ui/pages/PageModel.h"
 #include "ui/widgets/QtControls.h"
 #include "ui/widgets/QtRowList.h"
 #include "ui_CPage2.h"
@@ -107,7 +108,7 @@ CPage2::~CPage2() {
 void CPage2::BuildPopMenu() {
     popMenu_ = MakeCommandMenu(
         this, QStringLiteral("PopMenu"),
-        {{cmd::kAddProgram, "Add Program"}, {cmd::kDeleteProgram, "Delete Program"}});
+        {{cmd::kAddProgram, kStepAddProgram}, {cmd::kDeleteProgram, kStepDeleteProgram}});
     popMenu_->addSeparator();
     AddCommandItem(popMenu_, cmd::kMoveUp, tr("Move Up"))->setShortcut(Qt::CTRL | Qt::Key_Up);
     AddCommandItem(popMenu_, cmd::kMoveDown, tr("Move Down"))->setShortcut(Qt::CTRL | Qt::Key_Down);

@@ -1,4 +1,5 @@
 #include "ui/pages/FieldExchange.h"
+#include "database/Texts.h"
 
 #include <limits>
 
@@ -12,12 +13,14 @@ bool IsBlank(char c) {
 }  // namespace
 
 std::string IntegerBetweenMessage(uint32_t low, uint32_t high) {
-    return "Please enter an integer between " + std::to_string(low) + " and " +
-           std::to_string(high) + ".";
+    return TranslateFormat(
+        QT_TRANSLATE_NOOP("sonvik", "Please enter an integer between %1 and %2."),
+        {std::to_string(low), std::to_string(high)});
 }
 
 std::string NoMoreThanMessage(int count) {
-    return "Please enter no more than " + std::to_string(count) + " characters.";
+    return TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "Please enter no more than %1 characters."),
+                           {std::to_string(count)});
 }
 
 std::optional<uint64_t> ParseUnsignedField(std::string_view text) {
@@ -63,7 +66,7 @@ void FieldExchange::Unsigned16(IEditField& field, uint16_t& value) {
     if (!ok_) return;
     const std::optional<uint64_t> number = ParseUnsignedField(field.Text());
     if (!number) {
-        Reject(field, kPositiveIntegerMessage);
+        Reject(field, Translate(kPositiveIntegerMessage));
         return;
     }
     if (*number > 0xFFFF) {

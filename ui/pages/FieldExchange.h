@@ -8,11 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "database/Texts.h"
 #include "ui/widgets/Widgets.h"
 
 namespace sonvik {
 
-inline constexpr char kPositiveIntegerMessage[] = "Please enter a positive integer.";
+inline constexpr char kPositiveIntegerMessage[] =
+    QT_TRANSLATE_NOOP("sonvik", "Please enter a positive integer.");
 
 // "Please enter an integer between %1 and %2."
 std::string IntegerBetweenMessage(uint32_t low, uint32_t high);

@@ -1,7 +1,9 @@
 #include "ui/pages/ListMenus.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 
+#include "database/Texts.h"
 #include "ui/CommandIds.h"
 
 namespace sonvik {
@@ -10,7 +12,9 @@ QMenu* MakeCommandMenu(QWidget* parent, const QString& name,
                        std::initializer_list<std::pair<int, const char*>> items) {
     auto* menu = new QMenu(name, parent);
     menu->setObjectName(name);
-    for (const auto& [id, text] : items) AddCommandItem(menu, id, QString::fromLatin1(text));
+    // The items are the core's step names, translated where they are shown.
+    for (const auto& [id, text] : items)
+        AddCommandItem(menu, id, QCoreApplication::translate(kTextContext, text));
     return menu;
 }
 

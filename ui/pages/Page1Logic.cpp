@@ -82,7 +82,7 @@ std::string Page1Logic::TransponderCell(int transponder, int column) const {
     if (transponder < 0 || transponder >= TransponderCount(db_)) return {};
     const TransponderRecord& tp = db_.transponders[static_cast<size_t>(transponder)];
     return column == 1   ? std::to_string(tp.symbolRate)
-           : column == 2 ? PolarizationShort(tp.polarization())
+           : column == 2 ? Translate(PolarizationShort(tp.polarization()))
                          : "";
 }
 
@@ -193,13 +193,13 @@ void Page1Logic::DeleteCurrentSatellite() {
 
 bool Page1Logic::PromptTransponder(bool add) {
     if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) {
-        if (add) s_.host->SetStatusText(kStatusNoSatellite);
+        if (add) s_.host->SetStatusText(Translate(kStatusNoSatellite));
         return false;
     }
     // Refused before the dialog opens, so nobody types values that cannot be stored.
     if (add && TransponderCount(db_) >= TransponderLimit(db_)) {
-        s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
-                                          {std::to_string(db_.capacity.maxTransponders)}));
+        s_.host->SetStatusText(TranslateFormat(kStatusTransponderTableFull,
+                                               {std::to_string(db_.capacity.maxTransponders)}));
         return false;
     }
     CTransponderInfoDlgLogic dialog;
@@ -223,8 +223,8 @@ bool Page1Logic::PromptTransponder(bool add) {
                                     satellite, transponder);
         });
     if (!stored) {
-        s_.host->SetStatusText(FormatText(kStatusTransponderTableFull,
-                                          {std::to_string(db_.capacity.maxTransponders)}));
+        s_.host->SetStatusText(TranslateFormat(kStatusTransponderTableFull,
+                                               {std::to_string(db_.capacity.maxTransponders)}));
     }
     FillTransponderList(curSatellite);
     return true;

@@ -19,7 +19,7 @@ void Page2Logic::CopyToFavoriteGroup() {
         }
     }
     if (programs.empty()) {
-        s_.messages->ShowMessage(kSelectLeftMessage);
+        s_.messages->ShowMessage(Translate(kSelectLeftMessage));
         return;
     }
     if (!FavoriteGroupExists()) return;
@@ -36,7 +36,7 @@ void Page2Logic::CopyToFavoriteGroup() {
     if (appended) FillFavoriteList(curGroup - firstFavoriteGroup);
     if (full) {
         s_.host->SetStatusText(
-            FormatText(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
+            TranslateFormat(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
     }
 }
 
@@ -64,7 +64,7 @@ void Page2Logic::DeleteCurrentGroup() {
 
 void Page2Logic::PromptRenameGroup() {
     if (!FavoriteGroupExists()) {
-        s_.host->SetStatusText(kStatusNoGroupToRename);
+        s_.host->SetStatusText(Translate(kStatusNoGroupToRename));
         return;
     }
     CNameDlgLogic dialog(*s_.codec);
@@ -77,7 +77,7 @@ void Page2Logic::PromptRenameGroup() {
     const RenameResult result = doc_.Apply(
         kStepRenameGroup, [&](ChannelDatabase& db) { return RenameGroup(db, slot, name); });
     if (result == RenameResult::kNameExists) {
-        s_.messages->ShowMessage(kNameExistsMessage);
+        s_.messages->ShowMessage(Translate(kNameExistsMessage));
         return;
     }
     FillFavoriteCombo();

@@ -13,13 +13,14 @@
 
 #include "database/Document.h"
 #include "database/EditOps.h"
+#include "database/Texts.h"
 #include "ui/pages/ListRows.h"
 #include "ui/pages/PageServices.h"
 
 namespace sonvik {
 
-inline constexpr char kSelectLeftMessage[] = "Select Left";
-inline constexpr char kNameExistsMessage[] = "Name exists";
+inline constexpr char kSelectLeftMessage[] = QT_TRANSLATE_NOOP("sonvik", "Select Left");
+inline constexpr char kNameExistsMessage[] = QT_TRANSLATE_NOOP("sonvik", "Name exists");
 
 class Page2Logic {
 public:

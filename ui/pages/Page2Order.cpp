@@ -32,7 +32,7 @@ std::vector<int> Page2Logic::MovableEntries(int list) {
     const ListRows& rows = RowsOf(list);
     // Positions among hidden rows would be guesses.
     if (rows.filtered()) {
-        s_.host->SetStatusText(kStatusMoveFiltered);
+        s_.host->SetStatusText(Translate(kStatusMoveFiltered));
         return {};
     }
     // The list, its rows and the group must still describe the same entries.
@@ -136,7 +136,7 @@ void Page2Logic::Reorder(int list, const char* step, const std::vector<int>& sel
 bool Page2Logic::BeginDrag(int row, int list) {
     dragList = list == kChannelList ? kChannelList : kFavoriteList;
     if (RowsOf(dragList).filtered()) {
-        s_.host->SetStatusText(kStatusMoveFiltered);
+        s_.host->SetStatusText(Translate(kStatusMoveFiltered));
         return false;
     }
     dragRow = row;

@@ -75,11 +75,11 @@ std::string Page2Logic::ProgramCell(int program, int entry, int column) const {
         case kColumnFrequency:
             return tp ? std::to_string(tp->frequencyMhz) : std::string();
         case kColumnPolarization:
-            return tp ? PolarizationShort(tp->polarization()) : "";
+            return tp ? Translate(PolarizationShort(tp->polarization())) : std::string();
         case kColumnServiceId:
             return std::to_string(p.serviceId);
         case kColumnCas:
-            return p.cas() == 2 ? kCellYes : kCellNo;
+            return Translate(p.cas() == 2 ? kCellYes : kCellNo);
         default:
             return {};
     }
@@ -235,7 +235,7 @@ void Page2Logic::ApplyProgramInfo() {
         row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)] : -1;
     // Never write the "Info." group into a program other than the one it shows.
     if (program < 0 || program != shownProgram || program >= ProgramCount(db_)) {
-        s_.host->SetStatusText(kStatusStaleProgram);
+        s_.host->SetStatusText(Translate(kStatusStaleProgram));
         return;
     }
 
@@ -270,21 +270,22 @@ std::string Page2Logic::AddProgramRefusal(AddProgramResult result, int fullSlot)
         case AddProgramResult::kAdded:
             return {};
         case AddProgramResult::kTableFull:
-            return FormatText(kStatusProgramTableFull, {std::to_string(ProgramLimit(db_))});
+            return TranslateFormat(kStatusProgramTableFull, {std::to_string(ProgramLimit(db_))});
         case AddProgramResult::kNoLists:
-            return kStatusNoProgramLists;
+            return Translate(kStatusNoProgramLists);
         case AddProgramResult::kListFull: {
-            const std::string listName = fullSlot == kTvListSlot      ? "TV"
-                                         : fullSlot == kRadioListSlot ? "Radio"
-                                                                      : "All-programs";
-            return FormatText(kStatusProgramListFull,
-                              {listName, std::to_string(GroupEntryLimit(db_))});
+            const char* listName = fullSlot == kTvListSlot ? QT_TRANSLATE_NOOP("sonvik", "TV")
+                                   : fullSlot == kRadioListSlot
+                                       ? QT_TRANSLATE_NOOP("sonvik", "Radio")
+                                       : QT_TRANSLATE_NOOP("sonvik", "All-programs");
+            return TranslateFormat(kStatusProgramListFull,
+                                   {Translate(listName), std::to_string(GroupEntryLimit(db_))});
         }
         case AddProgramResult::kTransponderNotInUse:
         case AddProgramResult::kBadServiceType:
             break;
     }
-    return kNoTransponderMessage;
+    return Translate(kNoTransponderMessage);
 }
 
 void Page2Logic::PromptAddProgram() {

@@ -17,51 +17,56 @@ namespace sonvik {
 inline constexpr int kMaxTransponderRows = 200;
 
 // Status-bar texts for the refusals that show no message box.
-inline constexpr char kStatusProgramTableFull[] =
-    "Add Program refused: the program table is full (this model holds at most %1 programs).";
+inline constexpr char kStatusProgramTableFull[] = QT_TRANSLATE_NOOP(
+    "sonvik",
+    "Add Program refused: the program table is full (this model holds at most %1 programs).");
 inline constexpr char kStatusProgramListFull[] =
-    "Add Program refused: the %1 list is full (at most %2 entries).";
-inline constexpr char kStatusNoProgramLists[] =
-    "Add Program refused: the database has no TV, Radio and All-programs lists.";
-inline constexpr char kStatusGroupFull[] =
-    "The favourite group is full (this model holds at most %1 entries per group).";
-inline constexpr char kStatusNoSatellite[] =
-    "Add Transponder refused: there is no satellite; add a satellite first.";
-inline constexpr char kStatusTransponderTableFull[] =
+    QT_TRANSLATE_NOOP("sonvik", "Add Program refused: the %1 list is full (at most %2 entries).");
+inline constexpr char kStatusNoProgramLists[] = QT_TRANSLATE_NOOP(
+    "sonvik", "Add Program refused: the database has no TV, Radio and All-programs lists.");
+inline constexpr char kStatusGroupFull[] = QT_TRANSLATE_NOOP(
+    "sonvik", "The favourite group is full (this model holds at most %1 entries per group).");
+inline constexpr char kStatusNoSatellite[] = QT_TRANSLATE_NOOP(
+    "sonvik", "Add Transponder refused: there is no satellite; add a satellite first.");
+inline constexpr char kStatusTransponderTableFull[] = QT_TRANSLATE_NOOP(
+    "sonvik",
     "Add Transponder refused: the transponder table is full (this model holds at most %1 "
-    "transponders).";
-inline constexpr char kStatusNoGroupToRename[] = "Rename refused: there is no favourite group.";
-inline constexpr char kStatusStaleProgram[] =
+    "transponders).");
+inline constexpr char kStatusNoGroupToRename[] =
+    QT_TRANSLATE_NOOP("sonvik", "Rename refused: there is no favourite group.");
+inline constexpr char kStatusStaleProgram[] = QT_TRANSLATE_NOOP(
+    "sonvik",
     "UPDATE refused: the selected row no longer shows the program in the Info. group; "
-    "select the program again.";
-inline constexpr char kStatusMoveFiltered[] =
+    "select the program again.");
+inline constexpr char kStatusMoveFiltered[] = QT_TRANSLATE_NOOP(
+    "sonvik",
     "Move refused: the list shows only the rows that match its find field; clear the field "
-    "(Esc) to move entries among all of them.";
+    "(Esc) to move entries among all of them.");
 
 // The "CAS" cell of a program row in "Details".
-inline constexpr char kCellYes[] = "Yes";
-inline constexpr char kCellNo[] = "No";
+inline constexpr char kCellYes[] = QT_TRANSLATE_NOOP("sonvik", "Yes");
+inline constexpr char kCellNo[] = QT_TRANSLATE_NOOP("sonvik", "No");
 
 // The names of the steps the pages record, as Edit -> "Undo ..." shows them.
-inline constexpr char kStepAddSatellite[] = "Add Satellite";
-inline constexpr char kStepDeleteSatellite[] = "Delete Satellite";
-inline constexpr char kStepUpdateSatellite[] = "Update Satellite";
-inline constexpr char kStepAddTransponder[] = "Add Transponder";
-inline constexpr char kStepEditTransponder[] = "Edit Transponder";
-inline constexpr char kStepDeleteTransponder[] = "Delete Transponder";
-inline constexpr char kStepAddProgram[] = "Add Program";
-inline constexpr char kStepDeleteProgram[] = "Delete Program";
-inline constexpr char kStepUpdateProgram[] = "Update Program";
-inline constexpr char kStepRemoveFromGroup[] = "Remove From Group";
-inline constexpr char kStepCopyToGroup[] = "Copy To Group";
-inline constexpr char kStepAddGroup[] = "Add Group";
-inline constexpr char kStepRenameGroup[] = "Rename Group";
-inline constexpr char kStepDeleteGroup[] = "Delete Group";
-inline constexpr char kStepMoveEntry[] = "Move Entry";
-inline constexpr char kStepMoveEntries[] = "Move Entries";
-inline constexpr char kStepSortList[] = "Sort List";
-inline constexpr char kStepDeletePrograms[] = "Delete Programs";
-inline constexpr char kStepDeleteDuplicates[] = "Delete Duplicates";
+inline constexpr char kStepAddSatellite[] = QT_TRANSLATE_NOOP("sonvik", "Add Satellite");
+inline constexpr char kStepDeleteSatellite[] = QT_TRANSLATE_NOOP("sonvik", "Delete Satellite");
+inline constexpr char kStepUpdateSatellite[] = QT_TRANSLATE_NOOP("sonvik", "Update Satellite");
+inline constexpr char kStepAddTransponder[] = QT_TRANSLATE_NOOP("sonvik", "Add Transponder");
+inline constexpr char kStepEditTransponder[] = QT_TRANSLATE_NOOP("sonvik", "Edit Transponder");
+inline constexpr char kStepDeleteTransponder[] = QT_TRANSLATE_NOOP("sonvik", "Delete Transponder");
+inline constexpr char kStepAddProgram[] = QT_TRANSLATE_NOOP("sonvik", "Add Program");
+inline constexpr char kStepDeleteProgram[] = QT_TRANSLATE_NOOP("sonvik", "Delete Program");
+inline constexpr char kStepUpdateProgram[] = QT_TRANSLATE_NOOP("sonvik", "Update Program");
+inline constexpr char kStepRemoveFromGroup[] = QT_TRANSLATE_NOOP("sonvik", "Remove From Group");
+inline constexpr char kStepCopyToGroup[] = QT_TRANSLATE_NOOP("sonvik", "Copy To Group");
+inline constexpr char kStepAddGroup[] = QT_TRANSLATE_NOOP("sonvik", "Add Group");
+inline constexpr char kStepRenameGroup[] = QT_TRANSLATE_NOOP("sonvik", "Rename Group");
+inline constexpr char kStepDeleteGroup[] = QT_TRANSLATE_NOOP("sonvik", "Delete Group");
+inline constexpr char kStepMoveEntry[] = QT_TRANSLATE_NOOP("sonvik", "Move Entry");
+inline constexpr char kStepMoveEntries[] = QT_TRANSLATE_NOOP("sonvik", "Move Entries");
+inline constexpr char kStepSortList[] = QT_TRANSLATE_NOOP("sonvik", "Sort List");
+inline constexpr char kStepDeletePrograms[] = QT_TRANSLATE_NOOP("sonvik", "Delete Programs");
+inline constexpr char kStepDeleteDuplicates[] = QT_TRANSLATE_NOOP("sonvik", "Delete Duplicates");
 
 inline int SatelliteCount(const ChannelDatabase& db) {
     return std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);
@@ -99,7 +104,9 @@ inline std::string Bracketed(const std::string& name) {
     return "[" + name + "]";
 }
 inline const char* PolarizationShort(uint32_t polarization) {
-    return polarization == 0 ? "Ver" : polarization == 1 ? "Hor" : "Auto";
+    return polarization == 0   ? QT_TRANSLATE_NOOP("sonvik", "Ver")
+           : polarization == 1 ? QT_TRANSLATE_NOOP("sonvik", "Hor")
+                               : QT_TRANSLATE_NOOP("sonvik", "Auto");
 }
 
 // Transponders of `satellite` in table order, at most kMaxTransponderRows.
