@@ -1,20 +1,41 @@
 #include "database/Texts.h"
 
-#include <atomic>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace sonvik {
 namespace {
-std::atomic<Translator> g_translator{nullptr};
+
+// A list of thousands of rows asks for the same few texts ("Hor", "No") once
+// per row; each is looked up in the translation files once.
+struct TranslatorState {
+    std::mutex mutex;
+    Translator translator = nullptr;
+    std::unordered_map<std::string, std::string> known;
+};
+
+TranslatorState& State() {
+    static TranslatorState state;
+    return state;
+}
+
 }  // namespace
 
 void SetTranslator(Translator translator) {
-    g_translator.store(translator);
+    TranslatorState& state = State();
+    const std::lock_guard lock(state.mutex);
+    state.translator = translator;
+    state.known.clear();
 }
 
 std::string Translate(const char* text) {
-    const Translator translator = g_translator.load();
-    return translator ? translator(kTextContext, text) : std::string(text);
+    TranslatorState& state = State();
+    const std::lock_guard lock(state.mutex);
+    if (!state.translator) return text;
+    auto [it, added] = state.known.try_emplace(text);
+    if (added) it->second = state.translator(kTextContext, text);
+    return it->second;
 }
 
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {
