@@ -195,7 +195,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, MultiDrag,
                                            DragCase{kFav, {0, 1}, 1, -1, "CBAED"}));
 
 TEST_F(ListOrderTest, AMoveOfThousandsOfEntriesKeepsEveryEntry) {
-    for (int p = 5; p < kMaxPrograms; ++p) b.Program("P" + std::to_string(p), 0);
+    for (int p = 5; p < kMaxPrograms; ++p) {
+        // Appended, not "P" + ...: GCC 12 misreads that at -O3 as an overlapping copy.
+        std::string name = "P";
+        b.Program(name.append(std::to_string(p)), 0);
+    }
     rig->doc.ResetHistory();
     rig->page2.Refresh();
     ASSERT_EQ(rig->channelList.RowCount(), kMaxPrograms);
