@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -217,6 +218,8 @@ TEST(SendDialogTest, UploadWithARejectedPacketSendsItAgainAndEndsWell) {
     faults.rejectPackets = {1};
     Receiver receiver(sim::Role::kDataReceiver, faults);
     RecordedBoxes boxes;
+    // Every relative path of the editor means what it meant before the send.
+    const std::filesystem::path workingFolder = std::filesystem::current_path();
     CSendDlg dialog(receiver.choice(), Built(image));
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
@@ -235,6 +238,7 @@ TEST(SendDialogTest, UploadWithARejectedPacketSendsItAgainAndEndsWell) {
     EXPECT_EQ(ControlText(&dialog, 1047), "0");
     EXPECT_EQ(Bar(&dialog)->value(), 0);
     EXPECT_FALSE(dialog.elapsedTimer().isActive()) << "the end step stops the clock";
+    EXPECT_EQ(std::filesystem::current_path(), workingFolder);
 
     ASSERT_TRUE(receiver.sim.Wait(5s));
     const sim::Result& r = receiver.sim.result();
