@@ -2,6 +2,7 @@
 
 // Every multi-byte read and write of an image goes through these helpers.
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -31,6 +32,21 @@ inline void PutLE32(uint8_t* p, uint32_t v) {
         p[1] = static_cast<uint8_t>(v >> 8);
         p[2] = static_cast<uint8_t>(v >> 16);
         p[3] = static_cast<uint8_t>(v >> 24);
+    }
+}
+// Runs of 16-bit words, as a record's PID table: one copy on a little-endian host.
+inline void PutLE16s(uint8_t* p, const uint16_t* v, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, v, n * sizeof *v);
+    } else {
+        for (size_t i = 0; i < n; ++i) PutLE16(p + 2 * i, v[i]);
+    }
+}
+inline void GetLE16s(const uint8_t* p, uint16_t* v, size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(v, p, n * sizeof *v);
+    } else {
+        for (size_t i = 0; i < n; ++i) v[i] = GetLE16(p + 2 * i);
     }
 }
 inline uint16_t GetBE16(const uint8_t* p) {

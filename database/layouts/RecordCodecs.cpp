@@ -229,9 +229,15 @@ void ProgramToDatabase(const ProgramFormat& f, const uint8_t* r, ProgramRecord& 
     p.videoPid = GetLE16(r + 22);
     p.pcrPid = GetLE16(r + 24);
     p.teletextPid = GetLE16(r + 26);
-    for (int j = 0; j < f.audioPids; ++j) {
-        p.audioPids[j] = GetLE16(r + f.audioPidsAt + 2 * j);
-        std::memcpy(p.audioLang[j], r + f.audioLangAt + 3 * j, 3);
+    // The PIDs and their language codes are runs in both records; a copy of
+    // a run only pays when it is longer than the one entry of compact layouts.
+    if (f.audioPids == 1) {
+        p.audioPids[0] = GetLE16(r + f.audioPidsAt);
+        std::memcpy(p.audioLang[0], r + f.audioLangAt, 3);
+    } else {
+        const size_t audioPids = static_cast<size_t>(f.audioPids);
+        GetLE16s(r + f.audioPidsAt, p.audioPids, audioPids);
+        std::memcpy(p.audioLang, r + f.audioLangAt, 3 * audioPids);
     }
     if (f.auxLangAt != kAbsent) std::memcpy(p.auxLang, r + f.auxLangAt, 3);
     p.auxPid = GetLE16(r + f.auxPidAt);
@@ -249,9 +255,13 @@ void ProgramToImage(const ProgramFormat& f, const ProgramRecord& p, uint8_t* r) 
     PutLE16(r + 22, p.videoPid);
     PutLE16(r + 24, p.pcrPid);
     PutLE16(r + 26, p.teletextPid);
-    for (int j = 0; j < f.audioPids; ++j) {
-        PutLE16(r + f.audioPidsAt + 2 * j, p.audioPids[j]);
-        std::memcpy(r + f.audioLangAt + 3 * j, p.audioLang[j], 3);
+    if (f.audioPids == 1) {
+        PutLE16(r + f.audioPidsAt, p.audioPids[0]);
+        std::memcpy(r + f.audioLangAt, p.audioLang[0], 3);
+    } else {
+        const size_t audioPids = static_cast<size_t>(f.audioPids);
+        PutLE16s(r + f.audioPidsAt, p.audioPids, audioPids);
+        std::memcpy(r + f.audioLangAt, p.audioLang, 3 * audioPids);
     }
     if (f.auxLangAt != kAbsent) std::memcpy(r + f.auxLangAt, p.auxLang, 3);
     PutLE16(r + f.auxPidAt, p.auxPid);
