@@ -5,13 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/MemcpyBaseline.h"
 #include "database/Crc32Mpeg.h"
 #include "database/Document.h"
 #include "tests/database/ImageMaker.h"
@@ -21,16 +20,6 @@ namespace {
 using sonvik::testing::ReferenceLayout;
 
 constexpr size_t kCrcBytes = 1 << 20;
-
-void BM_Memcpy(benchmark::State& state) {
-    std::vector<uint8_t> from(sonvik::kWorkBufferSize, 0x5A), to(sonvik::kWorkBufferSize);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(from.size()));
-}
 
 template <uint32_t (*Crc)(uint32_t, const uint8_t*, size_t)>
 void BM_Crc(benchmark::State& state) {
@@ -70,54 +59,32 @@ void BM_Build(benchmark::State& state, const ReferenceLayout* layout, bool full)
     }
 }
 
-// Keeps every run's time so the summary can relate it to the memcpy.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            seconds_[run.benchmark_name()] =
-                run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (run.counters.count("bytes_per_second")) {
-                rate_[run.benchmark_name()] = run.counters.at("bytes_per_second");
-            }
+void PrintSummary(const sonvik::bench::TimesReporter& reporter, double memcpy) {
+    std::printf("\nCPU time against memcpy of 917,568 bytes (%.1f us):\n", memcpy * 1e6);
+    for (const auto& [name, rate] : reporter.rates()) {
+        if (name.rfind("Crc32Mpeg", 0) == 0) {
+            std::printf("  %-34s %8.2f GB/s%s\n", name.c_str(), rate / 1e9,
+                        name == "Crc32Mpeg/1MiB"
+                            ? (rate >= 20e9 ? "  goal >= 20 met" : "  goal >= 20 MISSED")
+                            : "");
         }
     }
-
-    void PrintSummary() const {
-        const auto base = seconds_.find("Memcpy/917568");
-        if (base == seconds_.end()) return;
-        std::printf("\nCPU time against memcpy of 917,568 bytes (%.1f us):\n", base->second * 1e6);
-        for (const auto& [name, rate] : rate_) {
-            if (name.rfind("Crc32Mpeg", 0) == 0) {
-                std::printf("  %-34s %8.2f GB/s%s\n", name.c_str(), rate / 1e9,
-                            name == "Crc32Mpeg/1MiB"
-                                ? (rate >= 20e9 ? "  goal >= 20 met" : "  goal >= 20 MISSED")
-                                : "");
-            }
-        }
-        for (const auto& [name, seconds] : seconds_) {
-            const bool load = name.rfind("Load/", 0) == 0;
-            const bool build = name.rfind("Build/", 0) == 0;
-            if (!load && !build) continue;
-            const bool empty = name.find("/Empty") != std::string::npos;
-            const double goal = (build && empty) ? 3.0 : 10.0;
-            const double ratio = seconds / base->second;
-            std::printf("  %-34s %8.1f us  %5.2fx  goal <= %.0fx %s\n", name.c_str(), seconds * 1e6,
-                        ratio, goal, ratio <= goal ? "met" : "MISSED");
-        }
+    for (const auto& [name, seconds] : reporter.seconds()) {
+        const bool load = name.rfind("Load/", 0) == 0;
+        const bool build = name.rfind("Build/", 0) == 0;
+        if (!load && !build) continue;
+        const bool empty = name.find("/Empty") != std::string::npos;
+        const double goal = (build && empty) ? 3.0 : 10.0;
+        const double ratio = seconds / memcpy;
+        std::printf("  %-34s %8.1f us  %5.2fx  goal <= %.0fx %s\n", name.c_str(), seconds * 1e6,
+                    ratio, goal, ratio <= goal ? "met" : "MISSED");
     }
-
-private:
-    std::map<std::string, double> seconds_;
-    std::map<std::string, double> rate_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Memcpy/917568", BM_Memcpy);
+    benchmark::RegisterBenchmark(sonvik::bench::kMemcpyName, sonvik::bench::BM_Memcpy);
     benchmark::RegisterBenchmark("Crc32Mpeg/1MiB", BM_Crc<sonvik::Crc32Mpeg>);
     benchmark::RegisterBenchmark("Crc32MpegPortable/1MiB", BM_Crc<sonvik::Crc32MpegPortable>);
     for (const ReferenceLayout& layout : sonvik::testing::ReferenceLayouts()) {
@@ -129,11 +96,5 @@ int main(int argc, char** argv) {
                 ->Unit(benchmark::kMicrosecond);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
-    return 0;
+    return sonvik::bench::RunWithSummary(argc, argv, PrintSummary);
 }

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/MemcpyBaseline.h"
 #include "database/Document.h"
 #include "database/ModelConversion.h"
 #include "database/ReferenceOrder.h"
@@ -22,15 +22,6 @@
 namespace {
 
 using sonvik::ModelCode;
-
-void BM_Memcpy(benchmark::State& state) {
-    std::vector<uint8_t> from(sonvik::kWorkBufferSize, 0x5A), to(sonvik::kWorkBufferSize);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
 
 // The model-5 database as full as the target can hold (every table full
 // where the target's capacity is the common one), converted and, with
@@ -106,46 +97,29 @@ void BM_ApplyOrder(benchmark::State& state) {
     state.counters["total"] = result.total;
 }
 
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (!run.error_occurred)
-                seconds_[run.benchmark_name()] =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+void PrintSummary(const sonvik::bench::TimesReporter& reporter, double memcpy) {
+    std::printf("\nCPU time (memcpy of 917,568 bytes: %.1f us):\n", memcpy * 1e6);
+    for (const auto& [name, seconds] : reporter.seconds()) {
+        if (name.rfind("Convert", 0) == 0) {
+            const double ratio = seconds / memcpy;
+            std::printf("  %-34s %8.1f us  %5.2fx memcpy  goal <= 10x %s\n", name.c_str(),
+                        seconds * 1e6, ratio, ratio <= 10.0 ? "met" : "MISSED");
         }
     }
-
-    void PrintSummary() const {
-        const auto base = seconds_.find("Memcpy/917568");
-        if (base == seconds_.end()) return;
-        std::printf("\nCPU time (memcpy of 917,568 bytes: %.1f us):\n", base->second * 1e6);
-        for (const auto& [name, seconds] : seconds_) {
-            if (name.rfind("Convert", 0) == 0) {
-                const double ratio = seconds / base->second;
-                std::printf("  %-34s %8.1f us  %5.2fx memcpy  goal <= 10x %s\n", name.c_str(),
-                            seconds * 1e6, ratio, ratio <= 10.0 ? "met" : "MISSED");
-            }
-        }
-        for (const auto& [name, goal] :
-             {std::pair{"ExportPrograms/3900", 20.0}, std::pair{"ApplyOrder/30x3900", 50.0}}) {
-            const auto found = seconds_.find(name);
-            if (found == seconds_.end()) continue;
-            const double ms = found->second * 1e3;
-            std::printf("  %-34s %8.2f ms  goal <= %.0f ms %s\n", name, ms, goal,
-                        ms <= goal ? "met" : "MISSED");
-        }
+    for (const auto& [name, goal] :
+         {std::pair{"ExportPrograms/3900", 20.0}, std::pair{"ApplyOrder/30x3900", 50.0}}) {
+        const auto found = reporter.seconds().find(name);
+        if (found == reporter.seconds().end()) continue;
+        const double ms = found->second * 1e3;
+        std::printf("  %-34s %8.2f ms  goal <= %.0f ms %s\n", name, ms, goal,
+                    ms <= goal ? "met" : "MISSED");
     }
-
-private:
-    std::map<std::string, double> seconds_;
-};
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::RegisterBenchmark("Memcpy/917568", BM_Memcpy);
+    benchmark::RegisterBenchmark(sonvik::bench::kMemcpyName, sonvik::bench::BM_Memcpy);
     for (ModelCode target : sonvik::kKnownModelCodes) {
         if (target == sonvik::kModel5) continue;
         for (bool build : {true, false}) {
@@ -159,11 +133,5 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ApplyOrder/30x3900", BM_ApplyOrder)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-    benchmark::Shutdown();
-    return 0;
+    return sonvik::bench::RunWithSummary(argc, argv, PrintSummary);
 }

@@ -1,6 +1,5 @@
 // Sets of duplicate programs, linked by either of two keys.
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <string>
 #include <unordered_map>
@@ -73,12 +72,11 @@ std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
             Append(key, program.serviceId);
             byService.Add(key, p);
         }
-        const auto* name = reinterpret_cast<const char*>(program.name);
-        const size_t length = strnlen(name, kProgramNameLength);
-        if (length > 0) {
+        const std::span<const uint8_t> name = edit::FieldText(program.name, kProgramNameLength);
+        if (!name.empty()) {
             std::string key;
             Append(key, t);
-            key.append(name, length);
+            key.append(name.begin(), name.end());
             byName.Add(key, p);
         }
     }

@@ -42,6 +42,12 @@ void ClampCursor(Cursor& cursor, int count) {
     }
 }
 
+// A name field's text: up to its first NUL, at most the field.
+inline std::span<const uint8_t> FieldText(const uint8_t* field, size_t length) {
+    const auto* nul = static_cast<const uint8_t*>(std::memchr(field, 0, length));
+    return {field, nul ? static_cast<size_t>(nul - field) : length};
+}
+
 // Copies the text up to its first NUL, at most `field` bytes; a shorter text
 // is NUL-terminated and the rest of the field cleared.
 inline void StoreName(uint8_t* target, size_t field, std::span<const uint8_t> name) {

@@ -6,15 +6,6 @@
 #include "database/EditSupport.h"
 
 namespace sonvik {
-namespace {
-
-// A name field's text: up to its first NUL, at most the field.
-std::span<const uint8_t> FieldText(const uint8_t* field, size_t length) {
-    const auto* nul = static_cast<const uint8_t*>(std::memchr(field, 0, length));
-    return {field, nul ? static_cast<size_t>(nul - field) : length};
-}
-
-}  // namespace
 
 int FirstFavoriteSlot(const ChannelDatabase& db) {
     static constexpr uint8_t kData[4] = {'D', 'a', 't', 'a'};
@@ -37,11 +28,11 @@ RenameResult RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t>
     if (slot < 0 || slot >= groups) return RenameResult::kNotInUse;
     uint8_t stored[kGroupNameLength];
     edit::StoreName(stored, sizeof stored, name);
-    const std::span<const uint8_t> text = FieldText(stored, sizeof stored);
+    const std::span<const uint8_t> text = edit::FieldText(stored, sizeof stored);
     for (int other = 0; other < groups; ++other) {
         if (other == slot) continue;
         const std::span<const uint8_t> taken =
-            FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
+            edit::FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
         if (std::equal(text.begin(), text.end(), taken.begin(), taken.end())) {
             return RenameResult::kNameExists;
         }

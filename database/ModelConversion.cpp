@@ -10,6 +10,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
+#include "database/EditSupport.h"
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
@@ -26,19 +27,13 @@ std::string KnownCodes() {
 }
 
 size_t NameLength(const SatelliteRecord& satellite) {
-    const void* nul = std::memchr(satellite.name, 0, sizeof satellite.name);
-    return nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - satellite.name)
-               : sizeof satellite.name;
+    return edit::FieldText(satellite.name, sizeof satellite.name).size();
 }
 
 // The larger of the two copies of a count, so that a disagreement between
 // them can never let a record slip past the check.
 uint32_t Larger(int32_t count, uint32_t settingsCount) {
     return std::max(static_cast<uint32_t>(std::max(count, 0)), settingsCount);
-}
-
-uint32_t SatellitesInUse(const ChannelDatabase& db) {
-    return std::min<uint32_t>(db.settings.satelliteCount, kMaxSatellites);
 }
 
 // One line per thing the target cannot hold; empty when everything fits.
@@ -75,8 +70,8 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
 }
 
 void CutSatelliteNames(ChannelDatabase& db, size_t length, const CodePage& codePage) {
-    for (uint32_t i = 0; i < SatellitesInUse(db); ++i) {
-        SatelliteRecord& satellite = db.satellites[i];
+    for (int i = 0; i < edit::Satellites(db); ++i) {
+        SatelliteRecord& satellite = db.satellites[static_cast<size_t>(i)];
         const size_t n = NameLength(satellite);
         if (n <= length) continue;
         const size_t keep = codePage.WholeCharacterPrefix(satellite.name, n, length);
@@ -133,8 +128,9 @@ int SatelliteNamesToCut(const ChannelDatabase& db, ModelCode target) {
     const ModelLayout* layout = FindLayout(target);
     if (!layout) return 0;
     int cut = 0;
-    for (uint32_t i = 0; i < SatellitesInUse(db); ++i) {
-        if (NameLength(db.satellites[i]) > layout->satelliteNameLength()) ++cut;
+    for (int i = 0; i < edit::Satellites(db); ++i) {
+        if (NameLength(db.satellites[static_cast<size_t>(i)]) > layout->satelliteNameLength())
+            ++cut;
     }
     return cut;
 }

@@ -1,13 +1,13 @@
 #include "database/ReferenceOrder.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "database/EditOps.h"
+#include "database/EditSupport.h"
 #include "database/Texts.h"
 
 namespace sonvik {
@@ -15,25 +15,17 @@ namespace {
 
 constexpr uint32_t kEnd = UINT32_MAX;
 
-int InUse(uint32_t count, int capacity) {
-    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(capacity)));
-}
-
 std::string_view Text(const uint8_t* field, size_t length) {
-    const void* nul = std::memchr(field, 0, length);
-    const size_t n = nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - field) : length;
-    return {reinterpret_cast<const char*>(field), n};
+    const std::span<const uint8_t> text = edit::FieldText(field, length);
+    return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
 // The program of a list entry, or nullptr when the entry's program or its
 // transponder is not in use.
 const ProgramRecord* ProgramOf(const ChannelDatabase& db, uint16_t entry) {
-    if (entry >= InUse(db.settings.programCount, kMaxPrograms)) return nullptr;
+    if (entry >= edit::Programs(db)) return nullptr;
     const ProgramRecord& program = db.programs[entry];
-    if (program.transponderIndex() >=
-        static_cast<uint32_t>(InUse(db.settings.transponderCount, kMaxTransponders))) {
-        return nullptr;
-    }
+    if (program.transponderIndex() >= static_cast<uint32_t>(edit::Transponders(db))) return nullptr;
     return &program;
 }
 
@@ -63,7 +55,7 @@ struct MatchIds {
           referenceName(kMaxPrograms, kEnd) {
         std::unordered_map<uint64_t, uint32_t> keyIds;
         std::unordered_map<std::string_view, uint32_t> nameIds;  // views into db's names
-        const int programs = InUse(db.settings.programCount, kMaxPrograms);
+        const int programs = edit::Programs(db);
         keyIds.reserve(static_cast<size_t>(programs));
         nameIds.reserve(static_cast<size_t>(programs));
         for (int p = 0; p < programs; ++p) {
@@ -78,7 +70,7 @@ struct MatchIds {
         }
         keys = static_cast<uint32_t>(keyIds.size());
         names = static_cast<uint32_t>(nameIds.size());
-        for (int r = 0; r < InUse(reference.settings.programCount, kMaxPrograms); ++r) {
+        for (int r = 0; r < edit::Programs(reference); ++r) {
             const ProgramRecord* program = ProgramOf(reference, static_cast<uint16_t>(r));
             if (!program) continue;
             if (auto it = keyIds.find(KeyOf(reference, *program)); it != keyIds.end()) {
@@ -99,10 +91,10 @@ public:
     explicit ListOrder(const MatchIds& ids) : ids_(ids) {}
 
     int Apply(FavoriteGroup& list, const FavoriteGroup& referenceList) {
-        const uint32_t n = std::min<uint32_t>(list.count, kMaxGroupEntries);
+        const auto n = static_cast<uint32_t>(edit::Entries(list));
         Index(list, n);
         order_.clear();
-        for (uint32_t r = 0; r < std::min<uint32_t>(referenceList.count, kMaxGroupEntries); ++r) {
+        for (int r = 0; r < edit::Entries(referenceList); ++r) {
             const uint16_t wanted = referenceList.programIndices[r];
             if (wanted >= kMaxPrograms) continue;
             uint32_t position = Take(keyHead_, nextByKey_, ids_.referenceKey[wanted]);
@@ -160,8 +152,7 @@ private:
 
 // The first favourite group of `db` whose stored name is `name`.
 std::optional<int> FavoriteNamed(const ChannelDatabase& db, std::string_view name) {
-    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.settings.groupCount, kMaxGroups);
-         ++slot) {
+    for (int slot = FirstFavoriteSlot(db); slot < edit::Groups(db); ++slot) {
         const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
         if (Text(group.name, sizeof group.name) == name) return slot;
     }
@@ -176,11 +167,11 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
     ListOrder order(ids);
     auto apply = [&](int slot, int referenceSlot) {
         FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
-        result.total += static_cast<int>(std::min<uint32_t>(list.count, kMaxGroupEntries));
+        result.total += edit::Entries(list);
         result.placed += order.Apply(list, reference.groups[static_cast<size_t>(referenceSlot)]);
     };
-    const int groups = InUse(db.settings.groupCount, kMaxGroups);
-    const int referenceGroups = InUse(reference.settings.groupCount, kMaxGroups);
+    const int groups = edit::Groups(db);
+    const int referenceGroups = edit::Groups(reference);
     for (int slot : {kTvListSlot, kRadioListSlot}) {
         if (slot < groups && slot < referenceGroups) apply(slot, slot);
     }

@@ -2,7 +2,6 @@
 
 #include <mutex>
 #include <unordered_map>
-#include <vector>
 
 namespace sonvik {
 namespace {
@@ -39,13 +38,13 @@ std::string Translate(const char* text) {
 }
 
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {
-    const std::vector<std::string> values(args);
+    const std::string* values = args.begin();
     std::string out;
     out.reserve(pattern.size() + 32);
     for (size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-            static_cast<size_t>(next - '1') < values.size()) {
+            static_cast<size_t>(next - '1') < args.size()) {
             out += values[static_cast<size_t>(next - '1')];
             ++i;
         } else {

@@ -57,12 +57,8 @@ void RunDownload(const sim::Faults& faults, const std::vector<uint8_t>& sent,
                  BadHeaderCounter& counter, std::chrono::milliseconds byteTimeout,
                  DownloadRun& run) {
     sim::ReceiverSimulator receiver(sim::Role::kDataSender, faults, sent);
-    ASSERT_TRUE(receiver.Open().ok());
-    receiver.setReplyTimeout(3s);
-    // The port first: opening it empties the line.
-    auto port = test::OpenPort(receiver.devicePath(), byteTimeout);
+    auto port = test::StartReceiver(receiver, byteTimeout);
     ASSERT_NE(port, nullptr);
-    receiver.Start();
     {
         DownloadTransfer download(counter);
         ASSERT_TRUE(download.Create(run.dialog, std::move(port)));

@@ -15,6 +15,7 @@
 
 #include "link/SerialPort.h"
 #include "link/TransferRequests.h"
+#include "tools/simulator/ReceiverSimulator.h"
 
 namespace sonvik::test {
 
@@ -132,6 +133,18 @@ inline std::unique_ptr<SerialPort> OpenPort(const std::string& device,
     auto port = std::make_unique<SerialPort>(settings);
     Status status = port->Open(device, "115200,N,8,1");
     if (!status.ok()) return nullptr;
+    return port;
+}
+
+// Opens the simulated receiver's line and the editor's port on it (the port
+// first: opening it empties the line), then lets the receiver run. The port,
+// or null when either would not open.
+inline std::unique_ptr<SerialPort> StartReceiver(sim::ReceiverSimulator& receiver,
+                                                 std::chrono::milliseconds byteTimeout) {
+    if (!receiver.Open().ok()) return nullptr;
+    receiver.setReplyTimeout(std::chrono::seconds(3));
+    auto port = OpenPort(receiver.devicePath(), byteTimeout);
+    if (port) receiver.Start();
     return port;
 }
 

@@ -17,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::HoldsOpen;
 using test::RecordingDialog;
+using test::WaitFinished;
 
 // Far longer than the loss may take to notice: it must not be waited out.
 constexpr auto kByteTimeout = 5s;
@@ -30,15 +31,6 @@ struct LostCase {
 
 class LostPortTest : public ::testing::TestWithParam<LostCase> {};
 
-template <typename Engine>
-std::chrono::steady_clock::time_point RunUntilFinished(Engine& engine) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!engine.Finished() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
-    return std::chrono::steady_clock::now();
-}
-
 TEST_P(LostPortTest, EndsWithinTwoSecondsNamingThePort) {
     const LostCase& c = GetParam();
     sim::Faults faults;
@@ -46,11 +38,8 @@ TEST_P(LostPortTest, EndsWithinTwoSecondsNamingThePort) {
     faults.faultPacket = c.packet;
     sim::ReceiverSimulator receiver(c.upload ? sim::Role::kDataReceiver : sim::Role::kDataSender,
                                     faults, sim::PatternImage(5000));
-    ASSERT_TRUE(receiver.Open().ok());
-    receiver.setReplyTimeout(3s);
-    auto port = test::OpenPort(receiver.devicePath(), kByteTimeout);
+    auto port = test::StartReceiver(receiver, kByteTimeout);
     ASSERT_NE(port, nullptr);
-    receiver.Start();
 
     RecordingDialog dialog;
     std::chrono::steady_clock::time_point finished;
@@ -59,8 +48,8 @@ TEST_P(LostPortTest, EndsWithinTwoSecondsNamingThePort) {
         UploadTransfer upload;
         ASSERT_TRUE(upload.Create(dialog, std::move(port)));
         ASSERT_TRUE(upload.Start(sim::PatternImage(5000)));
-        finished = RunUntilFinished(upload);
-        ASSERT_TRUE(upload.Finished());
+        ASSERT_TRUE(WaitFinished(upload, 30s));
+        finished = std::chrono::steady_clock::now();
         outcome = upload.outcome();
         EXPECT_TRUE(upload.IsIdle());
         EXPECT_FALSE(HoldsOpen(receiver.devicePath())) << "let go before the dialog closes";
@@ -69,8 +58,8 @@ TEST_P(LostPortTest, EndsWithinTwoSecondsNamingThePort) {
         DownloadTransfer download(counter);
         ASSERT_TRUE(download.Create(dialog, std::move(port)));
         ASSERT_TRUE(download.Start());
-        finished = RunUntilFinished(download);
-        ASSERT_TRUE(download.Finished());
+        ASSERT_TRUE(WaitFinished(download, 30s));
+        finished = std::chrono::steady_clock::now();
         outcome = download.outcome();
         EXPECT_FALSE(HoldsOpen(receiver.devicePath())) << "let go before the dialog closes";
         EXPECT_FALSE(dialog.Has("ok"));

@@ -76,11 +76,8 @@ class UploadFaultTest : public ::testing::TestWithParam<UploadCase> {};
 TEST_P(UploadFaultTest, EndsAsTheReceiverLeads) {
     const UploadCase& c = GetParam();
     sim::ReceiverSimulator receiver(sim::Role::kDataReceiver, c.faults);
-    ASSERT_TRUE(receiver.Open().ok());
-    receiver.setReplyTimeout(3s);
-    auto port = test::OpenPort(receiver.devicePath(), kByteTimeout);
+    auto port = test::StartReceiver(receiver, kByteTimeout);
     ASSERT_NE(port, nullptr);
-    receiver.Start();
 
     RecordingDialog dialog;
     const std::vector<uint8_t> image = sim::PatternImage(c.bodyLength, 0x600009);

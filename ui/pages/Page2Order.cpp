@@ -9,6 +9,23 @@
 #include "ui/pages/PageModel.h"
 
 namespace sonvik {
+namespace {
+
+// Selects the rows shown of `entries`, with the row of `current` focused, or
+// the first of them when that one is hidden.
+void SelectEntries(const ListRows& rows, IListView& view, const std::vector<int>& entries,
+                   int current) {
+    const std::vector<int> shown = rows.RowsOf(entries);
+    int focus = rows.RowOfEntry(current);
+    if (focus < 0 && !shown.empty()) focus = shown.front();
+    view.SelectRows(shown, focus);
+}
+
+const char* MoveStep(size_t moved) {
+    return moved == 1 ? kStepMoveEntry : kStepMoveEntries;
+}
+
+}  // namespace
 
 void Page2Logic::SetFilter(int list, const std::string& text) {
     if (dragList == list) CancelDrag();
@@ -19,10 +36,7 @@ void Page2Logic::SetFilter(int list, const std::string& text) {
     int& currentRow = CurrentRowOf(list);
     currentRow = rows.SetFilter(text, currentRow);
     view.ShowRows(rows, rows.ShownCount());
-    const std::vector<int> shown = rows.RowsOf(selected);
-    int focus = rows.RowOfEntry(current);
-    if (focus < 0 && !shown.empty()) focus = shown.front();
-    view.SelectRows(shown, focus);
+    SelectEntries(rows, view, selected, current);
 }
 
 std::vector<int> Page2Logic::MovableEntries(int list) {
@@ -46,9 +60,8 @@ std::vector<int> Page2Logic::MovableEntries(int list) {
 void Page2Logic::MoveSelected(int list, Move move) {
     const std::vector<int> entries = MovableEntries(list);
     if (entries.empty()) return;
-    const char* step = entries.size() == 1 ? kStepMoveEntry : kStepMoveEntries;
     const int count = RowsOf(list).EntryCount();
-    Reorder(list, step, entries, [&](ChannelDatabase& db, int slot) {
+    Reorder(list, MoveStep(entries.size()), entries, [&](ChannelDatabase& db, int slot) {
         switch (move) {
             case Move::kUp:
                 return MoveEntriesBy(db, slot, entries, -1);
@@ -74,9 +87,9 @@ void Page2Logic::PromptMoveToPosition(int list) {
     dialog.position = entries.front() + 1;
     if (!s_.dialogs->RunPositionDialog(dialog)) return;
     const int position = dialog.position - 1;
-    Reorder(
-        list, entries.size() == 1 ? kStepMoveEntry : kStepMoveEntries, entries,
-        [&](ChannelDatabase& db, int slot) { return MoveEntriesTo(db, slot, entries, position); });
+    Reorder(list, MoveStep(entries.size()), entries, [&](ChannelDatabase& db, int slot) {
+        return MoveEntriesTo(db, slot, entries, position);
+    });
 }
 
 void Page2Logic::SortList(int list, SortBy by) {
@@ -124,10 +137,7 @@ void Page2Logic::Reorder(int list, const char* step, const std::vector<int>& sel
     };
     std::vector<int> entries;
     for (int entry : selected) entries.push_back(moved(entry));
-    const std::vector<int> shown = rows.RowsOf(entries);
-    int focus = rows.RowOfEntry(moved(current));
-    if (focus < 0 && !shown.empty()) focus = shown.front();
-    view.SelectRows(shown, focus);
+    SelectEntries(rows, view, entries, moved(current));
     OnItemChanged(list);
 }
 
@@ -194,9 +204,9 @@ void Page2Logic::MoveDraggedEntries() {
     if (std::binary_search(moved.begin(), moved.end(), target)) return;
     const auto before = std::lower_bound(moved.begin(), moved.end(), target) - moved.begin();
     const int position = target - static_cast<int>(before);
-    Reorder(
-        dragList, moved.size() == 1 ? kStepMoveEntry : kStepMoveEntries, moved,
-        [&](ChannelDatabase& db, int slot) { return MoveEntriesTo(db, slot, moved, position); });
+    Reorder(dragList, MoveStep(moved.size()), moved, [&](ChannelDatabase& db, int slot) {
+        return MoveEntriesTo(db, slot, moved, position);
+    });
 }
 
 }  // namespace sonvik
