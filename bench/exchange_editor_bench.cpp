@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "database/Document.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 #include "shell/DocumentFiles.h"
 #include "shell/EditingPages.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Application.h"
-#include "shell/Document.h"
 #include "ui/logic/CommandIds.h"
 
 namespace {
@@ -49,7 +49,7 @@ bool WriteDatabase(const QString& path,
 std::function<void(sonvik::ChannelDatabase&)> FullLists(int lists, uint32_t seed) {
     return [lists, seed](sonvik::ChannelDatabase& db) {
         std::mt19937 rng(seed);
-        db.setGroupCount(lists);
+        db.groupCount = lists;
         for (int g = 0; g < lists; ++g) {
             sonvik::FavoriteGroup& group = db.groups[static_cast<size_t>(g)];
             group.count = sonvik::kMaxGroupEntries;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "database/EditOps.h"
-#include "database/EditSupport.h"
 
 namespace sonvik {
 namespace {
@@ -56,8 +55,8 @@ void Append(std::string& key, T value) {
 }  // namespace
 
 std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
-    const int programs = edit::Programs(db);
-    const int transponders = edit::Transponders(db);
+    const int programs = InUse(db.programCount, db.programs);
+    const int transponders = InUse(db.transponderCount, db.transponders);
     Sets sets(programs);
     Linker byService(sets), byName(sets);
     for (int p = 0; p < programs; ++p) {
@@ -72,7 +71,7 @@ std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
             Append(key, program.serviceId);
             byService.Add(key, p);
         }
-        const std::span<const uint8_t> name = edit::FieldText(program.name, kProgramNameLength);
+        const std::span<const uint8_t> name = FieldText(program.name, kProgramNameLength);
         if (!name.empty()) {
             std::string key;
             Append(key, t);

@@ -1,10 +1,10 @@
 #pragma once
 
 // Every change the editor and irdtool make to the common model. The
-// operations keep every count in both copies, renumber every reference and
-// clamp the cursors; they show nothing, refresh nothing and know nothing of
-// the modified flag. A refusal changes nothing. Names arrive as code-page
-// bytes already cut to their field by the caller (at a character boundary).
+// operations keep every count, renumber every reference and clamp the
+// cursors; they show nothing, refresh nothing and know nothing of the
+// modified flag. A refusal changes nothing. Names arrive as code-page bytes
+// already cut to their field by the caller (at a character boundary).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +12,9 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/fields/FieldControls.h"
+#include "database/fields/ProgramFields.h"
+#include "database/fields/SatelliteFields.h"
 
 namespace sonvik {
 
@@ -52,26 +55,16 @@ bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name);
 bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
                       int satellite, int transponder);
 
-// What "Update" stores into a satellite: the controls as they were read. A
-// field left empty is not written. A drop-down with no item selected (-1)
-// writes all ones into its field.
-struct SatelliteInfo {
-    std::optional<bool> tone22k, motor, selected;
-    std::optional<int> lnbPower, diseqcPort, lnbType;
-    std::optional<std::vector<uint8_t>> name;
-    std::optional<uint16_t> lnbFreqHigh, lnbFreqLow;
-};
+// What "Update" stores into a satellite: the controls as they were read, by
+// the control column of the satellite field table. A field left empty is not
+// written. A drop-down with no item selected (-1) writes all ones into its field.
+using SatelliteInfo = fields::ControlValues<fields::kSatelliteFields>;
 // True when a byte of the satellite changed; false also for a satellite not in use.
 bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info);
 
 // What "UPDATE" stores into a program, likewise. "CAS" checked stores 2,
 // unchecked 1; "Age Limit" with no item (-1) stores 31.
-struct ProgramInfo {
-    std::optional<std::vector<uint8_t>> name;
-    std::optional<bool> cas, lock;
-    std::optional<int> ageLimit;
-    std::optional<uint16_t> videoPid, audioPid, pcrPid, teletextPid, pmtPid, serviceId;
-};
+using ProgramInfo = fields::ControlValues<fields::kProgramFields>;
 bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
 
 // A new program as the "Program Info" dialog gives it.

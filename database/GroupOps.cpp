@@ -14,25 +14,25 @@ int FirstFavoriteSlot(const ChannelDatabase& db) {
 }
 
 bool AddGroup(ChannelDatabase& db, std::span<const uint8_t> name) {
-    const int k = db.settings.groupCount;
+    const int k = InUse(db.groupCount, db.groups);
     if (k >= GroupLimit(db)) return false;
     FavoriteGroup& group = db.groups[static_cast<size_t>(k)];
     std::memset(&group, 0, sizeof group);
     edit::StoreName(group.name, sizeof group.name, name);
-    db.setGroupCount(k + 1);
+    db.groupCount = k + 1;
     return true;
 }
 
 RenameResult RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t> name) {
-    const int groups = edit::Groups(db);
+    const int groups = InUse(db.groupCount, db.groups);
     if (slot < 0 || slot >= groups) return RenameResult::kNotInUse;
     uint8_t stored[kGroupNameLength];
     edit::StoreName(stored, sizeof stored, name);
-    const std::span<const uint8_t> text = edit::FieldText(stored, sizeof stored);
+    const std::span<const uint8_t> text = FieldText(stored, sizeof stored);
     for (int other = 0; other < groups; ++other) {
         if (other == slot) continue;
         const std::span<const uint8_t> taken =
-            edit::FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
+            FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
         if (std::equal(text.begin(), text.end(), taken.begin(), taken.end())) {
             return RenameResult::kNameExists;
         }
@@ -42,7 +42,8 @@ RenameResult RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t>
 }
 
 AppendResult CopyToGroup(ChannelDatabase& db, int slot, int program) {
-    if (slot < 0 || slot >= edit::Groups(db) || program < 0 || program >= edit::Programs(db)) {
+    if (slot < 0 || slot >= InUse(db.groupCount, db.groups) || program < 0 ||
+        program >= InUse(db.programCount, db.programs)) {
         return AppendResult::kNotInUse;
     }
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
@@ -58,9 +59,9 @@ AppendResult CopyToGroup(ChannelDatabase& db, int slot, int program) {
 }
 
 bool MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to) {
-    if (slot < 0 || slot >= edit::Groups(db)) return false;
+    if (slot < 0 || slot >= InUse(db.groupCount, db.groups)) return false;
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(group);
+    const int n = InUse(group.count, group.programIndices);
     if (from < 0 || from >= n || to < 0 || to > n) return false;
     uint16_t* entries = group.programIndices;
     const uint16_t moved = entries[from];

@@ -10,7 +10,6 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
-#include "database/EditSupport.h"
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
@@ -27,13 +26,11 @@ std::string KnownCodes() {
 }
 
 size_t NameLength(const SatelliteRecord& satellite) {
-    return edit::FieldText(satellite.name, sizeof satellite.name).size();
+    return FieldText(satellite.name, sizeof satellite.name).size();
 }
 
-// The larger of the two copies of a count, so that a disagreement between
-// them can never let a record slip past the check.
-uint32_t Larger(int32_t count, uint32_t settingsCount) {
-    return std::max(static_cast<uint32_t>(std::max(count, 0)), settingsCount);
+uint32_t Count(int32_t count) {
+    return static_cast<uint32_t>(std::max(count, 0));
 }
 
 // One line per thing the target cannot hold; empty when everything fits.
@@ -47,30 +44,28 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
                 {std::to_string(n), Translate(what), model, std::to_string(limit)}));
         }
     };
-    const ReceiverSettings& s = db.settings;
-    count(Larger(db.satelliteCount, s.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
+    count(Count(db.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
           target.maxSatellites());
-    count(Larger(db.transponderCount, s.transponderCount),
-          QT_TRANSLATE_NOOP("sonvik", "transponders"), target.maxTransponders());
-    count(Larger(db.programCount, s.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"),
-          target.maxPrograms());
-    const uint32_t groups = Larger(db.groupCount, s.groupCount);
+    count(Count(db.transponderCount), QT_TRANSLATE_NOOP("sonvik", "transponders"),
+          target.maxTransponders());
+    count(Count(db.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"), target.maxPrograms());
+    const uint32_t groups = Count(db.groupCount);
     count(groups, QT_TRANSLATE_NOOP("sonvik", "groups"), target.maxGroups());
     for (uint32_t g = 0; g < std::min<uint32_t>(groups, kMaxGroups); ++g) {
         const uint32_t entries = db.groups[g].count;
-        if (entries > target.groupIndexSlots) {
+        if (entries > target.groupIndexSlots()) {
             misfits.push_back(TranslateFormat(
                 QT_TRANSLATE_NOOP("sonvik",
                                   "group %1 holds %2 entries; %3 holds at most %4 per group"),
                 {std::to_string(g), std::to_string(entries), model,
-                 std::to_string(target.groupIndexSlots)}));
+                 std::to_string(target.groupIndexSlots())}));
         }
     }
     return misfits;
 }
 
 void CutSatelliteNames(ChannelDatabase& db, size_t length, const CodePage& codePage) {
-    for (int i = 0; i < edit::Satellites(db); ++i) {
+    for (int i = 0; i < InUse(db.satelliteCount, db.satellites); ++i) {
         SatelliteRecord& satellite = db.satellites[static_cast<size_t>(i)];
         const size_t n = NameLength(satellite);
         if (n <= length) continue;
@@ -128,7 +123,7 @@ int SatelliteNamesToCut(const ChannelDatabase& db, ModelCode target) {
     const ModelLayout* layout = FindLayout(target);
     if (!layout) return 0;
     int cut = 0;
-    for (int i = 0; i < edit::Satellites(db); ++i) {
+    for (int i = 0; i < InUse(db.satelliteCount, db.satellites); ++i) {
         if (NameLength(db.satellites[static_cast<size_t>(i)]) > layout->satelliteNameLength())
             ++cut;
     }

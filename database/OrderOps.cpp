@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "database/EditOps.h"
-#include "database/EditSupport.h"
 
 namespace sonvik {
 namespace {
@@ -19,7 +18,7 @@ std::vector<char> Chosen(std::span<const int> rows, int count) {
 }
 
 FavoriteGroup* GroupInUse(ChannelDatabase& db, int slot) {
-    if (slot < 0 || slot >= edit::Groups(db)) return nullptr;
+    if (slot < 0 || slot >= InUse(db.groupCount, db.groups)) return nullptr;
     return &db.groups[static_cast<size_t>(slot)];
 }
 
@@ -35,7 +34,7 @@ bool Store(FavoriteGroup& group, const std::vector<uint16_t>& order) {
 bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position) {
     FavoriteGroup* group = GroupInUse(db, slot);
     if (group == nullptr) return false;
-    const int n = edit::Entries(*group);
+    const int n = InUse(group->count, group->programIndices);
     // Each chosen row once, in the order given.
     std::vector<char> taken(static_cast<size_t>(n), 0);
     std::vector<uint16_t> moved;
@@ -58,7 +57,7 @@ bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int
 bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta) {
     FavoriteGroup* group = GroupInUse(db, slot);
     if (group == nullptr || (delta != -1 && delta != 1)) return false;
-    const int n = edit::Entries(*group);
+    const int n = InUse(group->count, group->programIndices);
     std::vector<char> chosen = Chosen(rows, n);
     std::vector<uint16_t> order(group->programIndices, group->programIndices + n);
     // Up: from the top, each chosen entry trades places with an unchosen one
@@ -79,9 +78,9 @@ bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int
 bool SortGroup(ChannelDatabase& db, int slot, SortBy by, std::span<const std::u32string> nameKeys) {
     FavoriteGroup* group = GroupInUse(db, slot);
     if (group == nullptr) return false;
-    const int n = edit::Entries(*group);
-    const int programs = edit::Programs(db);
-    const int transponders = edit::Transponders(db);
+    const int n = InUse(group->count, group->programIndices);
+    const int programs = InUse(db.programCount, db.programs);
+    const int transponders = InUse(db.transponderCount, db.transponders);
 
     // Entries with a program and a transponder in use sort; the rest keep
     // their order behind them.

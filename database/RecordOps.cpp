@@ -46,7 +46,7 @@ int GroupEntryLimit(const ChannelDatabase& db) {
 
 bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
     ReceiverSettings& s = db.settings;
-    const int k = s.satelliteCount;
+    const int k = InUse(db.satelliteCount, db.satellites);
     if (k >= SatelliteLimit(db)) return false;
 
     s.currentSatellite = static_cast<uint16_t>(k);
@@ -64,7 +64,7 @@ bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
     sat.satExtra7 = 0;
     sat.lnbFreqHigh = 5150;
     sat.lnbFreqLow = 5150;
-    db.setSatelliteCount(k + 1);
+    db.satelliteCount = k + 1;
     return true;
 }
 
@@ -75,7 +75,8 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
     const auto pol = static_cast<uint32_t>(polarization) & 0x3u;
 
     if (transponder != -1) {
-        if (transponder < 0 || transponder >= edit::Transponders(db)) return false;
+        if (transponder < 0 || transponder >= InUse(db.transponderCount, db.transponders))
+            return false;
         TransponderRecord& t = db.transponders[static_cast<size_t>(transponder)];
         t.frequencyMhz = frequency;
         t.symbolRate = rate;
@@ -83,10 +84,10 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
         return true;
     }
 
-    const int k = db.settings.transponderCount;
+    const int k = InUse(db.transponderCount, db.transponders);
     if (k >= TransponderLimit(db)) return false;
     // A transponder must belong to a satellite in use.
-    if (satellite < 0 || satellite >= db.settings.satelliteCount) return false;
+    if (satellite < 0 || satellite >= InUse(db.satelliteCount, db.satellites)) return false;
 
     TransponderRecord& t = db.transponders[static_cast<size_t>(k)];
     t.setTpExtra1(0);
@@ -100,44 +101,23 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
     t.tpExtra6 = 0;
     t.tpTag[0] = 0x20;
     t.tpTag[1] = 0x00;
-    db.setTransponderCount(k + 1);
+    db.transponderCount = k + 1;
     return true;
 }
 
 bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info) {
-    if (satellite < 0 || satellite >= edit::Satellites(db)) return false;
+    if (satellite < 0 || satellite >= InUse(db.satelliteCount, db.satellites)) return false;
     SatelliteRecord& sat = db.satellites[static_cast<size_t>(satellite)];
     const SatelliteRecord before = sat;
-    // A drop-down with no item selected writes all ones into its field.
-    auto bits = [](int value) { return static_cast<uint32_t>(value); };
-    if (info.tone22k) sat.setTone22k(*info.tone22k ? 1 : 0);
-    if (info.motor) sat.setMotor(*info.motor ? 1 : 0);
-    if (info.selected) sat.setSelected(*info.selected ? 1 : 0);
-    if (info.lnbPower) sat.setLnbPower(bits(*info.lnbPower));
-    if (info.diseqcPort) sat.setDiseqcPort(bits(*info.diseqcPort));
-    if (info.lnbType) sat.setLnbType(bits(*info.lnbType));
-    if (info.name) edit::StoreName(sat.name, sizeof sat.name, *info.name);
-    if (info.lnbFreqHigh) sat.lnbFreqHigh = *info.lnbFreqHigh;
-    if (info.lnbFreqLow) sat.lnbFreqLow = *info.lnbFreqLow;
+    fields::StoreControlValues(info, sat);
     return !SameBytes(before, sat);
 }
 
 bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info) {
-    if (program < 0 || program >= edit::Programs(db)) return false;
+    if (program < 0 || program >= InUse(db.programCount, db.programs)) return false;
     ProgramRecord& p = db.programs[static_cast<size_t>(program)];
     const ProgramRecord before = p;
-    if (info.cas) p.setCas(*info.cas ? 2 : 1);
-    if (info.lock) p.setLock(*info.lock ? 1 : 0);
-    if (info.name) edit::StoreName(p.name, sizeof p.name, *info.name);
-    if (info.ageLimit) {
-        p.setAgeLimit(*info.ageLimit < 0 ? kNoAgeLimit : static_cast<uint32_t>(*info.ageLimit));
-    }
-    if (info.videoPid) p.videoPid = *info.videoPid;
-    if (info.audioPid) p.setAudioPid(*info.audioPid);
-    if (info.pcrPid) p.pcrPid = *info.pcrPid;
-    if (info.serviceId) p.serviceId = *info.serviceId;
-    if (info.teletextPid) p.teletextPid = *info.teletextPid;
-    if (info.pmtPid) p.pmtPid = *info.pmtPid;
+    fields::StoreControlValues(info, p);
     return !SameBytes(before, p);
 }
 
@@ -147,8 +127,9 @@ int ProgramListSlot(int serviceType, uint16_t videoPid) {
 }
 
 AddProgramResult CheckAddProgram(const ChannelDatabase& db, int listSlot, int* fullSlot) {
-    if (edit::Programs(db) >= ProgramLimit(db)) return AddProgramResult::kTableFull;
-    if (edit::Groups(db) <= kAllProgramsSlot) return AddProgramResult::kNoLists;
+    if (InUse(db.programCount, db.programs) >= ProgramLimit(db))
+        return AddProgramResult::kTableFull;
+    if (InUse(db.groupCount, db.groups) <= kAllProgramsSlot) return AddProgramResult::kNoLists;
     const int entryLimit = GroupEntryLimit(db);
     auto full = [&](int slot) { return db.groups[static_cast<size_t>(slot)].count >= entryLimit; };
     int refused = -1;
@@ -166,7 +147,8 @@ AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program, int*
     if (program.serviceType < kServiceUnknown || program.serviceType > kServiceRadio) {
         return AddProgramResult::kBadServiceType;
     }
-    if (program.transponder < 0 || program.transponder >= edit::Transponders(db)) {
+    if (program.transponder < 0 ||
+        program.transponder >= InUse(db.transponderCount, db.transponders)) {
         return AddProgramResult::kTransponderNotInUse;
     }
     const int listSlot = ProgramListSlot(program.serviceType, program.videoPid);
@@ -175,7 +157,7 @@ AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program, int*
         return check;
     }
 
-    const int n = edit::Programs(db);
+    const int n = InUse(db.programCount, db.programs);
     ProgramRecord& p = db.programs[static_cast<size_t>(n)];
     p.setLock(program.lock ? 1 : 0);
     edit::StoreName(p.name, sizeof p.name, program.name);
@@ -193,13 +175,14 @@ AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program, int*
     p.setAudioPidCount(1);
     p.setProgExtra2(0);
     p.auxPid = kNullPid;
-    db.setProgramCount(n + 1);
+    db.programCount = n + 1;
     Append(db.groups[static_cast<size_t>(listSlot)], n);
     Append(db.groups[kAllProgramsSlot], n);
 
     const uint32_t satellite =
         db.transponders[static_cast<size_t>(program.transponder)].satelliteIndex();
-    if (static_cast<int>(satellite) < edit::Satellites(db)) db.satellites[satellite].setInUse(1);
+    if (static_cast<int>(satellite) < InUse(db.satelliteCount, db.satellites))
+        db.satellites[satellite].setInUse(1);
     return AddProgramResult::kAdded;
 }
 

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "database/EditOps.h"
-#include "database/EditSupport.h"
 #include "database/Texts.h"
 
 namespace sonvik {
@@ -16,16 +15,18 @@ namespace {
 constexpr uint32_t kEnd = UINT32_MAX;
 
 std::string_view Text(const uint8_t* field, size_t length) {
-    const std::span<const uint8_t> text = edit::FieldText(field, length);
+    const std::span<const uint8_t> text = FieldText(field, length);
     return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
 // The program of a list entry, or nullptr when the entry's program or its
 // transponder is not in use.
 const ProgramRecord* ProgramOf(const ChannelDatabase& db, uint16_t entry) {
-    if (entry >= edit::Programs(db)) return nullptr;
+    if (entry >= InUse(db.programCount, db.programs)) return nullptr;
     const ProgramRecord& program = db.programs[entry];
-    if (program.transponderIndex() >= static_cast<uint32_t>(edit::Transponders(db))) return nullptr;
+    if (program.transponderIndex() >=
+        static_cast<uint32_t>(InUse(db.transponderCount, db.transponders)))
+        return nullptr;
     return &program;
 }
 
@@ -55,7 +56,7 @@ struct MatchIds {
           referenceName(kMaxPrograms, kEnd) {
         std::unordered_map<uint64_t, uint32_t> keyIds;
         std::unordered_map<std::string_view, uint32_t> nameIds;  // views into db's names
-        const int programs = edit::Programs(db);
+        const int programs = InUse(db.programCount, db.programs);
         keyIds.reserve(static_cast<size_t>(programs));
         nameIds.reserve(static_cast<size_t>(programs));
         for (int p = 0; p < programs; ++p) {
@@ -70,7 +71,7 @@ struct MatchIds {
         }
         keys = static_cast<uint32_t>(keyIds.size());
         names = static_cast<uint32_t>(nameIds.size());
-        for (int r = 0; r < edit::Programs(reference); ++r) {
+        for (int r = 0; r < InUse(reference.programCount, reference.programs); ++r) {
             const ProgramRecord* program = ProgramOf(reference, static_cast<uint16_t>(r));
             if (!program) continue;
             if (auto it = keyIds.find(KeyOf(reference, *program)); it != keyIds.end()) {
@@ -91,10 +92,10 @@ public:
     explicit ListOrder(const MatchIds& ids) : ids_(ids) {}
 
     int Apply(FavoriteGroup& list, const FavoriteGroup& referenceList) {
-        const auto n = static_cast<uint32_t>(edit::Entries(list));
+        const auto n = static_cast<uint32_t>(InUse(list.count, list.programIndices));
         Index(list, n);
         order_.clear();
-        for (int r = 0; r < edit::Entries(referenceList); ++r) {
+        for (int r = 0; r < InUse(referenceList.count, referenceList.programIndices); ++r) {
             const uint16_t wanted = referenceList.programIndices[r];
             if (wanted >= kMaxPrograms) continue;
             uint32_t position = Take(keyHead_, nextByKey_, ids_.referenceKey[wanted]);
@@ -152,7 +153,7 @@ private:
 
 // The first favourite group of `db` whose stored name is `name`.
 std::optional<int> FavoriteNamed(const ChannelDatabase& db, std::string_view name) {
-    for (int slot = FirstFavoriteSlot(db); slot < edit::Groups(db); ++slot) {
+    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot) {
         const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
         if (Text(group.name, sizeof group.name) == name) return slot;
     }
@@ -167,11 +168,11 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
     ListOrder order(ids);
     auto apply = [&](int slot, int referenceSlot) {
         FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
-        result.total += edit::Entries(list);
+        result.total += InUse(list.count, list.programIndices);
         result.placed += order.Apply(list, reference.groups[static_cast<size_t>(referenceSlot)]);
     };
-    const int groups = edit::Groups(db);
-    const int referenceGroups = edit::Groups(reference);
+    const int groups = InUse(db.groupCount, db.groups);
+    const int referenceGroups = InUse(reference.groupCount, reference.groups);
     for (int slot : {kTvListSlot, kRadioListSlot}) {
         if (slot < groups && slot < referenceGroups) apply(slot, slot);
     }

@@ -18,9 +18,9 @@ constexpr const char* kColumns[] = {
 // 1-based first position of each program in a list, 0 when not listed.
 std::vector<int> FirstPositions(const ChannelDatabase& db, int slot, int programs) {
     std::vector<int> positions(static_cast<size_t>(programs), 0);
-    if (slot >= InUse(db.settings.groupCount, kMaxGroups)) return positions;
+    if (slot >= InUse(db.groupCount, db.groups)) return positions;
     const FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
-    const int entries = InUse(list.count, kMaxGroupEntries);
+    const int entries = InUse(list.count, list.programIndices);
     for (int i = 0; i < entries; ++i) {
         const uint16_t program = list.programIndices[i];
         if (program < programs && positions[program] == 0) positions[program] = i + 1;
@@ -34,11 +34,10 @@ std::vector<std::string> Favorites(const ChannelDatabase& db, text::Decoder& dec
                                    int programs) {
     std::vector<std::string> favorites(static_cast<size_t>(programs));
     std::vector<int> lastSlot(static_cast<size_t>(programs), -1);
-    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.settings.groupCount, kMaxGroups);
-         ++slot) {
+    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot) {
         const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
         const std::string name = Decoded(decoder, group.name, sizeof group.name);
-        const int entries = InUse(group.count, kMaxGroupEntries);
+        const int entries = InUse(group.count, group.programIndices);
         for (int i = 0; i < entries; ++i) {
             const uint16_t program = group.programIndices[i];
             if (program >= programs || lastSlot[program] == slot) continue;
@@ -61,11 +60,10 @@ void PositionField(Writer& row, int position) {
 }  // namespace
 
 void WritePrograms(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
-    const int programs = InUse(db.settings.programCount, kMaxPrograms);
+    const int programs = InUse(db.programCount, db.programs);
     const uint32_t transponders =
-        static_cast<uint32_t>(InUse(db.settings.transponderCount, kMaxTransponders));
-    const uint32_t satellites =
-        static_cast<uint32_t>(InUse(db.settings.satelliteCount, kMaxSatellites));
+        static_cast<uint32_t>(InUse(db.transponderCount, db.transponders));
+    const uint32_t satellites = static_cast<uint32_t>(InUse(db.satelliteCount, db.satellites));
 
     std::vector<std::string> satelliteNames;
     for (uint32_t s = 0; s < satellites; ++s) {

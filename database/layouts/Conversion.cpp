@@ -17,6 +17,10 @@ namespace sonvik {
 namespace {
 
 using namespace codecs;
+using fields::kGroupCountAt;
+using fields::kProgramCountAt;
+using fields::kSatelliteCountAt;
+using fields::kTransponderCountAt;
 
 constexpr uint32_t kCrcInitial = 0xFFFFFFFFu;
 
@@ -58,7 +62,12 @@ Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
         TranslateFormat(QT_TRANSLATE_NOOP(
                             "sonvik", "Group %1 holds %2 entries; a group of %3 holds at most %4."),
                         {std::to_string(slot), std::to_string(count), Translate(layout.name),
-                         std::to_string(layout.groupIndexSlots)}));
+                         std::to_string(layout.groupIndexSlots())}));
+}
+
+// Records of a table the conversion moves: the count, never past the model's table.
+size_t Used(int32_t count, uint32_t capacity) {
+    return std::min(static_cast<size_t>(std::max(count, 0)), size_t{capacity});
 }
 
 // A table section: the N records in use, usedChecksum at N*S, areaChecksum at C*S.
@@ -127,8 +136,7 @@ Status CheckImage(std::span<const uint8_t> image) {
     const size_t groupSize = static_cast<size_t>(layout->groupRecordSize());
     for (uint32_t g = 0; g < counts.groups; ++g) {
         const uint32_t count = le16(layout->sections.groupsAt + g * groupSize + 10);
-        if (count > static_cast<uint32_t>(layout->groupIndexSlots))
-            return GroupTooLong(g, count, *layout);
+        if (count > layout->groupIndexSlots()) return GroupTooLong(g, count, *layout);
     }
     return Status::Ok();
 }
@@ -154,27 +162,26 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
     const uint8_t* settings = body + layout.sections.settingsAt;
     std::memcpy(mi.settings.data(), settings, mi.settings.size());
     if (layout.sections.satellitesFollowSettings) {
-        std::memcpy(mi.satellites.data(), settings + layout.settings.size, mi.satellites.size());
+        std::memcpy(mi.satellites.data(), settings + layout.settingsBlockSize(),
+                    mi.satellites.size());
     }
 
-    db.setProgramCount(GetLE16(settings + kProgramCountAt));
-    db.setSatelliteCount(GetLE16(settings + kSatelliteCountAt));
-    db.setTransponderCount(GetLE16(settings + kTransponderCountAt));
-    db.setGroupCount(settings[kGroupCountAt]);
+    db.programCount = GetLE16(settings + kProgramCountAt);
+    db.satelliteCount = GetLE16(settings + kSatelliteCountAt);
+    db.transponderCount = GetLE16(settings + kTransponderCountAt);
+    db.groupCount = settings[kGroupCountAt];
 
     auto copyUsed = [&](std::vector<uint8_t>& table, uint32_t at, size_t recordSize, int32_t n) {
         std::memcpy(table.data(), body + at, static_cast<size_t>(n) * recordSize);
     };
-    copyUsed(mi.programs, layout.sections.programsAt, static_cast<size_t>(layout.program.size),
-             db.programCount);
+    copyUsed(mi.programs, layout.sections.programsAt, layout.programRecordSize(), db.programCount);
     copyUsed(mi.transponders, layout.sections.transpondersAt, kTransponderRecordSize,
              db.transponderCount);
     if (!layout.sections.satellitesFollowSettings) {
-        copyUsed(mi.satellites, layout.sections.satellitesAt,
-                 static_cast<size_t>(layout.satellite.size), db.satelliteCount);
+        copyUsed(mi.satellites, layout.sections.satellitesAt, layout.satelliteRecordSize(),
+                 db.satelliteCount);
     }
-    copyUsed(mi.groups, layout.sections.groupsAt, static_cast<size_t>(layout.groupRecordSize()),
-             db.groupCount);
+    copyUsed(mi.groups, layout.sections.groupsAt, layout.groupRecordSize(), db.groupCount);
     mi.trailerWord = GetLE32(body + layout.sections.trailerAt);
 
     ImageToDatabase(db, code, codePage);
@@ -186,61 +193,34 @@ void ImageToDatabase(ChannelDatabase& db, ModelCode code, const CodePage& codePa
     if (!db.image || db.image->layout().code != code) return;
     const ModelImage& mi = *db.image;
     const ModelLayout& layout = mi.layout();
-    ReceiverSettings& s = db.settings;
 
-    SettingsToDatabase(layout, mi.settings.data(), s);
-
-    const uint32_t transponders = Count(s.transponderCount, layout.maxTransponders());
-    for (uint32_t i = 0; i < transponders; ++i) {
-        TransponderToDatabase(mi.transponders.data() + size_t{i} * kTransponderRecordSize,
-                              db.transponders[i]);
-    }
-    const uint32_t satellites = Count(s.satelliteCount, layout.maxSatellites());
-    for (uint32_t i = 0; i < satellites; ++i) {
-        SatelliteToDatabase(layout, mi.satellites.data() + size_t{i} * layout.satellite.size,
-                            db.satellites[i], codePage);
-    }
-    const uint32_t groups = Count(s.groupCount, layout.maxGroups());
-    for (uint32_t i = 0; i < groups; ++i) {
-        GroupToDatabase(layout, mi.groups.data() + size_t{i} * layout.groupRecordSize(),
-                        db.groups[i]);
-    }
-    const uint32_t programs = Count(s.programCount, layout.maxPrograms());
-    for (uint32_t i = 0; i < programs; ++i) {
-        ProgramToDatabase(layout.program, mi.programs.data() + size_t{i} * layout.program.size,
-                          db.programs[i]);
-    }
-    s.trailerWord = mi.trailerWord;
+    SettingsToDatabase(layout, mi.settings.data(), mi.trailerWord, db);
+    TranspondersToDatabase(mi.transponders.data(),
+                           Used(db.transponderCount, layout.maxTransponders()),
+                           db.transponders.data());
+    SatellitesToDatabase(layout, mi.satellites.data(),
+                         Used(db.satelliteCount, layout.maxSatellites()), db.satellites.data(),
+                         codePage);
+    GroupsToDatabase(layout, mi.groups.data(), Used(db.groupCount, layout.maxGroups()),
+                     db.groups.data());
+    ProgramsToDatabase(layout, mi.programs.data(), Used(db.programCount, layout.maxPrograms()),
+                       db.programs.data());
 }
 
 void DatabaseToImage(ChannelDatabase& db, ModelCode code, const CodePage& codePage) {
     if (!db.image || db.image->layout().code != code) return;
     ModelImage& mi = *db.image;
     const ModelLayout& layout = mi.layout();
-    const ReceiverSettings& s = db.settings;
 
-    SettingsToImage(layout, s, mi.settings.data());
-
-    const uint32_t transponders = Count(s.transponderCount, layout.maxTransponders());
-    for (uint32_t i = 0; i < transponders; ++i) {
-        TransponderToImage(db.transponders[i],
-                           mi.transponders.data() + size_t{i} * kTransponderRecordSize);
-    }
-    const uint32_t satellites = Count(s.satelliteCount, layout.maxSatellites());
-    for (uint32_t i = 0; i < satellites; ++i) {
-        SatelliteToImage(layout, db.satellites[i],
-                         mi.satellites.data() + size_t{i} * layout.satellite.size, codePage);
-    }
-    const uint32_t groups = Count(s.groupCount, layout.maxGroups());
-    for (uint32_t i = 0; i < groups; ++i) {
-        GroupToImage(layout, db.groups[i], mi.groups.data() + size_t{i} * layout.groupRecordSize());
-    }
-    const uint32_t programs = Count(s.programCount, layout.maxPrograms());
-    for (uint32_t i = 0; i < programs; ++i) {
-        ProgramToImage(layout.program, db.programs[i],
-                       mi.programs.data() + size_t{i} * layout.program.size);
-    }
-    mi.trailerWord = s.trailerWord;
+    SettingsToImage(layout, db, mi.settings.data(), mi.trailerWord);
+    TranspondersToImage(db.transponders.data(), Used(db.transponderCount, layout.maxTransponders()),
+                        mi.transponders.data());
+    SatellitesToImage(layout, db.satellites.data(), Used(db.satelliteCount, layout.maxSatellites()),
+                      mi.satellites.data(), codePage);
+    GroupsToImage(layout, db.groups.data(), Used(db.groupCount, layout.maxGroups()),
+                  mi.groups.data());
+    ProgramsToImage(layout, db.programs.data(), Used(db.programCount, layout.maxPrograms()),
+                    mi.programs.data());
 }
 
 BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const CodePage& codePage) {
@@ -260,19 +240,14 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
     }
 
     // Nothing may be cut silently: every count must fit the model's image.
-    const ReceiverSettings& s = db.settings;
-    for (const Counts& counts :
-         {Counts{s.satelliteCount, s.transponderCount, s.programCount, s.groupCount},
-          Counts{static_cast<uint32_t>(db.satelliteCount),
-                 static_cast<uint32_t>(db.transponderCount), static_cast<uint32_t>(db.programCount),
-                 static_cast<uint32_t>(db.groupCount)}}) {
-        if (Status status =
-                CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The database"), layout, counts);
-            !status.ok())
-            return {status, 0};
-    }
-    for (uint32_t g = 0; g < s.groupCount; ++g) {
-        if (db.groups[g].count > layout.groupIndexSlots)
+    const Counts counts{
+        static_cast<uint32_t>(db.satelliteCount), static_cast<uint32_t>(db.transponderCount),
+        static_cast<uint32_t>(db.programCount), static_cast<uint32_t>(db.groupCount)};
+    if (Status status = CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The database"), layout, counts);
+        !status.ok())
+        return {status, 0};
+    for (uint32_t g = 0; g < counts.groups; ++g) {
+        if (db.groups[g].count > layout.groupIndexSlots())
             return {GroupTooLong(g, db.groups[g].count, layout), 0};
     }
 
@@ -294,9 +269,8 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
     LayOutTable(out + layout.sections.groupsAt, mi.groups,
                 static_cast<uint32_t>(layout.groupRecordSize()), layout.maxGroups(),
                 static_cast<uint32_t>(db.groupCount));
-    LayOutTable(out + layout.sections.programsAt, mi.programs,
-                static_cast<uint32_t>(layout.program.size), layout.maxPrograms(),
-                static_cast<uint32_t>(db.programCount));
+    LayOutTable(out + layout.sections.programsAt, mi.programs, layout.programRecordSize(),
+                layout.maxPrograms(), static_cast<uint32_t>(db.programCount));
     LayOutTable(out + layout.sections.transpondersAt, mi.transponders, kTransponderRecordSize,
                 layout.maxTransponders(), static_cast<uint32_t>(db.transponderCount));
     if (layout.sections.satellitesFollowSettings) {
@@ -307,9 +281,8 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
         const size_t size = layout.settingsSectionSize();
         PutLE32(section + size, Crc32Mpeg(kCrcInitial, section, size));
     } else {
-        LayOutTable(out + layout.sections.satellitesAt, mi.satellites,
-                    static_cast<uint32_t>(layout.satellite.size), layout.maxSatellites(),
-                    static_cast<uint32_t>(db.satelliteCount));
+        LayOutTable(out + layout.sections.satellitesAt, mi.satellites, layout.satelliteRecordSize(),
+                    layout.maxSatellites(), static_cast<uint32_t>(db.satelliteCount));
         LayOutBlock(out + layout.sections.settingsAt, mi.settings.data(), mi.settings.size());
     }
     uint8_t trailer[4];
@@ -348,7 +321,7 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
 
     table("groups", layout->sections.groupsAt, static_cast<uint32_t>(layout->groupRecordSize()),
           layout->maxGroups(), settings[kGroupCountAt]);
-    table("programs", layout->sections.programsAt, static_cast<uint32_t>(layout->program.size),
+    table("programs", layout->sections.programsAt, layout->programRecordSize(),
           layout->maxPrograms(), GetLE16(settings + kProgramCountAt));
     table("transponders", layout->sections.transpondersAt, kTransponderRecordSize,
           layout->maxTransponders(), GetLE16(settings + kTransponderCountAt));
@@ -356,11 +329,9 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
         block("settings and satellites", layout->sections.settingsAt,
               layout->settingsSectionSize());
     } else {
-        table("satellites", layout->sections.satellitesAt,
-              static_cast<uint32_t>(layout->satellite.size), layout->maxSatellites(),
-              GetLE16(settings + kSatelliteCountAt));
-        block("settings", layout->sections.settingsAt,
-              static_cast<uint32_t>(layout->settings.size));
+        table("satellites", layout->sections.satellitesAt, layout->satelliteRecordSize(),
+              layout->maxSatellites(), GetLE16(settings + kSatelliteCountAt));
+        block("settings", layout->sections.settingsAt, layout->settingsBlockSize());
     }
     block("trailerWord", layout->sections.trailerAt, 4);
     return checks;

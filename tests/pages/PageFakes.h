@@ -14,11 +14,11 @@
 
 #include "database/ChannelDatabase.h"
 #include "database/Document.h"
+#include "text/TextCodec.h"
+#include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/Controls.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/SatellitePageLogic.h"
-#include "ui/logic/ChannelPageLogic.h"
-#include "text/TextCodec.h"
-#include "ui/logic/Controls.h"
 
 namespace sonvik::testing {
 
@@ -197,7 +197,7 @@ class FakeCodec : public TextCodec {
 public:
     std::string ToDisplay(const uint8_t* bytes, size_t length) const override {
         std::string out;
-        const size_t n = FieldTextLength(bytes, length);
+        const size_t n = FieldText(bytes, length).size();
         for (size_t i = 0; i < n; ++i) {
             if (page_.IsLeadByte(bytes[i]) && i + 1 < n) {
                 auto it = kPairs().find({bytes[i], bytes[i + 1]});
@@ -273,7 +273,6 @@ public:
         s.lnbFreqHigh = 10600;
         s.lnbFreqLow = 9750;
         const int index = db->satelliteCount++;
-        Sync();
         return index;
     }
     int Satellite(const std::string& name) {
@@ -286,7 +285,6 @@ public:
         t.frequencyMhz = static_cast<uint16_t>(frequency);
         t.symbolRate = static_cast<uint16_t>(symbolRate);
         const int index = db->transponderCount++;
-        Sync();
         return index;
     }
     // Adds the program to the TV list (slot 0) or the Radio list (slot 1).
@@ -297,7 +295,6 @@ public:
         p.setServiceType(listSlot == kTvListSlot ? kServiceTv : kServiceRadio);
         p.setCas(1);
         const int index = db->programCount++;
-        Sync();
         if (listSlot >= 0) Append(listSlot, index);
         Append(kAllProgramsSlot, index);
         return index;
@@ -308,7 +305,6 @@ public:
         std::memcpy(g.name, name.data(), std::min(name.size(), sizeof g.name));
         for (int e : entries) g.programIndices[g.count++] = static_cast<uint16_t>(e);
         const int slot = db->groupCount++;
-        Sync();
         return slot;
     }
     void Append(int slot, int program) {
@@ -319,12 +315,6 @@ public:
         Group("TV");
         Group("Radio");
         Group("All");
-    }
-    void Sync() {
-        db->setSatelliteCount(db->satelliteCount);
-        db->setTransponderCount(db->transponderCount);
-        db->setProgramCount(db->programCount);
-        db->setGroupCount(db->groupCount);
     }
 
 private:
@@ -341,13 +331,14 @@ struct PageRig {
     explicit PageRig(DocumentCore& document)
         : doc(Fresh(document)),
           satellitePage(document,
-                {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low, &motor,
-                 &selected},
-                Services()),
-          channelPage(document,
-                {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
-                 &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
-                Services()) {
+                        {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low,
+                         &motor, &selected},
+                        Services()),
+          channelPage(
+              document,
+              {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
+               &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
+              Services()) {
         satellitePage.refreshGroupPage = [this] { channelPage.Refresh(); };
         satellitePage.programsRenumbered = [this] { channelPage.InvalidateShownProgram(); };
     }
@@ -390,7 +381,7 @@ struct PageRig {
 };
 
 inline std::string NameOf(const uint8_t* field, size_t length) {
-    return std::string(reinterpret_cast<const char*>(field), FieldTextLength(field, length));
+    return std::string(reinterpret_cast<const char*>(field), FieldText(field, length).size());
 }
 
 }  // namespace sonvik::testing

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QSettings>
 
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
-#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
 
@@ -49,7 +49,6 @@ TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {
     ASSERT_TRUE(app_->OpenDocumentFile(b));
     ASSERT_TRUE(app_->OpenDocumentFile(a));
     doc().database().satelliteCount = 1;
-    doc().database().settings.satelliteCount = 1;
     doc().SetModifiedFlag();
     Shown();
 
@@ -206,7 +205,6 @@ TEST_F(DocumentPathsTest, BackupOfTheOpenedFileIsMadeOnceAndNeverReplaced) {
     ASSERT_TRUE(Start({a}));
     for (int satellites : {3, 4}) {
         doc().database().satelliteCount = satellites;
-        doc().database().settings.satelliteCount = static_cast<uint16_t>(satellites);
         doc().SetModifiedFlag();
         frame().OnCommand(cmd::kFileSave);
         EXPECT_FALSE(doc().IsModified());
@@ -251,7 +249,6 @@ TEST_F(DocumentPathsTest, FailedWriteLeavesThePreviousFileAsItWas) {
     ASSERT_TRUE(WriteAll(a + ".bak", "older backup"));
     ASSERT_TRUE(Start({a}));
     doc().database().satelliteCount = 3;
-    doc().database().settings.satelliteCount = 3;
     doc().SetModifiedFlag();
     {
         FileSizeLimit limit(64 * 1024);
@@ -273,7 +270,6 @@ TEST_F(DocumentPathsTest, ImageThatCannotBeBuiltIsNotWritten) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
     doc().database().satelliteCount = 401;  // more than any model holds
-    doc().database().settings.satelliteCount = 401;
     doc().SetModifiedFlag();
     frame().OnCommand(cmd::kFileSave);
     const QStringList shown = Shown();

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "database/ChannelDatabase.h"
+
 namespace sonvik::text {
 namespace {
 

@@ -279,7 +279,7 @@ std::string Full(const ChannelDatabase& db, int count, const char* what, uint32_
 // A favourite group slot: from the first favourite group to the last group.
 std::optional<std::string> CheckFavoriteSlot(const ChannelDatabase& db, int slot) {
     const int first = sonvik::FirstFavoriteSlot(db);
-    const int groups = db.settings.groupCount;
+    const int groups = db.groupCount;
     if (slot >= first && slot < groups) return std::nullopt;
     if (slot >= 0 && slot < std::min(first, groups)) {
         return "slot " + std::to_string(slot) + " is not a favourite group (those are slots " +
@@ -294,9 +294,9 @@ std::string AddProgramRefusal(const ChannelDatabase& db, sonvik::AddProgramResul
     using sonvik::AddProgramResult;
     switch (result) {
         case AddProgramResult::kTableFull:
-            return Full(db, db.settings.programCount, "program", db.capacity.maxPrograms);
+            return Full(db, db.programCount, "program", db.capacity.maxPrograms);
         case AddProgramResult::kNoLists:
-            return "the database holds " + Plural(db.settings.groupCount, "group") +
+            return "the database holds " + Plural(db.groupCount, "group") +
                    "; a program joins the TV or Radio list (slot 0 or 1) and the All-programs "
                    "list (slot 2)";
         case AddProgramResult::kListFull: {
@@ -317,29 +317,28 @@ std::string AddProgramRefusal(const ChannelDatabase& db, sonvik::AddProgramResul
 std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
                                  std::vector<std::string>& notes) {
     const std::vector<int>& n = edit.numbers;
-    const sonvik::ReceiverSettings& s = db.settings;
     auto encode = [&](const std::string& name, size_t field, std::vector<uint8_t>& bytes) {
         return Utf8ToField(name, field, text, bytes);
     };
     switch (edit.spec->op) {
         case Op::kDeleteSatellite:
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
+            if (auto error = CheckIndex(n[0], db.satelliteCount, "satellite")) return error;
             sonvik::DeleteSatellite(db, n[0]);
             return std::nullopt;
         case Op::kDeleteTransponder:
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
+            if (auto error = CheckIndex(n[0], db.transponderCount, "transponder")) return error;
             sonvik::DeleteTransponder(db, n[0]);
             return std::nullopt;
         case Op::kDeleteProgram:
-            if (auto error = CheckIndex(n[0], s.programCount, "program")) return error;
+            if (auto error = CheckIndex(n[0], db.programCount, "program")) return error;
             sonvik::DeleteProgram(db, n[0]);
             return std::nullopt;
         case Op::kDeleteGroup:
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            if (auto error = CheckIndex(n[0], db.groupCount, "group slot")) return error;
             sonvik::DeleteGroup(db, n[0]);
             return std::nullopt;
         case Op::kRemoveFromGroup:
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            if (auto error = CheckIndex(n[0], db.groupCount, "group slot")) return error;
             sonvik::RemoveProgramFromGroup(db, n[0], n[1], false);
             return std::nullopt;
         case Op::kAddSatellite:
@@ -356,19 +355,19 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             if (satellite ? sonvik::AddSatellite(db, name) : sonvik::AddGroup(db, name)) {
                 return std::nullopt;
             }
-            return satellite ? Full(db, s.satelliteCount, "satellite", db.capacity.maxSatellites)
-                             : Full(db, s.groupCount, "group", db.capacity.maxGroups);
+            return satellite ? Full(db, db.satelliteCount, "satellite", db.capacity.maxSatellites)
+                             : Full(db, db.groupCount, "group", db.capacity.maxGroups);
         }
         case Op::kAddTransponder:
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
+            if (auto error = CheckIndex(n[0], db.satelliteCount, "satellite")) return error;
             if (sonvik::StoreTransponder(db, n[1], n[2], n[3], n[0], -1)) return std::nullopt;
-            return Full(db, s.transponderCount, "transponder", db.capacity.maxTransponders);
+            return Full(db, db.transponderCount, "transponder", db.capacity.maxTransponders);
         case Op::kUpdateTransponder:
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
+            if (auto error = CheckIndex(n[0], db.transponderCount, "transponder")) return error;
             if (sonvik::StoreTransponder(db, n[1], n[2], n[3], 0, n[0])) return std::nullopt;
             return std::string("refused");
         case Op::kAddProgram: {
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
+            if (auto error = CheckIndex(n[0], db.transponderCount, "transponder")) return error;
             sonvik::NewProgram program;  // the dialog's defaults
             program.transponder = n[0];
             program.serviceType = n[1];
@@ -382,7 +381,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             return AddProgramRefusal(db, result, fullSlot);
         }
         case Op::kSetSatellite: {
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
+            if (auto error = CheckIndex(n[0], db.satelliteCount, "satellite")) return error;
             sonvik::SatelliteInfo info;
             if (Status status = SatelliteField(db, edit.texts[0], edit.texts[1], text, info);
                 !status.ok()) {
@@ -392,7 +391,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             return std::nullopt;
         }
         case Op::kSetProgram: {
-            if (auto error = CheckIndex(n[0], s.programCount, "program")) return error;
+            if (auto error = CheckIndex(n[0], db.programCount, "program")) return error;
             sonvik::ProgramInfo info;
             if (Status status = ProgramField(edit.texts[0], edit.texts[1], text, info);
                 !status.ok()) {
@@ -415,7 +414,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
         }
         case Op::kCopyToGroup: {
             if (auto error = CheckFavoriteSlot(db, n[0])) return error;
-            if (auto error = CheckIndex(n[1], s.programCount, "program")) return error;
+            if (auto error = CheckIndex(n[1], db.programCount, "program")) return error;
             if (sonvik::CopyToGroup(db, n[0], n[1]) != sonvik::AppendResult::kGroupFull) {
                 return std::nullopt;
             }
@@ -424,7 +423,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
                    std::to_string(sonvik::GroupEntryLimit(db)) + " entries per group";
         }
         case Op::kMoveInGroup: {
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            if (auto error = CheckIndex(n[0], db.groupCount, "group slot")) return error;
             const int count =
                 std::min<int>(db.groups[static_cast<size_t>(n[0])].count, sonvik::kMaxGroupEntries);
             if (auto error = CheckIndex(n[1], count, "entry")) {
@@ -439,7 +438,7 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             return std::nullopt;
         }
         case Op::kSortGroup: {
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
+            if (auto error = CheckIndex(n[0], db.groupCount, "group slot")) return error;
             const sonvik::SortBy by = FindSortKey(edit.texts[0])->by;
             std::vector<std::u32string> names;
             if (by == sonvik::SortBy::kName) {

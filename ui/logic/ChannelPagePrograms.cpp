@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "database/EditOps.h"
+#include "ui/logic/ChannelPageLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/FieldExchange.h"
-#include "ui/logic/ChannelPageLogic.h"
 #include "ui/logic/PageModel.h"
 
 namespace sonvik {
@@ -20,11 +20,22 @@ void SelectAgain(IListView& view, std::vector<int> rows, int current) {
 }  // namespace
 
 ChannelPageLogic::ChannelPageLogic(DocumentCore& document, const Controls& controls,
-                       const PageServices& services)
+                                   const PageServices& services)
     : channelRows(channel_.rows),
       favoriteRows(favorite_.rows),
       channel_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
       favorite_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      info_({{"cas", controls.cas},
+             {"lock", controls.lock},
+             {"name", controls.name},
+             {"serviceType", controls.serviceType},
+             {"ageLimit", controls.ageLimit},
+             {"videoPid", controls.videoPid},
+             {"pcrPid", controls.pcrPid},
+             {"teletextPid", controls.teletextPid},
+             {"audioPid", controls.audioPid},
+             {"serviceId", controls.serviceId},
+             {"pmtPid", controls.pmtPid}}),
       doc_(document),
       db_(document.database()),
       c_(controls),
@@ -34,7 +45,7 @@ ChannelPageLogic::ChannelPageLogic(DocumentCore& document, const Controls& contr
 }
 
 void ChannelPageLogic::ShowGroup(const FavoriteGroup& group, ListRows& rows, IListView& view) {
-    const int count = EntryCount(group);
+    const int count = InUse(group.count, group.programIndices);
     std::vector<int> items(group.programIndices, group.programIndices + count);
     std::vector<std::string> names;
     names.reserve(items.size());
@@ -48,7 +59,7 @@ void ChannelPageLogic::ShowGroup(const FavoriteGroup& group, ListRows& rows, ILi
 
 const std::string& ChannelPageLogic::SatelliteText(int satellite) const {
     static const std::string none;
-    if (satellite < 0 || satellite >= SatelliteCount(db_)) return none;
+    if (satellite < 0 || satellite >= InUse(db_.satelliteCount, db_.satellites)) return none;
     const auto at = static_cast<size_t>(satellite);
     if (satelliteNames_.size() <= at) {
         satelliteNames_.resize(kMaxSatellites);
@@ -63,10 +74,10 @@ const std::string& ChannelPageLogic::SatelliteText(int satellite) const {
 
 std::string ChannelPageLogic::ProgramCell(int program, int entry, int column) const {
     if (column == kColumnNumber) return std::to_string(entry + 1);
-    if (program < 0 || program >= ProgramCount(db_)) return {};
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) return {};
     const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
     const int transponder = static_cast<int>(p.transponderIndex());
-    const TransponderRecord* tp = transponder < TransponderCount(db_)
+    const TransponderRecord* tp = transponder < InUse(db_.transponderCount, db_.transponders)
                                       ? &db_.transponders[static_cast<size_t>(transponder)]
                                       : nullptr;
     switch (column) {
@@ -117,7 +128,7 @@ void ChannelPageLogic::Reload() {
         c_.channelCombo->SetCurrentIndex(kRadioListSlot);
         FillChannelList(kRadioListSlot);
     }
-    const int groups = GroupCount(db_);
+    const int groups = InUse(db_.groupCount, db_.groups);
     if (groups > firstFavoriteGroup) {
         curGroup = std::clamp(group, firstFavoriteGroup, groups - 1);
         c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
@@ -133,7 +144,7 @@ void ChannelPageLogic::Reload() {
 
 void ChannelPageLogic::FillFavoriteCombo() {
     std::vector<std::string> names;
-    for (int slot = firstFavoriteGroup; slot < GroupCount(db_); ++slot) {
+    for (int slot = firstFavoriteGroup; slot < InUse(db_.groupCount, db_.groups); ++slot) {
         names.push_back(GroupName(db_, *s_.codec, slot));
     }
     c_.favoriteCombo->SetItems(names);
@@ -146,7 +157,7 @@ void ChannelPageLogic::FillChannelList(int list) {
 
 void ChannelPageLogic::FillFavoriteList(int item) {
     const int slot = item + firstFavoriteGroup;
-    FillList(kFavoriteList, item >= 0 && slot < GroupCount(db_) ? slot : -1);
+    FillList(kFavoriteList, item >= 0 && slot < InUse(db_.groupCount, db_.groups) ? slot : -1);
 }
 
 void ChannelPageLogic::FillList(int list, int slot) {
@@ -176,81 +187,44 @@ int ChannelPageLogic::SlotOf(int list) const {
 }
 
 void ChannelPageLogic::ShowProgram(int program) {
-    if (program < 0 || program >= ProgramCount(db_)) {
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) {
         // A reference past the table: show nothing rather than another record.
-        info = Info{};
+        info_.Reset();
+        infoSatellite_.clear();
         shownProgram = -1;
         ShowInfo();
         return;
     }
-    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
-    info.satellite = SatelliteName(db_, *s_.codec, SatelliteOfProgram(db_, program));
-    info.cas = p.cas() == 2;
-    info.lock = p.lock() != 0;
-    info.name = ProgramName(db_, *s_.codec, program);
-    info.serviceType = static_cast<int>(p.serviceType());
-    info.ageLimit = static_cast<int>(p.ageLimit());
-    info.videoPid = p.videoPid;
-    info.audioPid = p.audioPid();
-    info.pcrPid = p.pcrPid;
-    info.serviceId = p.serviceId;
-    info.teletextPid = p.teletextPid;
-    info.pmtPid = p.pmtPid;
+    infoSatellite_ = SatelliteName(db_, *s_.codec, SatelliteOfProgram(db_, program));
+    info_.Read(db_.programs[static_cast<size_t>(program)], ProgramName(db_, *s_.codec, program));
     shownProgram = program;
     ShowInfo();
 }
 
 void ChannelPageLogic::ShowInfo() {
-    c_.satellite->SetText(info.satellite);
-    c_.cas->SetChecked(info.cas);
-    c_.lock->SetChecked(info.lock);
-    c_.name->SetText(info.name);
-    c_.serviceType->SetCurrentIndex(info.serviceType);
-    c_.ageLimit->SetCurrentIndex(info.ageLimit);
-    c_.videoPid->SetText(std::to_string(info.videoPid));
-    c_.audioPid->SetText(std::to_string(info.audioPid));
-    c_.pcrPid->SetText(std::to_string(info.pcrPid));
-    c_.serviceId->SetText(std::to_string(info.serviceId));
-    c_.teletextPid->SetText(std::to_string(info.teletextPid));
-    c_.pmtPid->SetText(std::to_string(info.pmtPid));
+    c_.satellite->SetText(infoSatellite_);
+    info_.Show();
 }
 
 void ChannelPageLogic::ApplyProgramInfo() {
     FieldExchange exchange(*s_.messages);
-    exchange.Text(*c_.name, info.name);
-    exchange.Unsigned16(*c_.videoPid, info.videoPid);
-    exchange.Combo(*c_.serviceType, info.serviceType);
-    exchange.Unsigned16(*c_.audioPid, info.audioPid);
-    exchange.Unsigned16(*c_.pcrPid, info.pcrPid);
-    exchange.Unsigned16(*c_.pmtPid, info.pmtPid);
-    exchange.Unsigned16(*c_.serviceId, info.serviceId);
-    exchange.Combo(*c_.ageLimit, info.ageLimit);
-    exchange.Check(*c_.lock, info.lock);
-    exchange.Check(*c_.cas, info.cas);
-    exchange.Unsigned16(*c_.teletextPid, info.teletextPid);
+    info_.TakeOver(exchange);
 
     const std::vector<int>& rows = activeList == 1 ? favoriteRows : channelRows;
     const int row = activeList == 1 ? curFavoriteRow : curChannelRow;
     const int program =
         row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)] : -1;
     // Never write the "Info." group into a program other than the one it shows.
-    if (program < 0 || program != shownProgram || program >= ProgramCount(db_)) {
+    if (program < 0 || program != shownProgram ||
+        program >= InUse(db_.programCount, db_.programs)) {
         s_.host->SetStatusText(Translate(kStatusStaleProgram));
         return;
     }
 
     const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
-    ProgramInfo values;
-    values.cas = info.cas;
-    values.lock = info.lock;
-    values.name = EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
-    values.ageLimit = info.ageLimit;
-    values.videoPid = info.videoPid;
-    values.audioPid = info.audioPid;
-    values.pcrPid = info.pcrPid;
-    values.serviceId = info.serviceId;
-    values.teletextPid = info.teletextPid;
-    values.pmtPid = info.pmtPid;
+    ProgramInfo values = info_.Values();
+    values.name =
+        EditedName(*s_.codec, p.name, kProgramNameLength, info_.name(), kProgramNameLength);
     doc_.Apply(kStepUpdateProgram,
                [&](ChannelDatabase& db) { return sonvik::ApplyProgramInfo(db, program, values); });
 
