@@ -51,8 +51,8 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
     count(Count(db.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"), target.maxPrograms());
     const uint32_t groups = Count(db.groupCount);
     count(groups, QT_TRANSLATE_NOOP("sonvik", "groups"), target.maxGroups());
-    for (uint32_t g = 0; g < std::min<uint32_t>(groups, kMaxGroups); ++g) {
-        const uint32_t entries = db.groups[g].count;
+    for (int g = 0; g < InUse(db.groupCount, db.groups); ++g) {
+        const uint32_t entries = db.groups[static_cast<size_t>(g)].count;
         if (entries > target.groupIndexSlots()) {
             misfits.push_back(TranslateFormat(
                 QT_TRANSLATE_NOOP("sonvik",

@@ -424,8 +424,8 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
         }
         case Op::kMoveInGroup: {
             if (auto error = CheckIndex(n[0], db.groupCount, "group slot")) return error;
-            const int count =
-                std::min<int>(db.groups[static_cast<size_t>(n[0])].count, sonvik::kMaxGroupEntries);
+            const sonvik::FavoriteGroup& group = db.groups[static_cast<size_t>(n[0])];
+            const int count = sonvik::InUse(group.count, group.programIndices);
             if (auto error = CheckIndex(n[1], count, "entry")) {
                 return "group slot " + std::to_string(n[0]) + ": " + *error;
             }
