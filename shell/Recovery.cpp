@@ -75,10 +75,18 @@ void CRecoveryKeeper::DocumentChanged() {
     if (!delay_.isActive()) delay_.start();
 }
 
-void CRecoveryKeeper::WriteNow() {
+void CRecoveryKeeper::StartWrite() {
     delay_.stop();
     Write();
+}
+
+void CRecoveryKeeper::WaitForWrite() {
     writing_.waitForFinished();
+}
+
+void CRecoveryKeeper::WriteNow() {
+    StartWrite();
+    WaitForWrite();
 }
 
 void CRecoveryKeeper::Write() {
@@ -87,15 +95,17 @@ void CRecoveryKeeper::Write() {
         delay_.start(1000);
         return;
     }
-    // Building the image is quick; writing and syncing it is left to a worker.
-    std::vector<uint8_t> image;
-    if (!doc_.core().BuildFileImage(image).ok()) return;
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(image.size()));
+    // Only the copy of the records and the model image is taken here; the
+    // worker builds from it and never touches the document.
+    const DocumentSnapshot snapshot = doc_.core().Snapshot();
     const QByteArray document = doc_.pathName().toUtf8();
     const QString imagePath = imagePath_;
     const QString pathPath = pathPath_;
     writing_ = QtConcurrent::run([=] {
+        std::vector<uint8_t> image;
+        if (!snapshot.BuildFileImage(image).ok()) return;
+        const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                               static_cast<qsizetype>(image.size()));
         if (WriteDurably(pathPath, document)) WriteDurably(imagePath, bytes);
     });
 }

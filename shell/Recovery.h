@@ -9,6 +9,8 @@
 // did not end normally. The copy is written a moment after a change, at most
 // once a second, on a worker thread; it goes when the document is saved,
 // closed without saving or replaced, and when the editor ends normally.
+// The worker builds the copy from a snapshot of the document, so whether and
+// when a copy was written changes nothing a save writes.
 #include <QFuture>
 #include <QLockFile>
 #include <QObject>
@@ -44,7 +46,11 @@ public:
 
     // The folder the copies live in.
     static QString Folder();
-    // Test hook: the copy now rather than after the delay.
+    // Test hooks: the copy now rather than after the delay. StartWrite
+    // leaves the worker writing, WaitForWrite waits until the copy is on
+    // disk, WriteNow does both.
+    void StartWrite();
+    void WaitForWrite();
     void WriteNow();
 
 private:
