@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 #include <vector>
 
 #include "database/FileSync.h"
@@ -81,7 +80,7 @@ void CRecoveryKeeper::StartWrite() {
 }
 
 void CRecoveryKeeper::WaitForWrite() {
-    writing_.waitForFinished();
+    if (writer_.joinable()) writer_.join();
 }
 
 void CRecoveryKeeper::WriteNow() {
@@ -91,27 +90,31 @@ void CRecoveryKeeper::WriteNow() {
 
 void CRecoveryKeeper::Write() {
     if (!lock_ || !doc_.IsModified()) return;
-    if (writing_.isRunning()) {
+    if (writing_.load(std::memory_order_acquire)) {
         delay_.start(1000);
         return;
     }
+    WaitForWrite();  // the last one has ended
     // Only the copy of the records and the model image is taken here; the
     // worker builds from it and never touches the document.
     const DocumentSnapshot snapshot = doc_.core().Snapshot();
     const QByteArray document = doc_.pathName().toUtf8();
     const QString imagePath = imagePath_;
     const QString pathPath = pathPath_;
-    writing_ = QtConcurrent::run([=] {
+    writing_.store(true, std::memory_order_release);
+    writer_ = std::thread([=, this] {
         std::vector<uint8_t> image;
-        if (!snapshot.BuildFileImage(image).ok()) return;
-        const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                               static_cast<qsizetype>(image.size()));
-        if (WriteDurably(pathPath, document)) WriteDurably(imagePath, bytes);
+        if (snapshot.BuildFileImage(image).ok()) {
+            const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                                   static_cast<qsizetype>(image.size()));
+            if (WriteDurably(pathPath, document)) WriteDurably(imagePath, bytes);
+        }
+        writing_.store(false, std::memory_order_release);
     });
 }
 
 void CRecoveryKeeper::Remove() {
-    writing_.waitForFinished();
+    WaitForWrite();
     QFile::remove(imagePath_);
     QFile::remove(pathPath_);
 }

@@ -11,12 +11,13 @@
 // closed without saving or replaced, and when the editor ends normally.
 // The worker builds the copy from a snapshot of the document, so whether and
 // when a copy was written changes nothing a save writes.
-#include <QFuture>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace sonvik {
@@ -69,7 +70,10 @@ private:
     };
     std::vector<Adopted> adopted_;  // the locks of left-over copies
     QTimer delay_;
-    QFuture<void> writing_;
+    // A thread of its own rather than Qt's pool, whose hand-over lives in a
+    // library ThreadSanitizer cannot see into.
+    std::thread writer_;
+    std::atomic<bool> writing_ = false;
 };
 
 }  // namespace sonvik
