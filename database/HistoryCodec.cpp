@@ -32,24 +32,26 @@ int WindowLogFor(size_t bytes) {
 }
 
 // Bytes of a - b that are 0, 1 or 255: an index or a count that an edit moved
-// by one, or a byte it left alone.
-size_t SmallDifferences(const uint8_t* a, const uint8_t* b, size_t n) {
-    size_t small = 0;
-    for (size_t i = 0; i < n; ++i) small += static_cast<uint8_t>(a[i] - b[i] + 1) <= 2;
+// by one, or a byte it left alone. Written so the compiler can vectorize it.
+unsigned SmallDifferences(const uint8_t* a, const uint8_t* b, size_t n) {
+    uint8_t small = 0;  // n <= kBlock
+    for (size_t i = 0; i < n; ++i) {
+        small = static_cast<uint8_t>(small + (static_cast<uint8_t>(a[i] - b[i] + 1) <= 2));
+    }
     return small;
 }
 
 // Whether block [at, at + n) of `side` differs from `other` shifted by
-// `shift` bytes in small steps only; deletions renumber what follows them by
-// one, which no match against the other side can express.
+// `shift` bytes in small steps only (three bytes in four); deletions
+// renumber what follows them by one, which no match against the other side
+// can express.
 bool DiffersSlightly(std::span<const uint8_t> side, std::span<const uint8_t> other, size_t at,
                      size_t n, long shift) {
     const long from = static_cast<long>(at) + shift;
     if (from < 0 || static_cast<size_t>(from) + n > other.size()) return false;
     const uint8_t* a = side.data() + at;
     const uint8_t* b = other.data() + from;
-    const size_t probe = std::min<size_t>(n, 16);
-    if (SmallDifferences(a, b, probe) * 4 < probe * 3) return false;
+    if (n == kBlock) return SmallDifferences(a, b, kBlock) * 4 >= kBlock * 3;
     return SmallDifferences(a, b, n) * 4 >= n * 3;
 }
 
