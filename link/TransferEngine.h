@@ -41,6 +41,7 @@ struct Action {
     uint8_t code;  // the control code sent or awaited
 };
 
+// The actions as the step tables write them.
 namespace steps {
 constexpr Action Send(uint8_t code) {
     return {Does::kSend, code};
