@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct UploadCase {
     uint32_t packetsSeen = 5;
     const char* statusSeen = nullptr;  // a status the run must have shown
 };
+
+void PrintTo(const UploadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 sim::Faults RejectHeaders(uint32_t n) {
     sim::Faults f;
@@ -266,6 +271,10 @@ struct EarlyEndCase {
     std::vector<std::pair<uint8_t, uint8_t>> answers;  // after a packet or DATA_RCV_ACK
     std::string end;
 };
+
+void PrintTo(const EarlyEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UploadEndTest : public ::testing::TestWithParam<EarlyEndCase> {};
 

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QXmlStreamReader>
 #include <memory>
+#include <string>
 
 #include "database/Texts.h"
 #include "shell/EditingPages.h"
@@ -127,7 +128,8 @@ TEST_P(TranslationFile, EveryTextIsTranslatedWithItsPlaceholders) {
     EXPECT_GT(messages, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "ko"));
+INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("de", "ko"),
+                         [](const auto& param) { return std::string(param.param); });
 
 }  // namespace
 }  // namespace sonvik::testing
