@@ -37,9 +37,9 @@ const Step<State>& RowOf(const StepTable<State>& table, State state) {
                          [&](const Step<State>& step) { return step.state == state; });
 }
 
-// The moves a reader of the table finds: each row's next, otherwise and
-// after-the-last, a refused header to the failed end, and each answer taken
-// from an await it does not end by itself.
+// The moves a reader finds in the rows: each row's next, otherwise and
+// after-the-last, and a refused header to the failed end. The answers are
+// counted apart.
 template <typename State>
 std::set<Move<State>> ListedMoves(const StepTable<State>& table) {
     std::set<Move<State>> moves;
@@ -86,12 +86,13 @@ private:
     const TransferEngine<State>& engine_;
 };
 
-// One scripted exchange: what the peer sends first, then its answers to what
-// the editor writes, and how the transfer ends.
+// The peer's answer to what the editor writes.
 struct Exchange {
     uint8_t trigger;  // a code the editor writes; 0 for any block
     std::vector<uint8_t> reply;
 };
+// A scripted transfer: what the peer sends first, its answers, and how the
+// transfer ends.
 struct ScriptCase {
     const char* name;
     uint32_t bodyLength;
