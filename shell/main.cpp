@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "shell/EditingPages.h"
-#include "shell/Sonvik2App.h"
+#include "shell/Application.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     sonvik::InstallEditingPages();
-    sonvik::CSonvik2App app;
+    sonvik::Application app;
     if (!app.InitInstance(QStringList{QApplication::arguments().constFirst()} + files)) return 1;
     return QApplication::exec();
 }
