@@ -38,7 +38,12 @@ TEST(TranslatePlural, WithoutATranslatorTheCountReplacesEveryPercentN) {
 // A translator with English's two forms, as the editor's Qt one gives them.
 std::string EnglishForms(const char* context, const char* text, int n) {
     std::string out = text;
-    if (n < 0) return "[" + std::string(context) + "] " + out;
+    if (n < 0) {
+        // Appended, not added: GCC 12 at -O3 misreads "[" + string as an overlap.
+        std::string tagged = "[";
+        tagged.append(context).append("] ").append(out);
+        return tagged;
+    }
     if (n == 1) {
         const size_t plural = out.find("programs");
         if (plural != std::string::npos) out.erase(plural + 7, 1);
