@@ -151,7 +151,9 @@ TEST_P(TranslationFile, EveryTextIsTranslatedWithItsPlaceholders) {
             // The form of every count but one shows the number...
             EXPECT_TRUE(forms.last().contains(QStringLiteral("%n"))) << source.toStdString();
             // ...and in English it is the text as written.
-            if (language == u"en") EXPECT_EQ(forms.last(), source);
+            if (language == u"en") {
+                EXPECT_EQ(forms.last(), source);
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
@@ -162,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile,
                          ::testing::Values(TranslationFileCase{"en", 2},
                                            TranslationFileCase{"de", 2},
                                            TranslationFileCase{"ko", 1}),
-                         [](const auto& info) { return std::string(info.param.language); });
+                         [](const ::testing::TestParamInfo<TranslationFileCase>& test) {
+                             return std::string(test.param.language);
+                         });
 
 struct CountText {
     const char* language;
