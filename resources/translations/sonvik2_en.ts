@@ -49,7 +49,7 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CDuplicatesDlg</name>
+    <name>sonvik::DuplicatesDialog</name>
     <message numerus="yes">
         <source>Set %1: %n programs</source>
         <translation>

@@ -14,14 +14,14 @@
 #include "database/EditOps.h"
 #include "shell/EditingPages.h"
 #include "shell/ListCommands.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
-#include "ui/pages/CPage2.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/qt/ChannelPage.h"
 
 namespace sonvik::testing {
 namespace {
@@ -33,8 +33,8 @@ protected:
         InstallEditingPages();
     }
 
-    CPage2* Page2() const {
-        const auto pages = frame().view()->findChildren<CPage2*>();
+    ChannelPage* Page2() const {
+        const auto pages = frame().view()->findChildren<ChannelPage*>();
         return pages.isEmpty() ? nullptr : pages.front();
     }
 
@@ -62,23 +62,23 @@ protected:
 
 TEST_F(ListCommandsTest, DetailsIsACheckItemKeptInTheSettings) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
-    CPage2* page = Page2();
+    ChannelPage* page = Page2();
     ASSERT_NE(page, nullptr);
     QAction* details = frame().action(cmd::kViewDetails);
     ASSERT_TRUE(details->isCheckable());
     EXPECT_FALSE(details->isChecked());
-    EXPECT_NE(qobject_cast<QListView*>(page->listView(Page2Logic::kChannelList)), nullptr);
+    EXPECT_NE(qobject_cast<QListView*>(page->listView(ChannelPageLogic::kChannelList)), nullptr);
 
     details->trigger();
     EXPECT_TRUE(details->isChecked());
     EXPECT_TRUE(ListCommands::DetailsShown());
-    EXPECT_NE(qobject_cast<QTableView*>(page->listView(Page2Logic::kChannelList)), nullptr);
-    EXPECT_NE(qobject_cast<QTableView*>(page->listView(Page2Logic::kFavoriteList)), nullptr);
+    EXPECT_NE(qobject_cast<QTableView*>(page->listView(ChannelPageLogic::kChannelList)), nullptr);
+    EXPECT_NE(qobject_cast<QTableView*>(page->listView(ChannelPageLogic::kFavoriteList)), nullptr);
 
     details->trigger();
     EXPECT_FALSE(details->isChecked());
     EXPECT_FALSE(ListCommands::DetailsShown());
-    EXPECT_NE(qobject_cast<QListView*>(page->listView(Page2Logic::kFavoriteList)), nullptr);
+    EXPECT_NE(qobject_cast<QListView*>(page->listView(ChannelPageLogic::kFavoriteList)), nullptr);
 }
 
 TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
@@ -126,7 +126,7 @@ TEST_F(ListCommandsTest, FindDuplicatesSaysWhenThereAreNone) {
 TEST_F(ListCommandsTest, TheListsTakeTheRoomOfALargerWindow) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
     frame().view()->sheet()->setCurrentIndex(1);
-    QAbstractItemView* favorites = Page2()->listView(Page2Logic::kFavoriteList);
+    QAbstractItemView* favorites = Page2()->listView(ChannelPageLogic::kFavoriteList);
     frame().InitialUpdate();
     QApplication::processEvents();
     const QSize before = favorites->size();

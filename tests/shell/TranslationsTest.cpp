@@ -13,7 +13,7 @@
 #include "database/ReferenceOrder.h"
 #include "database/Texts.h"
 #include "shell/EditingPages.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellSettings.h"
 #include "shell/Translations.h"
 #include "tests/shell/ShellFixture.h"
