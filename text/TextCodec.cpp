@@ -15,12 +15,6 @@ std::vector<uint8_t> CutToField(const CodePage& codePage, std::vector<uint8_t> t
     return text;
 }
 
-void StoreField(uint8_t* field, size_t fieldLength, const std::vector<uint8_t>& text) {
-    const size_t length = std::min(text.size(), fieldLength);
-    if (length > 0) std::memcpy(field, text.data(), length);
-    std::memset(field + length, 0, fieldLength - length);
-}
-
 bool FieldEquals(const uint8_t* field, size_t fieldLength, const std::vector<uint8_t>& text) {
     const size_t length = FieldTextLength(field, fieldLength);
     return length == text.size() && std::equal(field, field + length, text.begin());

@@ -27,10 +27,6 @@ size_t FieldTextLength(const uint8_t* field, size_t fieldLength);
 // `text` cut to at most `limit` bytes, never inside a double-byte character.
 std::vector<uint8_t> CutToField(const CodePage& codePage, std::vector<uint8_t> text, size_t limit);
 
-// Writes `text` into a fixed-length field: NUL-filled behind a shorter text.
-// REQUIRES: text.size() <= fieldLength.
-void StoreField(uint8_t* field, size_t fieldLength, const std::vector<uint8_t>& text);
-
 // Byte-for-byte comparison of a field's contents with `text`.
 bool FieldEquals(const uint8_t* field, size_t fieldLength, const std::vector<uint8_t>& text);
 

@@ -33,7 +33,7 @@ protected:
         InstallEditingPages();
     }
 
-    ChannelPage* Page2() const {
+    ChannelPage* ChannelPageOfSheet() const {
         const auto pages = frame().view()->findChildren<ChannelPage*>();
         return pages.isEmpty() ? nullptr : pages.front();
     }
@@ -62,7 +62,7 @@ protected:
 
 TEST_F(ListCommandsTest, DetailsIsACheckItemKeptInTheSettings) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
-    ChannelPage* page = Page2();
+    ChannelPage* page = ChannelPageOfSheet();
     ASSERT_NE(page, nullptr);
     QAction* details = frame().action(cmd::kViewDetails);
     ASSERT_TRUE(details->isCheckable());
@@ -109,7 +109,7 @@ TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
     EXPECT_EQ(frame().statusBar()->currentMessage(), "1 duplicate program deleted.");
     ASSERT_EQ(doc().database().programCount, 2);
     EXPECT_EQ(doc().database().programs[1].name[0], 'Z');
-    EXPECT_EQ(Page2()->logic().channelRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(ChannelPageOfSheet()->logic().channelRows, (std::vector<int>{0, 1}));
     EXPECT_EQ(frame().action(cmd::kEditUndo)->text(), "&Undo Delete Duplicates");
     frame().action(cmd::kEditUndo)->trigger();
     EXPECT_EQ(doc().database().programCount, 3);
@@ -126,7 +126,7 @@ TEST_F(ListCommandsTest, FindDuplicatesSaysWhenThereAreNone) {
 TEST_F(ListCommandsTest, TheListsTakeTheRoomOfALargerWindow) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
     frame().view()->sheet()->setCurrentIndex(1);
-    QAbstractItemView* favorites = Page2()->listView(ChannelPageLogic::kFavoriteList);
+    QAbstractItemView* favorites = ChannelPageOfSheet()->listView(ChannelPageLogic::kFavoriteList);
     frame().InitialUpdate();
     QApplication::processEvents();
     const QSize before = favorites->size();

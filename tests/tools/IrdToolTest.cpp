@@ -346,6 +346,8 @@ TEST_F(IrdTool, BadArgumentsExitTwoWithAUsageLine) {
         {{"dump", "--encoding=NO-SUCH-ENCODING", file}, "NO-SUCH-ENCODING"},
         {{"rebuild", file}, "usage: irdtool rebuild"},
         {{"verify", "-x", file}, "unknown option -x"},
+        {{"receive", "--keep-damaged=yes", "--port", "COM1", "out.ird"},
+         "option --keep-damaged takes no value"},
     };
     for (const BadArguments& c : cases) {
         const RunResult run = Run(c.args);

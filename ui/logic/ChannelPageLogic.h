@@ -25,22 +25,22 @@ inline constexpr char kNameExistsMessage[] = QT_TRANSLATE_NOOP("sonvik", "Name e
 class ChannelPageLogic {
 public:
     struct Controls {
-        IComboBox* channelCombo = nullptr;   // 1053: TV list, Radio list
-        IListView* channelList = nullptr;    // 1016
-        IComboBox* favoriteCombo = nullptr;  // 1018
-        IListView* favoriteList = nullptr;   // 1017
-        ILabel* satellite = nullptr;         // 1068
-        IEditField* name = nullptr;          // 1005
-        IComboBox* serviceType = nullptr;    // 1022, shown only
-        ICheckBox* cas = nullptr;            // 1023
-        ICheckBox* lock = nullptr;           // 1024
-        IComboBox* ageLimit = nullptr;       // 1026
-        IEditField* videoPid = nullptr;      // 1028
-        IEditField* pcrPid = nullptr;        // 1029
-        IEditField* teletextPid = nullptr;   // 1030
-        IEditField* audioPid = nullptr;      // 1031
-        IEditField* serviceId = nullptr;     // 1032
-        IEditField* pmtPid = nullptr;        // 1033
+        IComboBox* channelCombo = nullptr;   // TV list, Radio list
+        IListView* channelList = nullptr;
+        IComboBox* favoriteCombo = nullptr;
+        IListView* favoriteList = nullptr;
+        ILabel* satellite = nullptr;
+        IEditField* name = nullptr;
+        IComboBox* serviceType = nullptr;    // shown only
+        ICheckBox* cas = nullptr;
+        ICheckBox* lock = nullptr;
+        IComboBox* ageLimit = nullptr;
+        IEditField* videoPid = nullptr;
+        IEditField* pcrPid = nullptr;
+        IEditField* teletextPid = nullptr;
+        IEditField* audioPid = nullptr;
+        IEditField* serviceId = nullptr;
+        IEditField* pmtPid = nullptr;
     };
 
     // The editable copy of the shown program's fields.

@@ -100,9 +100,6 @@ int SatelliteOfProgram(const ChannelDatabase& db, int program);
 std::vector<uint8_t> EditedName(const TextCodec& codec, const uint8_t* stored, size_t fieldLength,
                                 const std::string& display, size_t limit);
 
-inline std::string Bracketed(const std::string& name) {
-    return "[" + name + "]";
-}
 inline const char* PolarizationShort(uint32_t polarization) {
     return polarization == 0   ? QT_TRANSLATE_NOOP("sonvik", "Ver")
            : polarization == 1 ? QT_TRANSLATE_NOOP("sonvik", "Hor")

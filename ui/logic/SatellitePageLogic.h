@@ -17,17 +17,17 @@ namespace sonvik {
 class SatellitePageLogic {
 public:
     struct Controls {
-        IListView* satelliteList = nullptr;    // 1003, one column "Sat Name"
-        IListView* transponderList = nullptr;  // 1004, "Freq ", "Symbol", "Polar"
-        IEditField* name = nullptr;            // 1005
-        IComboBox* lnbType = nullptr;          // 1007
-        IComboBox* diseqcPort = nullptr;       // 1008
-        ICheckBox* tone22k = nullptr;          // 1009
-        IComboBox* lnbPower = nullptr;         // 1010
-        IEditField* lnbFreqHigh = nullptr;     // 1011
-        IEditField* lnbFreqLow = nullptr;      // 1012
-        ICheckBox* motor = nullptr;            // 1013
-        ICheckBox* selected = nullptr;         // 1014
+        IListView* satelliteList = nullptr;    // one column "Sat Name"
+        IListView* transponderList = nullptr;  // "Freq ", "Symbol", "Polar"
+        IEditField* name = nullptr;
+        IComboBox* lnbType = nullptr;
+        IComboBox* diseqcPort = nullptr;
+        ICheckBox* tone22k = nullptr;
+        IComboBox* lnbPower = nullptr;
+        IEditField* lnbFreqHigh = nullptr;
+        IEditField* lnbFreqLow = nullptr;
+        ICheckBox* motor = nullptr;
+        ICheckBox* selected = nullptr;
     };
 
     // The editable copy of the shown satellite's settings.
