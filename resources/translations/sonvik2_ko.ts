@@ -304,18 +304,6 @@
         <translation>%1(으)로 변환했습니다.</translation>
     </message>
     <message>
-        <source>1 satellite name was</source>
-        <translation>위성 이름 1개를</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>위성 이름 %1개를</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
-    </message>
-    <message>
         <source>No database is loaded: there is nothing to reorder.</source>
         <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
     </message>
@@ -350,6 +338,12 @@
     <message>
         <source>The programs were exported to %1.</source>
         <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>%1(으)로 변환했습니다. 위성 이름 %n개를 %2바이트로 잘랐습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -503,13 +497,11 @@
         <source>The lists could not be printed: the printer did not start.</source>
         <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1쪽을 인쇄했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1쪽을 인쇄했습니다.</translation>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n쪽을 인쇄했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,9 +677,11 @@
         <source>No duplicate programs were found.</source>
         <translation>중복 프로그램을 찾지 못했습니다.</translation>
     </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>중복 프로그램 %n개를 삭제했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1062,6 @@
         <translation>데이터베이스가 %1에 맞지 않습니다:</translation>
     </message>
     <message>
-        <source>%1 of %2 programs placed by the reference list</source>
-        <translation>프로그램 %2개 중 %1개를 기준 목록에 따라 배치했습니다</translation>
-    </message>
-    <message>
         <source>JRxThread Create Fail</source>
         <translation>수신 스레드를 만들지 못했습니다</translation>
     </message>
@@ -1206,10 +1196,6 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1에서 %2 사이의 정수를 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>%1자 이하로 입력하십시오.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -1367,6 +1353,18 @@
         <source>Auto</source>
         <translation>자동</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>프로그램 %n개 중 %1개를 기준 목록에 따라 배치했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>%n자 이하로 입력하십시오.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1482,13 +1480,17 @@
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
-    <message>
-        <source>Set %1: %2 programs</source>
-        <translation>묶음 %1: 프로그램 %2개</translation>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>묶음 %1: 프로그램 %n개</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
-        <translation>중복 프로그램 묶음 %1개. 체크한 프로그램(%2개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</translation>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
