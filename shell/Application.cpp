@@ -8,11 +8,11 @@
 
 #include "database/ByteOrder.h"
 #include "shell/AboutDialog.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Recovery.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
-#include "shell/MainView.h"
 #include "shell/Translations.h"
 #include "shell/WindowState.h"
 
@@ -81,10 +81,15 @@ bool Application::InitInstance(const QStringList& arguments) {
     const bool restored = WindowState::Restore(*frame_);
     frame_->setKeepSize(restored);
     if (!restored) frame_->resize(frame_->view()->FormSize() + QSize(200, 200));
+    // Neither a form in a wide font nor a place on a monitor that is gone
+    // may put the window beyond the screens there are; again once it is
+    // shown, as its frame is known then.
+    WindowState::FitToScreen(*frame_);
     if (!file.isEmpty() && !doc_->OnOpenDocument(file)) return false;
 
     frame_->show();
     frame_->InitialUpdate();
+    WindowState::FitToScreen(*frame_);
     startupDirectory = QDir::currentPath().left(kMaxPath);
     ReadConfigFile();
     recovery_ = std::make_unique<RecoveryKeeper>(*doc_);
