@@ -11,6 +11,7 @@
 #include "shell/Document.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
+#include "shell/OldPlaces.h"
 #include "shell/Recovery.h"
 #include "shell/ShellDialogs.h"
 #include "shell/Translations.h"
@@ -42,9 +43,8 @@ Application::~Application() {
 }
 
 bool Application::InitInstance(const QStringList& arguments) {
-    // The settings key: organisation and application of every QSettings.
-    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsKey));
-    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    SetApplicationNames();
+    MoveFromOldPlaces();
     recentFiles_.Load();
     settings_.Load();
     // Before the first window, so every text is made in the chosen language.

@@ -4,9 +4,11 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
+#include <memory>
 
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
+#include "shell/ShellSettings.h"
 #include "shell/WindowState.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
@@ -62,10 +64,9 @@ TEST_F(WindowStateTest, LaterStartsTakeTheSizePlaceAndBarsTheWindowWasClosedWith
 
 TEST_F(WindowStateTest, UnreadableStoredSizeStartsAsTheFirstTime) {
     {
-        QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
-                      QStringLiteral("Sonvik2"));
-        raw.setValue("Window/Geometry", QByteArray("not a geometry"));
-        raw.setValue("Window/StatusBar", false);
+        std::unique_ptr<QSettings> raw(NewAppSettings());
+        raw->setValue("Window/Geometry", QByteArray("not a geometry"));
+        raw->setValue("Window/StatusBar", false);
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(ClientSize(), FormSize());
