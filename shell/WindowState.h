@@ -2,6 +2,11 @@
 
 // The main window's size and place and which of its bars show, kept under
 // the settings key from one run to the next, beside the recent-file list.
+#include <QList>
+#include <QRect>
+
+class QWidget;
+
 namespace sonvik {
 
 class MainWindow;
@@ -13,6 +18,15 @@ namespace WindowState {
 // usable size was stored: a first start, which keeps the window's own size.
 bool Restore(MainWindow& frame);
 void Store(const MainWindow& frame);
+
+// Where a window whose frame is `frame` goes so that it lies wholly on one
+// screen: the one of `screens` (available areas, the primary first) it
+// overlaps most, else the primary. It shrinks to that screen where larger and
+// moves only as far as it must. No screens: unchanged.
+QRect FitToScreens(const QRect& frame, const QList<QRect>& screens);
+// Fits a top-level window to the screens there are now; a maximised or
+// full-screen one is left to the window manager.
+void FitToScreen(QWidget& window);
 
 }  // namespace WindowState
 }  // namespace sonvik
