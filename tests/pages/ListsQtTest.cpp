@@ -1,12 +1,16 @@
 // The program lists offscreen: several rows dragged in the TV list, the find
-// field, Ctrl+A then "Delete Program", and "Details".
+// field, Ctrl+A then "Delete Program", the popup over a selection, and "Details".
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 #include "tests/pages/PagesQtFixture.h"
@@ -138,6 +142,142 @@ TEST_F(ListsQtTest, DetailsShowTheSameRowsAndSelectionAsATable) {
     channelPage->SetDetails(false);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(SelectedRows(list), std::vector<int>{4});
+}
+
+// The popup acts on what the user sees selected: a right-click (or the
+// context-menu key) inside a selection keeps all of it, a right-click on
+// another row selects that row alone.
+struct PopupCase {
+    const char* name;
+    int list;
+    std::vector<int> selected;  // clicked in this order, all but the first with Ctrl
+    int clicked;                // -1: the context-menu key
+    int command;
+    QStringList tvAfter, favoriteAfter;
+    std::vector<int> selectedAfter;
+};
+
+void PrintTo(const PopupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PopupSelectionTest : public PagesQtTest, public ::testing::WithParamInterface<PopupCase> {};
+
+TEST_P(PopupSelectionTest, ThePopupActsOnTheSelectionItWasOpenedOver) {
+    const PopupCase& c = GetParam();
+    QAbstractItemView* view = channelPage->listView(c.list);
+    for (size_t i = 0; i < c.selected.size(); ++i) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton,
+                          i == 0 ? Qt::KeyboardModifiers{} : Qt::ControlModifier,
+                          RowCenter(view, c.selected[i]));
+    }
+    std::vector<int> selected = c.selected;
+    std::sort(selected.begin(), selected.end());
+    ASSERT_EQ(SelectedRows(view), selected);
+
+    QMenu* menu = channelPage->popMenu();
+    if (c.clicked >= 0) {
+        RightClick(view, c.clicked);
+    } else {
+        view->setFocus();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(view, &key);
+    }
+    ASSERT_TRUE(menu->isVisible());
+    for (QAction* action : menu->actions()) {
+        if (action->property(cmd::kProperty).toInt() == c.command) action->trigger();
+    }
+    menu->hide();
+
+    EXPECT_EQ(Texts(channelPage->listView(ChannelPageLogic::kChannelList)), c.tvAfter);
+    EXPECT_EQ(Texts(channelPage->listView(ChannelPageLogic::kFavoriteList)), c.favoriteAfter);
+    if (!c.selectedAfter.empty()) {
+        EXPECT_EQ(SelectedRows(view), c.selectedAfter);
+    }
+    EXPECT_EQ(doc.history().StepCount(), 1);
+}
+
+const QStringList kAll = {"[A]", "[B]", "[C]", "[D]", "[E]"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PopupSelectionTest,
+    ::testing::Values(PopupCase{"RightClickInsideTvSelectionDeletesAllOfIt",
+                                ChannelPageLogic::kChannelList,
+                                {1, 2, 3},
+                                2,
+                                cmd::kDeleteProgram,
+                                {"[A]", "[E]"},
+                                {"[A]", "[E]"},
+                                {}},
+                      PopupCase{"RightClickOnTheLastRowOfAGappedSelection",
+                                ChannelPageLogic::kChannelList,
+                                {0, 2, 4},
+                                4,
+                                cmd::kDeleteProgram,
+                                {"[B]", "[D]"},
+                                {"[B]", "[D]"},
+                                {}},
+                      PopupCase{"RightClickOutsideTvSelectionTakesThatRowAlone",
+                                ChannelPageLogic::kChannelList,
+                                {1, 2, 3},
+                                4,
+                                cmd::kDeleteProgram,
+                                {"[A]", "[B]", "[C]", "[D]"},
+                                {"[A]", "[B]", "[C]", "[D]"},
+                                {}},
+                      PopupCase{"ContextMenuKeyKeepsTheTvSelection",
+                                ChannelPageLogic::kChannelList,
+                                {1, 2, 3},
+                                -1,
+                                cmd::kDeleteProgram,
+                                {"[A]", "[E]"},
+                                {"[A]", "[E]"},
+                                {}},
+                      PopupCase{"RightClickInsideFavoriteSelectionMovesAllOfIt",
+                                ChannelPageLogic::kFavoriteList,
+                                {2, 3},
+                                3,
+                                cmd::kMoveToTop,
+                                kAll,
+                                {"[C]", "[D]", "[A]", "[B]", "[E]"},
+                                {0, 1}},
+                      PopupCase{"RightClickOutsideFavoriteSelectionMovesThatRowAlone",
+                                ChannelPageLogic::kFavoriteList,
+                                {2, 3},
+                                0,
+                                cmd::kMoveToBottom,
+                                kAll,
+                                {"[B]", "[C]", "[D]", "[E]", "[A]"},
+                                {4}},
+                      PopupCase{"RightClickInsideFavoriteSelectionRemovesAllOfIt",
+                                ChannelPageLogic::kFavoriteList,
+                                {1, 3},
+                                1,
+                                cmd::kDeleteProgram,
+                                kAll,
+                                {"[A]", "[C]", "[E]"},
+                                {}}),
+    [](const ::testing::TestParamInfo<PopupCase>& param) { return std::string(param.param.name); });
+
+// "- >" after a popup was opened over the selection copies all of it.
+TEST_F(ListsQtTest, CopyAfterARightClickInsideTheSelectionCopiesAllOfIt) {
+    auto* favorites = Child<QListView>(*channelPage, "favoriteList");
+    QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 0));
+    QTest::keyClick(favorites, Qt::Key_A, Qt::ControlModifier);
+    ASSERT_TRUE(channelPage->RunCommand(cmd::kDeleteProgram));
+    ASSERT_EQ(Rows(favorites), 0);
+
+    auto* channels = Child<QListView>(*channelPage, "channelList");
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
+    QTest::mouseClick(channels->viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      RowCenter(channels, 3));
+    RightClick(channels, 2);
+    channelPage->popMenu()->hide();
+    EXPECT_EQ(SelectedRows(channels), (std::vector<int>{1, 2, 3}));
+    // The "Info." group follows the row the popup was opened over.
+    EXPECT_EQ(Child<QLineEdit>(*channelPage, "nameEdit")->text(), "C");
+    QTest::mouseClick(Child<QPushButton>(*channelPage, "copyButton"), Qt::LeftButton);
+    EXPECT_EQ(Texts(favorites), (QStringList{"[B]", "[C]", "[D]"}));
 }
 
 // Column widths are measured on the UTF-8 cells: they must add up as the
