@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window's size and place and which of its bars show, kept under
-// the settings key from one run to the next, beside the recent-file list.
+// The main window's size and place, which of its bars show and how its pages
+// divide their room, kept under the settings key from one run to the next,
+// beside the recent-file list.
 namespace sonvik {
 
 class MainWindow;
@@ -13,6 +14,12 @@ namespace WindowState {
 // usable size was stored: a first start, which keeps the window's own size.
 bool Restore(MainWindow& frame);
 void Store(const MainWindow& frame);
+
+// The TV/Radio list's part of the width the "Group/Channel" page's two lists
+// divide (0.5 when nothing is stored): every new page takes it, the user's
+// last move of the split sets it, and it is stored with the window.
+double ListsShare();
+void SetListsShare(double share);
 
 }  // namespace WindowState
 }  // namespace sonvik

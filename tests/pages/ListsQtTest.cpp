@@ -5,12 +5,16 @@
 #include <algorithm>
 
 #include <QCursor>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSplitter>
 #include <QTableView>
 
 #include "tests/pages/PagesQtFixture.h"
@@ -278,6 +282,55 @@ TEST_F(ListsQtTest, CopyAfterARightClickInsideTheSelectionCopiesAllOfIt) {
     EXPECT_EQ(Child<QLineEdit>(*channelPage, "nameEdit")->text(), "C");
     QTest::mouseClick(Child<QPushButton>(*channelPage, "copyButton"), Qt::LeftButton);
     EXPECT_EQ(Texts(favorites), (QStringList{"[B]", "[C]", "[D]"}));
+}
+
+// The two lists divide the page's width equally at any width until the user
+// moves the split; then they keep the proportion chosen.
+TEST_F(ListsQtTest, TheTwoListsShareThePageWidth) {
+    auto* tv = Child<QGroupBox>(*channelPage, "channelGroup");
+    auto* favorites = Child<QGroupBox>(*channelPage, "favoriteGroup");
+    auto* splitter = Child<QSplitter>(*channelPage, "listsSplitter");
+    auto resize = [&](QWidget& page, int width) {
+        page.resize(width, 560);
+        QTest::qWait(0);
+        page.layout()->activate();
+    };
+    auto share = [&](const QWidget* left, const QWidget* right) {
+        return static_cast<double>(left->width()) / (left->width() + right->width());
+    };
+    // Too narrow for halves: the favourite group's buttons keep their room.
+    resize(*channelPage, 640);
+    EXPECT_EQ(favorites->width(), favorites->minimumSizeHint().width());
+    EXPECT_GT(tv->width(), 0);
+    for (int width : {1000, 1600}) {
+        resize(*channelPage, width);
+        EXPECT_NEAR(tv->width(), favorites->width(), 1) << width;
+    }
+    EXPECT_EQ(channelPage->ListsShare(), 0.5);
+    const int lists = tv->width() + favorites->width();
+
+    QSignalSpy moved(channelPage.get(), &ChannelPage::listsShareMoved);
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(300, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(300, 0));
+    EXPECT_GE(moved.count(), 1);
+    const double chosen = channelPage->ListsShare();
+    EXPECT_NEAR(chosen, share(tv, favorites), 0.002);
+    EXPECT_NEAR(chosen, (lists / 2 - 300.0) / lists, 0.002);
+    resize(*channelPage, 900);
+    EXPECT_NEAR(share(tv, favorites), chosen, 0.005);
+
+    // Another page given the share shows it at its own width.
+    ChannelPage other(doc, services);
+    other.SetListsShare(chosen);
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    resize(other, 1200);
+    EXPECT_NEAR(
+        share(Child<QGroupBox>(other, "channelGroup"), Child<QGroupBox>(other, "favoriteGroup")),
+        chosen, 0.005);
 }
 
 // Column widths are measured on the UTF-8 cells: they must add up as the
