@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QCursor>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -331,6 +332,42 @@ TEST_F(ListsQtTest, TheTwoListsShareThePageWidth) {
     EXPECT_NEAR(
         share(Child<QGroupBox>(other, "channelGroup"), Child<QGroupBox>(other, "favoriteGroup")),
         chosen, 0.005);
+}
+
+// What assistive technology finds in a view: the name of each item, every
+// one with its place on the screen.
+QStringList AccessibleItems(QAbstractItemView* view) {
+    QStringList names;
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; iface != nullptr && i < iface->childCount(); ++i) {
+        QAccessibleInterface* item = iface->child(i);
+        if (item->role() != QAccessible::ListItem && item->role() != QAccessible::Cell) continue;
+        EXPECT_FALSE(item->rect().isEmpty())
+            << i << " " << item->text(QAccessible::Name).toStdString();
+        names << item->text(QAccessible::Name);
+    }
+    return names;
+}
+
+// A row of the list is one item to a screen reader; "Details" shows its cells.
+TEST_F(ListsQtTest, AListRowIsOneAccessibleItem) {
+    auto* list = Child<QListView>(*channelPage, "channelList");
+    auto* table = Child<QTableView>(*channelPage, "channelTable");
+    EXPECT_EQ(AccessibleItems(list), Texts(list));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCenter(list, 3));
+
+    channelPage->SetDetails(true);
+    EXPECT_EQ(AccessibleItems(table).size(), Rows(table) * ChannelPageLogic::kColumnCount);
+    EXPECT_EQ(SelectedRows(table), (std::vector<int>{1, 3}));
+    // Whole rows selected, as a click on a row selects them.
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(3, QModelIndex()));
+    EXPECT_EQ(table->horizontalHeader()->logicalIndex(0), ChannelPageLogic::kColumnNumber);
+
+    channelPage->SetDetails(false);
+    EXPECT_EQ(AccessibleItems(list), Texts(list));
+    EXPECT_EQ(SelectedRows(list), (std::vector<int>{1, 3}));
+    EXPECT_EQ(list->currentIndex().row(), 3);
 }
 
 // Column widths are measured on the UTF-8 cells: they must add up as the
