@@ -150,6 +150,20 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
+// The satellite page's lists hold one selected row: a right-click on another
+// row moves it there, and the popup acts on that row.
+TEST_F(PagesQtTest, RightClickOnAnotherTransponderActsOnIt) {
+    auto* tps = Child<QTreeWidget>(*satellitePage, "transponderList");
+    QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 0));
+    RightClick(tps, 1);
+    ASSERT_TRUE(satellitePage->tpMenu()->isVisible());
+    EXPECT_EQ(tps->selectedItems(), QList<QTreeWidgetItem*>{tps->topLevelItem(1)});
+    satellitePage->tpMenu()->actions()[1]->trigger();  // "Delete Transponder"
+    satellitePage->tpMenu()->hide();
+    ASSERT_EQ(tps->topLevelItemCount(), 1);
+    EXPECT_EQ(tps->topLevelItem(0)->text(0), "11000");
+}
+
 // Qt reports no selection change for a right-click on a row that was already
 // selected, yet the popup must act on that list.
 TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
