@@ -20,6 +20,10 @@ const QString kGroup = QStringLiteral("Window");
 const QString kGeometry = QStringLiteral("Geometry");
 const QString kToolBar = QStringLiteral("ToolBar");
 const QString kStatusBar = QStringLiteral("StatusBar");
+const QString kListsShare = QStringLiteral("ListsShare");
+
+// The pages are made again for every file opened, so the share outlives them.
+double listsShare = 0.5;
 
 void ShowBar(MainWindow& frame, int commandId, QWidget* bar, bool visible) {
     bar->setVisible(visible);
@@ -35,6 +39,9 @@ bool Restore(MainWindow& frame) {
     ShowBar(frame, cmd::kViewToolbar, frame.toolBar(), settings->value(kToolBar, true).toBool());
     ShowBar(frame, cmd::kViewStatusBar, frame.statusBar(),
             settings->value(kStatusBar, true).toBool());
+    bool read = false;
+    const double share = settings->value(kListsShare).toDouble(&read);
+    listsShare = read && share >= 0.0 && share <= 1.0 ? share : 0.5;
     const QByteArray geometry = settings->value(kGeometry).toByteArray();
     return !geometry.isEmpty() && frame.restoreGeometry(geometry);
 }
@@ -45,6 +52,15 @@ void Store(const MainWindow& frame) {
     settings->setValue(kGeometry, frame.saveGeometry());
     settings->setValue(kToolBar, !frame.toolBar()->isHidden());
     settings->setValue(kStatusBar, !frame.statusBar()->isHidden());
+    settings->setValue(kListsShare, listsShare);
+}
+
+double ListsShare() {
+    return listsShare;
+}
+
+void SetListsShare(double share) {
+    listsShare = share;
 }
 
 QRect FitToScreens(const QRect& frame, const QList<QRect>& screens) {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The main window's size and place and which of its bars show, kept under
-// the settings key from one run to the next, beside the recent-file list.
+// The main window's size and place, which of its bars show and how its pages
+// divide their room, kept under the settings key from one run to the next,
+// beside the recent-file list.
 #include <QList>
 #include <QRect>
 
@@ -27,6 +28,12 @@ QRect FitToScreens(const QRect& frame, const QList<QRect>& screens);
 // Fits a top-level window to the screens there are now; a maximised or
 // full-screen one is left to the window manager.
 void FitToScreen(QWidget& window);
+
+// The TV/Radio list's part of the width the "Group/Channel" page's two lists
+// divide (0.5 when nothing is stored): every new page takes it, the user's
+// last move of the split sets it, and it is stored with the window.
+double ListsShare();
+void SetListsShare(double share);
 
 }  // namespace WindowState
 }  // namespace sonvik

@@ -1599,6 +1599,13 @@
     </message>
 </context>
 <context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+</context>
+<context>
     <name>sonvik::TransferCommands</name>
     <message>
         <source>

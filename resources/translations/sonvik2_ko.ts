@@ -1592,6 +1592,13 @@
     </message>
 </context>
 <context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+</context>
+<context>
     <name>sonvik::TransferCommands</name>
     <message>
         <source>

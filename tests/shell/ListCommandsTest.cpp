@@ -126,14 +126,17 @@ TEST_F(ListCommandsTest, FindDuplicatesSaysWhenThereAreNone) {
 TEST_F(ListCommandsTest, TheListsTakeTheRoomOfALargerWindow) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
     frame().view()->sheet()->setCurrentIndex(1);
+    QAbstractItemView* tv = ChannelPageOfSheet()->listView(ChannelPageLogic::kChannelList);
     QAbstractItemView* favorites = ChannelPageOfSheet()->listView(ChannelPageLogic::kFavoriteList);
     frame().InitialUpdate();
     QApplication::processEvents();
-    const QSize before = favorites->size();
+    const int widthBefore = tv->width() + favorites->width();
+    const int heightBefore = favorites->height();
     frame().resize(frame().size() + QSize(300, 200));
     QApplication::processEvents();
-    EXPECT_GT(favorites->width(), before.width() + 100);
-    EXPECT_GT(favorites->height(), before.height() + 100);
+    // The two lists share the added width between them.
+    EXPECT_GT(tv->width() + favorites->width(), widthBefore + 250);
+    EXPECT_GT(favorites->height(), heightBefore + 100);
 }
 
 }  // namespace
