@@ -312,6 +312,28 @@ INSTANTIATE_TEST_SUITE_P(
                           }}),
     [](const auto& row) { return row.param.name; });
 
+// Names mean what the code page reads in them, whatever --encoding says
+// about the arguments: CP949 sorts 가나 (B0 A1 ...) before 똠방송 (8C 63 ...)
+// and 뷁 (94 EE), which come first as bytes or as Latin-1 text.
+TEST_F(IrdtoolEditTest, SortsNamesAsTheCodePageReadsThem) {
+    auto db = EmptyDatabase(kModel5);
+    db->transponders[0].setSatelliteIndex(0);
+    const std::string names[] = {"\x8C\x63\xB9\xE6\xBC\xDB", "\x94\xEE", "\xB0\xA1\xB3\xAA"};
+    for (size_t i = 0; i < 3; ++i) SetName(db->programs[i].name, kProgramNameLength, names[i]);
+    SetCounts(*db, 1, 1, 3, 3);
+    SetGroup(*db, 0, {0, 1, 2});
+    WriteDatabase(*db, in_);
+
+    for (const char* encoding : {"", " --encoding latin1", " --encoding CP949 --codepage CP949"}) {
+        SCOPED_TRACE(encoding);
+        const RunResult run = Run(Files() + encoding + " --sort-group 0 name");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        DocumentCore document;
+        Load(out_, document);
+        EXPECT_THAT(GroupEntries(document.database(), 0), ElementsAre(2, 0, 1));
+    }
+}
+
 // 부 begins with the byte 0xBA, which these models read as their degree sign.
 TEST_F(IrdtoolEditTest, RefusesASatelliteNameTheModelWouldReadAsADegreeSign) {
     for (ModelCode model : {kModel300005, kModel209, kModel8209}) {

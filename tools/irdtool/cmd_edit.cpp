@@ -163,8 +163,9 @@ std::string OperationsHelp() {
            "  --move-entries-by SLOT ROWS DELTA\n"
            "                             any list: each entry at ROWS one place up (DELTA -1)\n"
            "                             or down (1), as Move Up and Move Down do\n"
-           "  --sort-group SLOT KEY      any list, stable; KEY name (case-folded text),\n"
-           "                             frequency (satellite, frequency, polarization) or\n"
+           "  --sort-group SLOT KEY      any list, stable; KEY name (case-folded text, as\n"
+           "                             --codepage reads it), frequency (satellite,\n"
+           "                             frequency, polarization) or\n"
            "                             serviceId; entries without a program or transponder\n"
            "                             in use go last\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
@@ -447,8 +448,10 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
         case Op::kSortGroup: {
             const sonvik::SortBy by = FindSortKey(edit.texts[0])->by;
             std::vector<std::u32string> names;
+            // What a name means is the code page's reading of it, as in the
+            // editor; --encoding only says how arguments map to bytes.
             if (by == sonvik::SortBy::kName) {
-                if (Status status = sonvik::text::ProgramNameKeys(db, text.encoding, names);
+                if (Status status = sonvik::text::ProgramNameKeys(db, text.codePage.name(), names);
                     !status.ok()) {
                     return status;
                 }
