@@ -2,6 +2,9 @@
 #include <QLineEdit>
 #include <QSettings>
 
+#include <cstdint>
+#include <vector>
+
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 
@@ -14,6 +17,9 @@ namespace {
 
 using SettingsTest = ShellTest;
 
+// 부 in CP949: the code page quotes it as text in a message (a refused name).
+const std::vector<uint8_t> kBu = {0xBA, 0xCE};
+
 TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     ShellSettings defaults;
     defaults.Load();
@@ -21,6 +27,7 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
         EXPECT_EQ(defaults.portDevice(i), QStringLiteral("/dev/ttyS%1").arg(i));
     }
     EXPECT_EQ(defaults.codePageName(), "CP949");
+    EXPECT_EQ(defaults.codePage().Read(kBu), "부");
 
     ShellSettings chosen;
     chosen.setPortDevice(1, " /dev/ttyUSB0 ");
@@ -52,6 +59,7 @@ TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(app_->settings().codePageName(), "CP949");
     EXPECT_EQ(doc().core().codePage().name(), "CP949");
+    EXPECT_EQ(doc().core().codePage().Read(kBu), "부");
 }
 
 TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {
