@@ -6,7 +6,6 @@
 
 #include "database/EditOps.h"
 #include "database/EditSupport.h"
-#include "database/ModelImage.h"
 
 namespace sonvik {
 
@@ -34,13 +33,7 @@ bool Lists(const FavoriteGroup& group, int program) {
 Status AddGroup(ChannelDatabase& db, std::span<const uint8_t> name) {
     const int k = db.settings.groupCount;
     if (k >= GroupLimit(db)) {
-        return Status::Error(
-            StatusCode::kOverCapacity,
-            TranslateFormat(
-                QT_TRANSLATE_NOOP("sonvik",
-                                  "the database already holds %1 %2; %3 holds at most %4"),
-                {std::to_string(k), Translate(QT_TRANSLATE_NOOP("sonvik", "groups")),
-                 Translate(ModelName(db.activeModel)), std::to_string(GroupLimit(db))}));
+        return edit::TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "groups"), GroupLimit(db));
     }
     FavoriteGroup& group = db.groups[static_cast<size_t>(k)];
     std::memset(&group, 0, sizeof group);

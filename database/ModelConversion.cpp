@@ -70,13 +70,13 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
     }
     // Each name as the target will store it, after the cut below.
     const size_t length = target.satelliteNameLength();
-    for (int i = 0; i < edit::Satellites(db); ++i) {
+    for (int i = 0; target.satellite.degreeSignRule && i < edit::Satellites(db); ++i) {
         const uint8_t* name = db.satellites[static_cast<size_t>(i)].name;
         const size_t kept = codePage.WholeCharacterPrefix(
             name, NameLength(db.satellites[static_cast<size_t>(i)]), length);
-        if (std::string misfit = SatelliteNameMisfit(target.code, i, {name, kept}, codePage);
-            !misfit.empty()) {
-            misfits.push_back(std::move(misfit));
+        const std::span<const uint8_t> stored(name, kept);
+        if (DegreeByteCharacter(stored, codePage) != std::string::npos) {
+            misfits.push_back(SatelliteNameMisfit(target.code, i, stored, codePage));
         }
     }
     return misfits;

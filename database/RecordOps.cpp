@@ -27,8 +27,9 @@ void Append(FavoriteGroup& group, int program) {
     ++group.count;
 }
 
-// "the database already holds 400 satellites; model 0x300005 holds at most 400"
-Status TableFull(const ChannelDatabase& db, int count, const char* what, int limit) {
+}  // namespace
+
+Status edit::TableFull(const ChannelDatabase& db, int count, const char* what, int limit) {
     return Status::Error(
         StatusCode::kOverCapacity,
         TranslateFormat(
@@ -36,8 +37,6 @@ Status TableFull(const ChannelDatabase& db, int count, const char* what, int lim
             {std::to_string(count), Translate(what), Translate(ModelName(db.activeModel)),
              std::to_string(limit)}));
 }
-
-}  // namespace
 
 Status CheckInUse(const ChannelDatabase& db, Table table, int index) {
     struct Names {
@@ -96,7 +95,8 @@ Status AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name, const Co
     ReceiverSettings& s = db.settings;
     const int k = s.satelliteCount;
     if (k >= SatelliteLimit(db)) {
-        return TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "satellites"), SatelliteLimit(db));
+        return edit::TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "satellites"),
+                               SatelliteLimit(db));
     }
     if (Status status = CheckSatelliteName(db.activeModel, name, codePage); !status.ok()) {
         return status;
