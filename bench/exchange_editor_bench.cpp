@@ -23,11 +23,11 @@
 #include "database/Document.h"
 #include "shell/DocumentFiles.h"
 #include "shell/EditingPages.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
-#include "ui/CommandIds.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
+#include "ui/logic/CommandIds.h"
 
 namespace {
 
@@ -97,10 +97,10 @@ int main(int argc, char** argv) {
     }
     sonvik::ShellMessageBox::setTestingMode(true);
     sonvik::InstallEditingPages();
-    sonvik::CSonvik2App app;
+    sonvik::Application app;
     if (!app.InitInstance({QStringLiteral("sonvik2"), full})) return 1;
     QApplication::processEvents();
-    sonvik::CMainFrame& frame = *app.mainFrame();
+    sonvik::MainWindow& frame = *app.mainFrame();
     auto command = [&frame](int id) { return [&frame, id] { frame.OnCommand(id); }; };
     auto nothing = [] {};
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "database/Document.h"
-#include "ui/dialogs/CDuplicatesDlg.h"
-#include "ui/pages/CPage1.h"
-#include "ui/pages/CPage2.h"
-#include "ui/pages/QtPageServices.h"
+#include "ui/qt/DuplicatesDialog.h"
+#include "ui/qt/SatellitePage.h"
+#include "ui/qt/ChannelPage.h"
+#include "ui/qt/QtPageServices.h"
 
 namespace sonvik {
 namespace {
@@ -101,23 +101,23 @@ int main(int argc, char** argv) {
     CallbackPageHost host(nullptr);
     QWidget window;
     QtPageServices services(&window, host, document.codePage());
-    CPage1 page1(document, services.services());
-    CPage2 page2(document, services.services());
-    page1.SetGroupPage(&page2);
-    for (QWidget* page : {static_cast<QWidget*>(&page1), static_cast<QWidget*>(&page2)}) {
+    SatellitePage satellitePage(document, services.services());
+    ChannelPage channelPage(document, services.services());
+    satellitePage.SetGroupPage(&channelPage);
+    for (QWidget* page : {static_cast<QWidget*>(&satellitePage), static_cast<QWidget*>(&channelPage)}) {
         page->resize(640, 560);
         page->show();
     }
     QCoreApplication::processEvents();
 
-    auto* channelCombo = page2.findChild<QComboBox*>("channelCombo");
-    auto* favoriteCombo = page2.findChild<QComboBox*>("favoriteCombo");
+    auto* channelCombo = channelPage.findChild<QComboBox*>("channelCombo");
+    auto* favoriteCombo = channelPage.findChild<QComboBox*>("favoriteCombo");
     for (bool details : {false, true}) {
-        page2.SetDetails(details);
+        channelPage.SetDetails(details);
         std::printf("-- Details %s\n", details ? "on" : "off");
         Report("Refresh, both pages filled", 20, [&](int) {
-            page1.Refresh();
-            page2.Refresh();
+            satellitePage.Refresh();
+            channelPage.Refresh();
         });
         Report("TV/Radio combo switched (2600 / 1300 rows)", 20,
                [&](int i) { channelCombo->setCurrentIndex(i % 2 == 0 ? 1 : 0); });
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
 
         // Typing "Program 12" into the find field of a 3900-entry group, one
         // keystroke a step, then deleting it again.
-        auto* filter = page2.findChild<QLineEdit*>("favoriteFilter");
+        auto* filter = channelPage.findChild<QLineEdit*>("favoriteFilter");
         const QString typed = QStringLiteral("program 12");
         Report("Find field keystroke over 3900 rows", static_cast<int>(typed.size()) * 2,
                [&](int i) {
@@ -135,38 +135,38 @@ int main(int argc, char** argv) {
                });
         filter->clear();
 
-        Page2Logic& logic = page2.logic();
-        QAbstractItemView* favorites = page2.listView(Page2Logic::kFavoriteList);
+        ChannelPageLogic& logic = channelPage.logic();
+        QAbstractItemView* favorites = channelPage.listView(ChannelPageLogic::kFavoriteList);
         auto selectRow = [&](int row) {
             favorites->selectionModel()->setCurrentIndex(
                 favorites->model()->index(row, 0),
                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         };
         Report("Sort of a 3900-entry group with the refill", 10, [&](int i) {
-            logic.SortList(Page2Logic::kFavoriteList,
+            logic.SortList(ChannelPageLogic::kFavoriteList,
                            i % 2 == 0 ? SortBy::kName : SortBy::kSatelliteAndFrequency);
         });
         Report("Move of one row in a 3900-entry group", 20, [&](int i) {
             selectRow(i % 2 == 0 ? kMaxPrograms - 1 : 0);
-            logic.MoveSelected(Page2Logic::kFavoriteList,
-                               i % 2 == 0 ? Page2Logic::Move::kTop : Page2Logic::Move::kBottom);
+            logic.MoveSelected(ChannelPageLogic::kFavoriteList,
+                               i % 2 == 0 ? ChannelPageLogic::Move::kTop : ChannelPageLogic::Move::kBottom);
         });
     }
 
     const TextCodec& codec = *services.services().codec;
     Report("Duplicate scan (3900 programs)", 20, [&](int) {
-        const CDuplicatesDlgLogic scan(document.database(), codec);
+        const DuplicatesDialogLogic scan(document.database(), codec);
         if (scan.rows.size() > static_cast<size_t>(kMaxPrograms)) std::abort();
     });
     Report("Find Duplicates dialog filled", 5, [&](int) {
-        CDuplicatesDlgLogic scan(document.database(), codec);
-        const CDuplicatesDlg dialog(scan, &window);
+        DuplicatesDialogLogic scan(document.database(), codec);
+        const DuplicatesDialog dialog(scan, &window);
     });
 
     channelCombo->setCurrentIndex(0);
     for (bool details : {false, true}) {
-        page2.SetDetails(details);
-        QAbstractItemView* channels = page2.listView(Page2Logic::kChannelList);
+        channelPage.SetDetails(details);
+        QAbstractItemView* channels = channelPage.listView(ChannelPageLogic::kChannelList);
         Report(details ? "Program deleted with cascade and refill, Details on"
                        : "Program deleted with cascade and refill, Details off",
                20, [&](int) {
@@ -174,7 +174,7 @@ int main(int argc, char** argv) {
                    channels->selectionModel()->setCurrentIndex(
                        channels->model()->index(0, 0),
                        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                   page2.DeleteSelectedProgram();
+                   channelPage.DeleteSelectedProgram();
                });
     }
     std::printf("programs left: %d\n", document.database().programCount);

@@ -15,10 +15,10 @@
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
 #include "shell/EditingPages.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     constexpr int kRuns = 10;
     for (int run = 0; run <= kRuns; ++run) {
         const Clock::time_point start = run == 0 ? coldStart : Clock::now();
-        sonvik::CSonvik2App app;
+        sonvik::Application app;
         if (!app.InitInstance({QStringLiteral("sonvik2"), path})) return 1;
         QApplication::processEvents();
         const Clock::time_point shown = Clock::now();

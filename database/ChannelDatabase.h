@@ -232,7 +232,7 @@ inline std::span<const uint8_t> RecordBytes(const DatabaseRecords& records) {
     return {reinterpret_cast<const uint8_t*>(&records), sizeof(DatabaseRecords)};
 }
 
-// Allocates a zeroed database on the heap (it is about 2 MB).
+// Allocates a zeroed database on the heap (it is about 1 MB).
 std::unique_ptr<ChannelDatabase> MakeChannelDatabase();
 
 }  // namespace sonvik

@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "shell/ListCommands.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
-#include "ui/CommandIds.h"
-#include "ui/pages/CPage1.h"
-#include "ui/pages/CPage2.h"
-#include "ui/pages/QtPageServices.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/qt/SatellitePage.h"
+#include "ui/qt/ChannelPage.h"
+#include "ui/qt/QtPageServices.h"
 
 namespace sonvik {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 // dialogs and the code page of names.
 class EditingSheetPage : public SheetPage {
 public:
-    EditingSheetPage(int index, CSonvik2Doc& doc, QWidget* parent)
+    EditingSheetPage(int index, Document& doc, QWidget* parent)
         : SheetPage(parent),
           host_([this](const std::string& text) {
               if (auto* frame = qobject_cast<QMainWindow*>(window())) {
@@ -38,12 +38,12 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         if (index == 0) {
-            page1_ = new CPage1(doc.core(), services_.services(), this);
-            layout->addWidget(page1_);
+            satellitePage_ = new SatellitePage(doc.core(), services_.services(), this);
+            layout->addWidget(satellitePage_);
         } else {
-            page2_ = new CPage2(doc.core(), services_.services(), this);
-            page2_->SetDetails(ListCommands::DetailsShown());
-            layout->addWidget(page2_);
+            channelPage_ = new ChannelPage(doc.core(), services_.services(), this);
+            channelPage_->SetDetails(ListCommands::DetailsShown());
+            layout->addWidget(channelPage_);
         }
         // The pages' popup items prompt in the status bar as the main
         // window's own items do. A popup is a window of its own, so its
@@ -51,7 +51,7 @@ public:
         for (QMenu* menu : findChildren<QMenu*>()) {
             for (QAction* item : menu->actions()) {
                 item->setStatusTip(
-                    CMainFrame::CommandPrompt(item->property(cmd::kProperty).toInt()));
+                    MainWindow::CommandPrompt(item->property(cmd::kProperty).toInt()));
             }
             connect(menu, &QMenu::hovered, this,
                     [this](QAction* item) { item->showStatusText(this); });
@@ -63,38 +63,38 @@ public:
     }
 
     void Refresh() override {
-        if (page1_) page1_->Refresh();
-        if (page2_) page2_->Refresh();
+        if (satellitePage_) satellitePage_->Refresh();
+        if (channelPage_) channelPage_->Refresh();
     }
     void Reload() override {
-        if (page1_) page1_->logic().Reload();
-        if (page2_) page2_->logic().Reload();
+        if (satellitePage_) satellitePage_->logic().Reload();
+        if (channelPage_) channelPage_->logic().Reload();
     }
     void OnPageCommand(int commandId) override {
-        if (page1_) page1_->RunCommand(commandId);
-        if (page2_) page2_->RunCommand(commandId);
+        if (satellitePage_) satellitePage_->RunCommand(commandId);
+        if (channelPage_) channelPage_->RunCommand(commandId);
     }
 
-    CPage1* page1() const { return page1_; }
-    CPage2* page2() const { return page2_; }
+    SatellitePage* satellitePage() const { return satellitePage_; }
+    ChannelPage* channelPage() const { return channelPage_; }
 
 private:
     CallbackPageHost host_;
     QtPageServices services_;
-    CPage1* page1_ = nullptr;
-    CPage2* page2_ = nullptr;
+    SatellitePage* satellitePage_ = nullptr;
+    ChannelPage* channelPage_ = nullptr;
 };
 
 }  // namespace
 
 void InstallEditingPages() {
-    CSheet::setPageFactory([](int index, CSonvik2Doc& doc, QWidget* parent) -> SheetPage* {
+    Sheet::setPageFactory([](int index, Document& doc, QWidget* parent) -> SheetPage* {
         auto* page = new EditingSheetPage(index, doc, parent);
         // Deleting a satellite on the first page refreshes the second.
         if (index == 1) {
-            if (auto* sheet = qobject_cast<CSheet*>(parent)) {
+            if (auto* sheet = qobject_cast<Sheet*>(parent)) {
                 if (auto* first = dynamic_cast<EditingSheetPage*>(sheet->page(0))) {
-                    if (first->page1()) first->page1()->SetGroupPage(page->page2());
+                    if (first->satellitePage()) first->satellitePage()->SetGroupPage(page->channelPage());
                 }
             }
         }

@@ -13,10 +13,10 @@
 #include "database/ReferenceOrder.h"
 #include "database/Texts.h"
 #include "export/Csv.h"
-#include "shell/ConvertModelDlg.h"
+#include "shell/ConvertModelDialog.h"
 #include "shell/DocumentFiles.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 
 namespace sonvik {
 namespace {
@@ -35,7 +35,7 @@ Hooks& hooks() {
 }
 
 // Nothing loaded: says so, as Save does, and the command ends.
-bool Loaded(CSonvik2Doc& doc, QMainWindow* frame, const QString& refusal) {
+bool Loaded(Document& doc, QMainWindow* frame, const QString& refusal) {
     if (doc.core().database().databaseLoaded) return true;
     ShellMessageBox::Information(frame, refusal);
     return false;
@@ -47,7 +47,7 @@ void ShowStatus(QMainWindow* frame, const QString& text) {
 
 // Where a file made from the document goes by default: beside its file, or
 // in the current folder, under its title with `suffix`.
-QString Suggested(const CSonvik2Doc& doc, const QString& suffix) {
+QString Suggested(const Document& doc, const QString& suffix) {
     const QString path =
         doc.pathName().isEmpty() ? QDir::current().filePath(doc.title()) : doc.pathName();
     const QFileInfo info(path);
@@ -67,12 +67,12 @@ std::optional<ModelCode> ExchangeCommands::ChooseModel(ModelCode current, QMainW
         return next;
     }
     if (ShellMessageBox::testingMode()) return std::nullopt;
-    CConvertModelDlg dialog(current, frame);
+    ConvertModelDialog dialog(current, frame);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.chosenModel();
 }
 
-void ExchangeCommands::ConvertToModel(CSonvik2Doc& doc, QMainWindow* frame) {
+void ExchangeCommands::ConvertToModel(Document& doc, QMainWindow* frame) {
     if (!Loaded(doc, frame, tr("No database is loaded: there is nothing to convert."))) return;
     DocumentCore& core = doc.core();
     const ModelCode current = core.database().activeModel;
@@ -103,7 +103,7 @@ void ExchangeCommands::ConvertToModel(CSonvik2Doc& doc, QMainWindow* frame) {
                           .arg(core.database().capacity.satelliteNameLength));
 }
 
-void ExchangeCommands::ApplyOrderFrom(CSonvik2Doc& doc, QMainWindow* frame) {
+void ExchangeCommands::ApplyOrderFrom(Document& doc, QMainWindow* frame) {
     if (!Loaded(doc, frame, tr("No database is loaded: there is nothing to reorder."))) return;
     const QString dir =
         doc.pathName().isEmpty() ? QDir::currentPath() : QFileInfo(doc.pathName()).absolutePath();
@@ -126,7 +126,7 @@ void ExchangeCommands::ApplyOrderFrom(CSonvik2Doc& doc, QMainWindow* frame) {
     ShowStatus(frame, QString::fromStdString(OrderResultText(result)));
 }
 
-void ExchangeCommands::Export(CSonvik2Doc& doc, QMainWindow* frame) {
+void ExchangeCommands::Export(Document& doc, QMainWindow* frame) {
     if (!Loaded(doc, frame, tr("No database is loaded: there is nothing to export."))) return;
     const QString csvFilters =
         tr("CSV Files (*.csv)") + QStringLiteral(";;") + tr("All Files (*.*)");

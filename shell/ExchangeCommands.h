@@ -11,7 +11,7 @@ class QMainWindow;
 
 namespace sonvik {
 
-class CSonvik2Doc;
+class Document;
 
 class ExchangeCommands {
     Q_DECLARE_TR_FUNCTIONS(ExchangeCommands)
@@ -21,13 +21,13 @@ public:
     // asks for a name and never writes another model over the file opened.
     // A database the model cannot hold is refused with every misfit named,
     // and nothing changes.
-    static void ConvertToModel(CSonvik2Doc& doc, QMainWindow* frame);
+    static void ConvertToModel(Document& doc, QMainWindow* frame);
     // Orders the program lists after those of a file chosen in a dialog, as
     // one undo step, and says in the status bar how many entries it placed.
     // A file that cannot be read or is refused changes nothing.
-    static void ApplyOrderFrom(CSonvik2Doc& doc, QMainWindow* frame);
+    static void ApplyOrderFrom(Document& doc, QMainWindow* frame);
     // Writes the programs as CSV to a file chosen in a dialog.
-    static void Export(CSonvik2Doc& doc, QMainWindow* frame);
+    static void Export(Document& doc, QMainWindow* frame);
 
     // Test hook: the next "Convert To Model..." takes this model instead of
     // showing its dialog (nullopt: cancelled). In testing mode without one

@@ -5,15 +5,15 @@
 #include <QStatusBar>
 #include <memory>
 
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
 #include "shell/ShellSettings.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
-#include "ui/CommandIds.h"
-#include "ui/dialogs/CDuplicatesDlg.h"
-#include "ui/pages/CPage2.h"
-#include "ui/widgets/CodePageTextCodec.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/qt/DuplicatesDialog.h"
+#include "ui/qt/ChannelPage.h"
+#include "text/CodePageTextCodec.h"
 
 namespace sonvik::ListCommands {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 const QString kDetailsKey = QStringLiteral("View/Details");
 
 void ApplyDetails(QWidget& pages, bool on) {
-    for (CPage2* page : pages.findChildren<CPage2*>()) page->SetDetails(on);
+    for (ChannelPage* page : pages.findChildren<ChannelPage*>()) page->SetDetails(on);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ bool DetailsShown() {
     return settings->value(kDetailsKey, false).toBool();
 }
 
-void ToggleDetails(CMainFrame& frame) {
+void ToggleDetails(MainWindow& frame) {
     const bool on = !DetailsShown();
     {
         std::unique_ptr<QSettings> settings(NewAppSettings());
@@ -41,18 +41,18 @@ void ToggleDetails(CMainFrame& frame) {
     if (frame.view() != nullptr) ApplyDetails(*frame.view(), on);
 }
 
-void FindDuplicates(CSonvik2Doc& doc, CMainFrame& frame) {
+void FindDuplicates(Document& doc, MainWindow& frame) {
     if (doc.database().databaseLoaded == 0) {
         ShellMessageBox::Information(&frame, QObject::tr("There is no database to search yet."));
         return;
     }
     const CodePageTextCodec codec(&doc.core().codePage());
-    CDuplicatesDlgLogic logic(doc.database(), codec);
+    DuplicatesDialogLogic logic(doc.database(), codec);
     if (logic.SetCount() == 0) {
         ShellMessageBox::Information(&frame, QObject::tr("No duplicate programs were found."));
         return;
     }
-    CDuplicatesDlg dialog(logic, &frame);
+    DuplicatesDialog dialog(logic, &frame);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto count = static_cast<int>(logic.Ticked().size());
     if (!logic.DeleteTicked(doc.core())) return;

@@ -4,19 +4,19 @@
 // in the settings) and Tools -> "Find Duplicates...".
 namespace sonvik {
 
-class CMainFrame;
-class CSonvik2Doc;
+class MainWindow;
+class Document;
 
 namespace ListCommands {
 
 // Whether the TV/Radio and favourite lists show as tables; off when never set.
 bool DetailsShown();
 // Flips "Details", stores it and shows the open pages' lists accordingly.
-void ToggleDetails(CMainFrame& frame);
+void ToggleDetails(MainWindow& frame);
 
 // Lists the sets of duplicate programs; the ticked ones are deleted as one
 // step, and the pages show the database afterwards.
-void FindDuplicates(CSonvik2Doc& doc, CMainFrame& frame);
+void FindDuplicates(Document& doc, MainWindow& frame);
 
 }  // namespace ListCommands
 }  // namespace sonvik

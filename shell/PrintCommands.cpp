@@ -14,8 +14,8 @@
 #include "database/Texts.h"
 #include "shell/PrintedLists.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
-#include "ui/widgets/CodePageTextCodec.h"
+#include "shell/Document.h"
+#include "text/CodePageTextCodec.h"
 
 namespace sonvik {
 namespace {
@@ -144,7 +144,7 @@ private:
 
 }  // namespace
 
-PrintCommands::PrintCommands(CSonvik2Doc& doc, QMainWindow* frame) : doc_(doc), frame_(frame) {}
+PrintCommands::PrintCommands(Document& doc, QMainWindow* frame) : doc_(doc), frame_(frame) {}
 
 PrintCommands::~PrintCommands() = default;
 

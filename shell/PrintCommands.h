@@ -12,13 +12,13 @@ class QPrinter;
 
 namespace sonvik {
 
-class CSonvik2Doc;
+class Document;
 struct PrintedLists;
 
 class PrintCommands {
     Q_DECLARE_TR_FUNCTIONS(PrintCommands)
 public:
-    PrintCommands(CSonvik2Doc& doc, QMainWindow* frame);
+    PrintCommands(Document& doc, QMainWindow* frame);
     ~PrintCommands();
 
     void Print();
@@ -37,7 +37,7 @@ private:
     QString Title() const;
     int PaintDocument(QPrinter& printer) const;
 
-    CSonvik2Doc& doc_;
+    Document& doc_;
     QMainWindow* frame_;
     std::unique_ptr<QPrinter> printer_;
 };

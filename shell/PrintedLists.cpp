@@ -4,7 +4,7 @@
 
 #include "database/EditOps.h"
 #include "database/Texts.h"
-#include "ui/pages/PageModel.h"
+#include "ui/logic/PageModel.h"
 
 namespace sonvik {
 namespace {

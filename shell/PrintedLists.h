@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
-#include "ui/widgets/TextCodec.h"
+#include "text/TextCodec.h"
 
 namespace sonvik {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "database/FileSync.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 
 namespace sonvik {
 namespace {
@@ -39,12 +39,12 @@ std::unique_ptr<QLockFile> Lock(const QString& path) {
 
 }  // namespace
 
-QString CRecoveryKeeper::Folder() {
+QString RecoveryKeeper::Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
            QStringLiteral("/recovery");
 }
 
-CRecoveryKeeper::CRecoveryKeeper(CSonvik2Doc& doc, QObject* parent)
+RecoveryKeeper::RecoveryKeeper(Document& doc, QObject* parent)
     : QObject(parent), doc_(doc), folder_(Folder()) {
     QDir().mkpath(folder_);
     const QString self =
@@ -54,17 +54,17 @@ CRecoveryKeeper::CRecoveryKeeper(CSonvik2Doc& doc, QObject* parent)
     lock_ = Lock(self + QStringLiteral(".lock"));
     delay_.setSingleShot(true);
     delay_.setInterval(kDelayMs);
-    connect(&delay_, &QTimer::timeout, this, &CRecoveryKeeper::Write);
-    connect(&doc_, &CSonvik2Doc::historyChanged, this, &CRecoveryKeeper::DocumentChanged);
+    connect(&delay_, &QTimer::timeout, this, &RecoveryKeeper::Write);
+    connect(&doc_, &Document::historyChanged, this, &RecoveryKeeper::DocumentChanged);
 }
 
-CRecoveryKeeper::~CRecoveryKeeper() {
+RecoveryKeeper::~RecoveryKeeper() {
     // An editor that ends normally leaves nothing to recover.
     delay_.stop();
     Remove();
 }
 
-void CRecoveryKeeper::DocumentChanged() {
+void RecoveryKeeper::DocumentChanged() {
     if (!doc_.IsModified()) {
         delay_.stop();
         Remove();
@@ -75,13 +75,13 @@ void CRecoveryKeeper::DocumentChanged() {
     if (!delay_.isActive()) delay_.start();
 }
 
-void CRecoveryKeeper::WriteNow() {
+void RecoveryKeeper::WriteNow() {
     delay_.stop();
     Write();
     writing_.waitForFinished();
 }
 
-void CRecoveryKeeper::Write() {
+void RecoveryKeeper::Write() {
     if (!lock_ || !doc_.IsModified()) return;
     if (writing_.isRunning()) {
         delay_.start(1000);
@@ -100,13 +100,13 @@ void CRecoveryKeeper::Write() {
     });
 }
 
-void CRecoveryKeeper::Remove() {
+void RecoveryKeeper::Remove() {
     writing_.waitForFinished();
     QFile::remove(imagePath_);
     QFile::remove(pathPath_);
 }
 
-std::vector<CRecoveryKeeper::LeftOver> CRecoveryKeeper::FindLeftOvers() {
+std::vector<RecoveryKeeper::LeftOver> RecoveryKeeper::FindLeftOvers() {
     std::vector<LeftOver> found;
     const QFileInfoList copies =
         QDir(folder_).entryInfoList({QStringLiteral("*.ird")}, QDir::Files, QDir::Time);
@@ -124,7 +124,7 @@ std::vector<CRecoveryKeeper::LeftOver> CRecoveryKeeper::FindLeftOvers() {
     return found;
 }
 
-void CRecoveryKeeper::Discard(const LeftOver& copy) {
+void RecoveryKeeper::Discard(const LeftOver& copy) {
     const QFileInfo image(copy.image);
     QFile::remove(copy.image);
     QFile::remove(image.absolutePath() + QLatin1Char('/') + image.completeBaseName() +

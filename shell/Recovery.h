@@ -19,17 +19,17 @@
 
 namespace sonvik {
 
-class CSonvik2Doc;
+class Document;
 
-class CRecoveryKeeper : public QObject {
+class RecoveryKeeper : public QObject {
     Q_OBJECT
 public:
     // How long after a change the copy is written; changes in between go
     // with it.
     static constexpr int kDelayMs = 2000;
 
-    explicit CRecoveryKeeper(CSonvik2Doc& doc, QObject* parent = nullptr);
-    ~CRecoveryKeeper() override;
+    explicit RecoveryKeeper(Document& doc, QObject* parent = nullptr);
+    ~RecoveryKeeper() override;
 
     // A copy left by an editor that did not end normally.
     struct LeftOver {
@@ -52,7 +52,7 @@ private:
     void Write();
     void Remove();
 
-    CSonvik2Doc& doc_;
+    Document& doc_;
     QString folder_;
     QString imagePath_;  // this editor's copy
     QString pathPath_;   // the file name it belongs to

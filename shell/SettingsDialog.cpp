@@ -7,7 +7,7 @@
 
 namespace sonvik {
 
-CSettingsDlg::CSettingsDlg(ShellSettings& settings, QWidget* parent)
+SettingsDialog::SettingsDialog(ShellSettings& settings, QWidget* parent)
     : QDialog(parent), settings_(settings), ui_(std::make_unique<Ui::SettingsDialog>()) {
     ui_->setupUi(this);
     QLineEdit* ports[] = {ui_->com1, ui_->com2, ui_->com3, ui_->com4};
@@ -24,9 +24,9 @@ CSettingsDlg::CSettingsDlg(ShellSettings& settings, QWidget* parent)
     }
 }
 
-CSettingsDlg::~CSettingsDlg() = default;
+SettingsDialog::~SettingsDialog() = default;
 
-void CSettingsDlg::accept() {
+void SettingsDialog::accept() {
     // A name the converter does not know keeps the dialog open, nothing taken over.
     const QString codePage = ui_->codePage->currentText();
     if (!settings_.setCodePageName(codePage)) {

@@ -14,11 +14,11 @@ class ShellSettings;
 // "Settings": the device behind each serial port name and the code page of
 // names. OK writes the choices into the settings object; storing is the
 // caller's.
-class CSettingsDlg : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    CSettingsDlg(ShellSettings& settings, QWidget* parent);
-    ~CSettingsDlg() override;
+    SettingsDialog(ShellSettings& settings, QWidget* parent);
+    ~SettingsDialog() override;
 
     void accept() override;
 

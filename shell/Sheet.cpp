@@ -1,6 +1,6 @@
 #include "shell/Sheet.h"
 
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik {
 namespace {
@@ -12,23 +12,23 @@ PageFactory& pageFactory() {
 
 }  // namespace
 
-CSheet::CSheet(CSonvik2Doc& doc, QWidget* parent) : QTabWidget(parent) {
+Sheet::Sheet(Document& doc, QWidget* parent) : QTabWidget(parent) {
     setObjectName(QStringLiteral("sheet"));
     for (int i = 0; i < kPageCount; ++i) {
         SheetPage* page = nullptr;
         if (pageFactory()) page = pageFactory()(i, doc, this);
         if (!page) page = new SheetPage(this);
-        page->setObjectName(i == 0 ? QStringLiteral("page1") : QStringLiteral("page2"));
+        page->setObjectName(i == 0 ? QStringLiteral("satellitePage") : QStringLiteral("channelPage"));
         pages_[i] = page;
         addTab(page, PageTitle(i));
     }
 }
 
-SheetPage* CSheet::page(int index) const {
+SheetPage* Sheet::page(int index) const {
     return index >= 0 && index < kPageCount ? pages_[index] : nullptr;
 }
 
-SheetPage* CSheet::PageForCommand(int commandId) const {
+SheetPage* Sheet::PageForCommand(int commandId) const {
     switch (commandId) {
         case cmd::kAddSatellite:
         case cmd::kDeleteSatellite:
@@ -54,11 +54,11 @@ SheetPage* CSheet::PageForCommand(int commandId) const {
     }
 }
 
-void CSheet::setPageFactory(PageFactory factory) {
+void Sheet::setPageFactory(PageFactory factory) {
     pageFactory() = std::move(factory);
 }
 
-QString CSheet::PageTitle(int index) {
+QString Sheet::PageTitle(int index) {
     return index == 0 ? tr("Satellite/Transponder") : tr("Group/Channel");
 }
 

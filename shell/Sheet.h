@@ -8,7 +8,7 @@
 
 namespace sonvik {
 
-class CSonvik2Doc;
+class Document;
 
 // What the shell asks of a page.
 class SheetPage : public QWidget {
@@ -26,14 +26,14 @@ public:
 
 // Makes page `index` (0 or 1) for a document. Returns nullptr to get the
 // empty placeholder page.
-using PageFactory = std::function<SheetPage*(int index, CSonvik2Doc& doc, QWidget* parent)>;
+using PageFactory = std::function<SheetPage*(int index, Document& doc, QWidget* parent)>;
 
-class CSheet : public QTabWidget {
+class Sheet : public QTabWidget {
     Q_OBJECT
 public:
     static constexpr int kPageCount = 2;
 
-    CSheet(CSonvik2Doc& doc, QWidget* parent);
+    Sheet(Document& doc, QWidget* parent);
 
     SheetPage* page(int index) const;
     // The page that handles a popup-menu command, or nullptr.

@@ -5,10 +5,10 @@
 #include "database/Conversion.h"
 #include "link/ReceivedImage.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
-#include "ui/dialogs/CReceiveDlg.h"
-#include "ui/dialogs/CSendDlg.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
+#include "ui/transfer/ReceiveDialog.h"
+#include "ui/transfer/SendDialog.h"
 
 namespace sonvik {
 namespace {
@@ -33,7 +33,7 @@ void TransferCommands::setSystemDevices(std::optional<QList<SerialDevice>> devic
     hooks().devices = std::move(devices);
 }
 
-PortChoice TransferCommands::ChoiceOf(CSonvik2App& app) {
+PortChoice TransferCommands::ChoiceOf(Application& app) {
     PortChoice choice;
     choice.portName = PortNameForIndex(app.portIndex, app.portDevice).toStdString();
     choice.baudRate = BaudRateForIndex(app.baudIndex);
@@ -45,8 +45,8 @@ PortChoice TransferCommands::ChoiceOf(CSonvik2App& app) {
     return choice;
 }
 
-void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent) {
-    CReceiveDlg dialog(ChoiceOf(app), parent);
+void TransferCommands::Receive(Application& app, Document& doc, QWidget* parent) {
+    ReceiveDialog dialog(ChoiceOf(app), parent);
     dialog.setMessageBox(&ShellMessageBox::Information);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::span<const uint8_t> image = dialog.Image();
@@ -75,17 +75,17 @@ void TransferCommands::Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* pare
     doc.SetModifiedFlag(true);
 }
 
-void TransferCommands::Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent) {
+void TransferCommands::Send(Application& app, Document& doc, QWidget* parent) {
     if (!doc.database().databaseLoaded) return;
-    CSendDlg dialog(
+    SendDialog dialog(
         ChoiceOf(app),
         [&doc](std::vector<uint8_t>& image) { return doc.core().BuildFileImage(image); }, parent);
     dialog.setMessageBox(&ShellMessageBox::Information);
     dialog.exec();
 }
 
-void TransferCommands::PortSetting(CSonvik2App& app, QWidget* parent) {
-    CPortSettingDlg dialog(hooks().devices ? *hooks().devices : SystemSerialDevices(), parent);
+void TransferCommands::PortSetting(Application& app, QWidget* parent) {
+    PortSettingDialog dialog(hooks().devices ? *hooks().devices : SystemSerialDevices(), parent);
     dialog.portIndex = app.portIndex;
     dialog.baudIndex = app.baudIndex;
     dialog.portDevice = app.portDevice;

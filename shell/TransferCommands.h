@@ -6,15 +6,15 @@
 #include <chrono>
 #include <optional>
 
-#include "ui/dialogs/CPortSettingDlg.h"
-#include "ui/dialogs/CTransferDlg.h"
+#include "ui/transfer/PortSettingDialog.h"
+#include "ui/transfer/TransferDialog.h"
 
 class QWidget;
 
 namespace sonvik {
 
-class CSonvik2App;
-class CSonvik2Doc;
+class Application;
+class Document;
 
 class TransferCommands {
 public:
@@ -22,14 +22,14 @@ public:
     // it modified (title and file name stay); a refusal is shown and leaves
     // the document as it was. One whose section checksums do not match goes
     // only when the user answers Yes to keeping it.
-    static void Receive(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent);
+    static void Receive(Application& app, Document& doc, QWidget* parent);
     // Only while a database is loaded; otherwise nothing happens.
-    static void Send(CSonvik2App& app, CSonvik2Doc& doc, QWidget* parent);
+    static void Send(Application& app, Document& doc, QWidget* parent);
     // Stores the choice in the application object for the rest of the run.
-    static void PortSetting(CSonvik2App& app, QWidget* parent);
+    static void PortSetting(Application& app, QWidget* parent);
 
     // The port the next transfer dialog opens, from the application object.
-    static PortChoice ChoiceOf(CSonvik2App& app);
+    static PortChoice ChoiceOf(Application& app);
 
     // Test hooks: a shorter single-byte time-out, and the serial devices
     // the system is taken to report (nullopt: ask the system).

@@ -6,9 +6,9 @@
 #include <QToolBar>
 #include <memory>
 
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellSettings.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::WindowState {
 namespace {
@@ -18,7 +18,7 @@ const QString kGeometry = QStringLiteral("Geometry");
 const QString kToolBar = QStringLiteral("ToolBar");
 const QString kStatusBar = QStringLiteral("StatusBar");
 
-void ShowBar(CMainFrame& frame, int commandId, QWidget* bar, bool visible) {
+void ShowBar(MainWindow& frame, int commandId, QWidget* bar, bool visible) {
     bar->setVisible(visible);
     // The "View" item's check mark follows its bar.
     if (QAction* toggle = frame.action(commandId)) toggle->setChecked(visible);
@@ -26,7 +26,7 @@ void ShowBar(CMainFrame& frame, int commandId, QWidget* bar, bool visible) {
 
 }  // namespace
 
-bool Restore(CMainFrame& frame) {
+bool Restore(MainWindow& frame) {
     std::unique_ptr<QSettings> settings(NewAppSettings());
     settings->beginGroup(kGroup);
     ShowBar(frame, cmd::kViewToolbar, frame.toolBar(), settings->value(kToolBar, true).toBool());
@@ -36,7 +36,7 @@ bool Restore(CMainFrame& frame) {
     return !geometry.isEmpty() && frame.restoreGeometry(geometry);
 }
 
-void Store(const CMainFrame& frame) {
+void Store(const MainWindow& frame) {
     std::unique_ptr<QSettings> settings(NewAppSettings());
     settings->beginGroup(kGroup);
     settings->setValue(kGeometry, frame.saveGeometry());

@@ -4,15 +4,15 @@
 // the settings key from one run to the next, beside the recent-file list.
 namespace sonvik {
 
-class CMainFrame;
+class MainWindow;
 
 namespace WindowState {
 
 // Shows or hides the toolbar and the status bar as stored (both show when
 // nothing is) and gives the window its stored size and place. False when no
 // usable size was stored: a first start, which keeps the window's own size.
-bool Restore(CMainFrame& frame);
-void Store(const CMainFrame& frame);
+bool Restore(MainWindow& frame);
+void Store(const MainWindow& frame);
 
 }  // namespace WindowState
 }  // namespace sonvik

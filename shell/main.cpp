@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "shell/EditingPages.h"
-#include "shell/Sonvik2App.h"
+#include "shell/Application.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(SONVIK_APP_ID));
     sonvik::InstallEditingPages();
-    sonvik::CSonvik2App app;
+    sonvik::Application app;
     if (!app.InitInstance(QApplication::arguments())) return 1;
     return QApplication::exec();
 }

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>AboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>About Sonvik2</source>
         <translation>Über Sonvik2</translation>
@@ -21,239 +21,7 @@
     </message>
 </context>
 <context>
-    <name>CConvertModelDlg</name>
-    <message>
-        <source>Convert To Model</source>
-        <translation>In Modell umwandeln</translation>
-    </message>
-    <message>
-        <source>Convert the database to the receiver model:</source>
-        <translation>Die Datenbank in dieses Receivermodell umwandeln:</translation>
-    </message>
-    <message>
-        <source>Receiver models</source>
-        <translation>Receivermodelle</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>Modell</translation>
-    </message>
-    <message>
-        <source>Satellites</source>
-        <translation>Satelliten</translation>
-    </message>
-    <message>
-        <source>Transponders</source>
-        <translation>Transponder</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>Programme</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>Gruppen</translation>
-    </message>
-    <message>
-        <source>The converted database is untitled: Save asks for a new file name.</source>
-        <translation>Die umgewandelte Datenbank hat keinen Namen: Speichern fragt nach einem neuen Dateinamen.</translation>
-    </message>
-</context>
-<context>
-    <name>CDuplicatesDlg</name>
-    <message>
-        <source>Find Duplicates</source>
-        <translation>Doppelte finden</translation>
-    </message>
-    <message>
-        <source>Duplicate programs</source>
-        <translation>Doppelte Programme</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>Programm</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>Frequency/Pol.</source>
-        <translation>Frequenz/Pol.</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>Service-ID</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Löschen</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CNameDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>CPage1</name>
-    <message>
-        <source>Satellite/Transponder</source>
-        <translation>Satellit/Transponder</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>Sat Name</source>
-        <translation>Sat.-Name</translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation>Transponder</translation>
-    </message>
-    <message>
-        <source>Freq </source>
-        <translation>Freq. </translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>Symbol</translation>
-    </message>
-    <message>
-        <source>Polar</source>
-        <translation>Polar.</translation>
-    </message>
-    <message>
-        <source>Sat. Info</source>
-        <translation>Sat.-Info</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation>Ausgewählt</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>Übernehmen</translation>
-    </message>
-    <message>
-        <source>LNB Type</source>
-        <translation>LNB-Typ</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Universal</source>
-        <translation>Universal</translation>
-    </message>
-    <message>
-        <source>LNB Freq. High</source>
-        <translation>LNB-Freq. hoch</translation>
-    </message>
-    <message>
-        <source>LNB Freq. Low</source>
-        <translation>LNB-Freq. niedrig</translation>
-    </message>
-    <message>
-        <source>Diseqc Port</source>
-        <translation>DiSEqC-Port</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>Aus</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Port 1</source>
-        <translation>Port 1</translation>
-    </message>
-    <message>
-        <source>Port 2</source>
-        <translation>Port 2</translation>
-    </message>
-    <message>
-        <source>Port 3</source>
-        <translation>Port 3</translation>
-    </message>
-    <message>
-        <source>Port 4</source>
-        <translation>Port 4</translation>
-    </message>
-    <message>
-        <source>22 kHz</source>
-        <translation>22 kHz</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>Ein</translation>
-    </message>
-    <message>
-        <source>0/12 V</source>
-        <translation>0/12 V</translation>
-    </message>
-    <message>
-        <source>0 V</source>
-        <translation>0 V</translation>
-    </message>
-    <message>
-        <source>12 V</source>
-        <translation>12 V</translation>
-    </message>
-    <message>
-        <source>Motor</source>
-        <translation>Motor</translation>
-    </message>
-    <message>
-        <source>Find (Ctrl+F)</source>
-        <translation>Suchen (Strg+F)</translation>
-    </message>
-    <message>
-        <source>Rows whose name contains the text stay; Esc clears it.</source>
-        <translation>Zeilen, deren Name den Text enthält, bleiben; Esc leert das Feld.</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>Suchen</translation>
-    </message>
-    <message>
-        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
-        <translation>Zeilen, deren Frequenz den Text enthält, bleiben; Esc leert das Feld.</translation>
-    </message>
-</context>
-<context>
-    <name>CPage2</name>
+    <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
         <translation>Gruppe/Kanal</translation>
@@ -448,7 +216,159 @@
     </message>
 </context>
 <context>
-    <name>CPortSettingDlg</name>
+    <name>ConvertModelDialog</name>
+    <message>
+        <source>Convert To Model</source>
+        <translation>In Modell umwandeln</translation>
+    </message>
+    <message>
+        <source>Convert the database to the receiver model:</source>
+        <translation>Die Datenbank in dieses Receivermodell umwandeln:</translation>
+    </message>
+    <message>
+        <source>Receiver models</source>
+        <translation>Receivermodelle</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <source>The converted database is untitled: Save asks for a new file name.</source>
+        <translation>Die umgewandelte Datenbank hat keinen Namen: Speichern fragt nach einem neuen Dateinamen.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>Doppelte finden</translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation>Doppelte Programme</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency/Pol.</source>
+        <translation>Frequenz/Pol.</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts umzuwandeln.</translation>
+    </message>
+    <message>
+        <source>Converted to %1.</source>
+        <translation>In %1 umgewandelt.</translation>
+    </message>
+    <message>
+        <source>1 satellite name was</source>
+        <translation>1 Satellitenname wurde</translation>
+    </message>
+    <message>
+        <source>%1 satellite names were</source>
+        <translation>%1 Satellitennamen wurden</translation>
+    </message>
+    <message>
+        <source>Converted to %1; %2 cut to %3 bytes.</source>
+        <translation>In %1 umgewandelt; %2 auf %3 Bytes gekürzt.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to reorder.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu ordnen.</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>Reihenfolge übernehmen aus</translation>
+    </message>
+    <message>
+        <source>The reference list cannot be used.</source>
+        <translation>Die Referenzliste kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to export.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu exportieren.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Failed to export the programs.</source>
+        <translation>Die Programme konnten nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>The programs were exported to %1.</source>
+        <translation>Die Programme wurden nach %1 exportiert.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingDialog</name>
     <message>
         <source>COM port Setting</source>
         <translation>COM-Port-Einstellung</translation>
@@ -507,7 +427,7 @@
     </message>
 </context>
 <context>
-    <name>CPositionDlg</name>
+    <name>PositionDialog</name>
     <message>
         <source>Move To Position</source>
         <translation>An Position verschieben</translation>
@@ -530,7 +450,70 @@
     </message>
 </context>
 <context>
-    <name>CProgramInfoDlg</name>
+    <name>PrintCommands</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <source>TV List</source>
+        <translation>TV-Liste</translation>
+    </message>
+    <message>
+        <source>Radio List</source>
+        <translation>Radioliste</translation>
+    </message>
+    <message>
+        <source>Favourite Group</source>
+        <translation>Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to print.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu drucken.</translation>
+    </message>
+    <message>
+        <source>The lists could not be printed: the printer did not start.</source>
+        <translation>Die Listen konnten nicht gedruckt werden: Der Drucker startete nicht.</translation>
+    </message>
+    <message>
+        <source>1 page printed.</source>
+        <translation>1 Seite gedruckt.</translation>
+    </message>
+    <message>
+        <source>%1 pages printed.</source>
+        <translation>%1 Seiten gedruckt.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoDialog</name>
     <message>
         <source>Program Info</source>
         <translation>Programminfo</translation>
@@ -693,7 +676,22 @@
     </message>
 </context>
 <context>
-    <name>CReceiveDlg</name>
+    <name>QObject</name>
+    <message>
+        <source>There is no database to search yet.</source>
+        <translation>Es gibt noch keine Datenbank zum Durchsuchen.</translation>
+    </message>
+    <message>
+        <source>No duplicate programs were found.</source>
+        <translation>Es wurden keine doppelten Programme gefunden.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate programs deleted.</source>
+        <translation>%1 doppelte Programme gelöscht.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveDialog</name>
     <message>
         <source>Receive</source>
         <translation>Empfangen</translation>
@@ -720,7 +718,146 @@
     </message>
 </context>
 <context>
-    <name>CSendDlg</name>
+    <name>SatellitePage</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>Satellit/Transponder</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>Sat.-Name</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation>Freq. </translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>Polar.</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation>Sat.-Info</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB-Typ</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>Universal</translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation>LNB-Freq. hoch</translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation>LNB-Freq. niedrig</translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation>DiSEqC-Port</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>Port 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>Port 2</translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation>Port 3</translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation>Port 4</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation>0/12 V</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>Suchen (Strg+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>Zeilen, deren Name den Text enthält, bleiben; Esc leert das Feld.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
+        <translation>Zeilen, deren Frequenz den Text enthält, bleiben; Esc leert das Feld.</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
     <message>
         <source>Send</source>
         <translation>Senden</translation>
@@ -771,7 +908,26 @@
     </message>
 </context>
 <context>
-    <name>CTransponderInfoDlg</name>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>Serielle Schnittstellen</translation>
+    </message>
+    <message>
+        <source>Code page of names</source>
+        <translation>Codepage der Namen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderInfoDialog</name>
     <message>
         <source>Transponder Info.</source>
         <translation>Transponderinfo</translation>
@@ -811,162 +967,6 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeCommands</name>
-    <message>
-        <source>No database is loaded: there is nothing to convert.</source>
-        <translation>Es ist keine Datenbank geladen: Es gibt nichts umzuwandeln.</translation>
-    </message>
-    <message>
-        <source>Converted to %1.</source>
-        <translation>In %1 umgewandelt.</translation>
-    </message>
-    <message>
-        <source>1 satellite name was</source>
-        <translation>1 Satellitenname wurde</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>%1 Satellitennamen wurden</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>In %1 umgewandelt; %2 auf %3 Bytes gekürzt.</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to reorder.</source>
-        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu ordnen.</translation>
-    </message>
-    <message>
-        <source>Apply Order From</source>
-        <translation>Reihenfolge übernehmen aus</translation>
-    </message>
-    <message>
-        <source>The reference list cannot be used.</source>
-        <translation>Die Referenzliste kann nicht verwendet werden.</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to export.</source>
-        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu exportieren.</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Failed to export the programs.</source>
-        <translation>Die Programme konnten nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>The programs were exported to %1.</source>
-        <translation>Die Programme wurden nach %1 exportiert.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintCommands</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>%1 (continued)</source>
-        <translation>%1 (Fortsetzung)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequenz</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>Service-ID</translation>
-    </message>
-    <message>
-        <source>No entries.</source>
-        <translation>Keine Einträge.</translation>
-    </message>
-    <message>
-        <source>TV List</source>
-        <translation>TV-Liste</translation>
-    </message>
-    <message>
-        <source>Radio List</source>
-        <translation>Radioliste</translation>
-    </message>
-    <message>
-        <source>Favourite Group</source>
-        <translation>Favoritengruppe</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to print.</source>
-        <translation>Es ist keine Datenbank geladen: Es gibt nichts zu drucken.</translation>
-    </message>
-    <message>
-        <source>The lists could not be printed: the printer did not start.</source>
-        <translation>Die Listen konnten nicht gedruckt werden: Der Drucker startete nicht.</translation>
-    </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1 Seite gedruckt.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1 Seiten gedruckt.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>There is no database to search yet.</source>
-        <translation>Es gibt noch keine Datenbank zum Durchsuchen.</translation>
-    </message>
-    <message>
-        <source>No duplicate programs were found.</source>
-        <translation>Es wurden keine doppelten Programme gefunden.</translation>
-    </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>%1 doppelte Programme gelöscht.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Serial ports</source>
-        <translation>Serielle Schnittstellen</translation>
-    </message>
-    <message>
-        <source>Code page of names</source>
-        <translation>Codepage der Namen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
     </message>
 </context>
 <context>
@@ -1437,14 +1437,119 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CConvertModelDlg</name>
+    <name>sonvik::Application</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>Das leere Dokument konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
+        <translation>Sonvik2 wurde nicht normal beendet. Die nicht gespeicherten Änderungen an %1 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ChannelPage</name>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>Pol.</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>Service-ID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>Ganz nach oben</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>Ganz nach unten</translation>
+    </message>
+    <message>
+        <source>Move To Position...</source>
+        <translation>An Position verschieben...</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>Nach Name</translation>
+    </message>
+    <message>
+        <source>By Satellite and Frequency</source>
+        <translation>Nach Satellit und Frequenz</translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation>Nach Service-ID</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ConvertModelDialog</name>
     <message>
         <source>%1 (current)</source>
         <translation>%1 (aktuell)</translation>
     </message>
 </context>
 <context>
-    <name>sonvik::CDuplicatesDlg</name>
+    <name>sonvik::Document</name>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>the backup copy could not be made (%1)</source>
+        <translation>die Sicherungskopie konnte nicht angelegt werden (%1)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::DuplicatesDialog</name>
     <message>
         <source>Set %1: %2 programs</source>
         <translation>Gruppe %1: %2 Programme</translation>
@@ -1455,7 +1560,14 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CMainFrame</name>
+    <name>sonvik::Languages</name>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::MainWindow</name>
     <message>
         <source>Display full pages</source>
         <translation>Ganze Seiten anzeigen</translation>
@@ -1682,81 +1794,14 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CPage2</name>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>Satellit</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>Frequenz</translation>
-    </message>
-    <message>
-        <source>Pol.</source>
-        <translation>Pol.</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>Service-ID</translation>
-    </message>
-    <message>
-        <source>CAS</source>
-        <translation>CAS</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
-        <source>Move to Top</source>
-        <translation>Ganz nach oben</translation>
-    </message>
-    <message>
-        <source>Move to Bottom</source>
-        <translation>Ganz nach unten</translation>
-    </message>
-    <message>
-        <source>Move To Position...</source>
-        <translation>An Position verschieben...</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>Sortieren</translation>
-    </message>
-    <message>
-        <source>By Name</source>
-        <translation>Nach Name</translation>
-    </message>
-    <message>
-        <source>By Satellite and Frequency</source>
-        <translation>Nach Satellit und Frequenz</translation>
-    </message>
-    <message>
-        <source>By Service ID</source>
-        <translation>Nach Service-ID</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CPositionDlg</name>
+    <name>sonvik::PositionDialog</name>
     <message>
         <source>From 1 to %1.</source>
         <translation>Von 1 bis %1.</translation>
     </message>
 </context>
 <context>
-    <name>sonvik::CSettingsDlg</name>
+    <name>sonvik::SettingsDialog</name>
     <message>
         <source>Unknown code page: %1.</source>
         <translation>Unbekannte Codepage: %1.</translation>
@@ -1767,7 +1812,7 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CSheet</name>
+    <name>sonvik::Sheet</name>
     <message>
         <source>Satellite/Transponder</source>
         <translation>Satellit/Transponder</translation>
@@ -1775,51 +1820,6 @@
     <message>
         <source>Group/Channel</source>
         <translation>Gruppe/Kanal</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CSonvik2App</name>
-    <message>
-        <source>Failed to create empty document.</source>
-        <translation>Das leere Dokument konnte nicht angelegt werden.</translation>
-    </message>
-    <message>
-        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
-        <translation>Sonvik2 wurde nicht normal beendet. Die nicht gespeicherten Änderungen an %1 wiederherstellen?</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CSonvik2Doc</name>
-    <message>
-        <source>Failed to open document.</source>
-        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>Failed to save document.</source>
-        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>the backup copy could not be made (%1)</source>
-        <translation>die Sicherungskopie konnte nicht angelegt werden (%1)</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>Speichern unter</translation>
-    </message>
-    <message>
-        <source>Save changes to %1?</source>
-        <translation>Änderungen an %1 speichern?</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::Languages</name>
-    <message>
-        <source>System</source>
-        <translation>System</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
-    <name>AboutDlg</name>
+    <name>AboutDialog</name>
     <message>
         <source>About Sonvik2</source>
         <translation>Sonvik2 정보</translation>
@@ -21,239 +21,7 @@
     </message>
 </context>
 <context>
-    <name>CConvertModelDlg</name>
-    <message>
-        <source>Convert To Model</source>
-        <translation>모델로 변환</translation>
-    </message>
-    <message>
-        <source>Convert the database to the receiver model:</source>
-        <translation>데이터베이스를 다음 수신기 모델로 변환:</translation>
-    </message>
-    <message>
-        <source>Receiver models</source>
-        <translation>수신기 모델</translation>
-    </message>
-    <message>
-        <source>Model</source>
-        <translation>모델</translation>
-    </message>
-    <message>
-        <source>Satellites</source>
-        <translation>위성</translation>
-    </message>
-    <message>
-        <source>Transponders</source>
-        <translation>트랜스폰더</translation>
-    </message>
-    <message>
-        <source>Programs</source>
-        <translation>프로그램</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>그룹</translation>
-    </message>
-    <message>
-        <source>The converted database is untitled: Save asks for a new file name.</source>
-        <translation>변환된 데이터베이스에는 이름이 없습니다. 저장할 때 새 파일 이름을 묻습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>CDuplicatesDlg</name>
-    <message>
-        <source>Find Duplicates</source>
-        <translation>중복 찾기</translation>
-    </message>
-    <message>
-        <source>Duplicate programs</source>
-        <translation>중복 프로그램</translation>
-    </message>
-    <message>
-        <source>Program</source>
-        <translation>프로그램</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>위성</translation>
-    </message>
-    <message>
-        <source>Frequency/Pol.</source>
-        <translation>주파수/편파</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>서비스 ID</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>삭제</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>CNameDlg</name>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>CPage1</name>
-    <message>
-        <source>Satellite/Transponder</source>
-        <translation>위성/트랜스폰더</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>위성</translation>
-    </message>
-    <message>
-        <source>Sat Name</source>
-        <translation>위성 이름</translation>
-    </message>
-    <message>
-        <source>Transponder</source>
-        <translation>트랜스폰더</translation>
-    </message>
-    <message>
-        <source>Freq </source>
-        <translation>주파수 </translation>
-    </message>
-    <message>
-        <source>Symbol</source>
-        <translation>심볼</translation>
-    </message>
-    <message>
-        <source>Polar</source>
-        <translation>편파</translation>
-    </message>
-    <message>
-        <source>Sat. Info</source>
-        <translation>위성 정보</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Selected</source>
-        <translation>선택됨</translation>
-    </message>
-    <message>
-        <source>Update</source>
-        <translation>적용</translation>
-    </message>
-    <message>
-        <source>LNB Type</source>
-        <translation>LNB 종류</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>표준</translation>
-    </message>
-    <message>
-        <source>Universal</source>
-        <translation>유니버설</translation>
-    </message>
-    <message>
-        <source>LNB Freq. High</source>
-        <translation>LNB 주파수 높음</translation>
-    </message>
-    <message>
-        <source>LNB Freq. Low</source>
-        <translation>LNB 주파수 낮음</translation>
-    </message>
-    <message>
-        <source>Diseqc Port</source>
-        <translation>DiSEqC 포트</translation>
-    </message>
-    <message>
-        <source>Off</source>
-        <translation>끔</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>Port 1</source>
-        <translation>포트 1</translation>
-    </message>
-    <message>
-        <source>Port 2</source>
-        <translation>포트 2</translation>
-    </message>
-    <message>
-        <source>Port 3</source>
-        <translation>포트 3</translation>
-    </message>
-    <message>
-        <source>Port 4</source>
-        <translation>포트 4</translation>
-    </message>
-    <message>
-        <source>22 kHz</source>
-        <translation>22 kHz</translation>
-    </message>
-    <message>
-        <source>On</source>
-        <translation>켬</translation>
-    </message>
-    <message>
-        <source>0/12 V</source>
-        <translation>0/12 V</translation>
-    </message>
-    <message>
-        <source>0 V</source>
-        <translation>0 V</translation>
-    </message>
-    <message>
-        <source>12 V</source>
-        <translation>12 V</translation>
-    </message>
-    <message>
-        <source>Motor</source>
-        <translation>모터</translation>
-    </message>
-    <message>
-        <source>Find (Ctrl+F)</source>
-        <translation>찾기 (Ctrl+F)</translation>
-    </message>
-    <message>
-        <source>Rows whose name contains the text stay; Esc clears it.</source>
-        <translation>이름에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
-    </message>
-    <message>
-        <source>Find</source>
-        <translation>찾기</translation>
-    </message>
-    <message>
-        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
-        <translation>주파수에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
-    </message>
-</context>
-<context>
-    <name>CPage2</name>
+    <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
         <translation>그룹/채널</translation>
@@ -448,7 +216,159 @@
     </message>
 </context>
 <context>
-    <name>CPortSettingDlg</name>
+    <name>ConvertModelDialog</name>
+    <message>
+        <source>Convert To Model</source>
+        <translation>모델로 변환</translation>
+    </message>
+    <message>
+        <source>Convert the database to the receiver model:</source>
+        <translation>데이터베이스를 다음 수신기 모델로 변환:</translation>
+    </message>
+    <message>
+        <source>Receiver models</source>
+        <translation>수신기 모델</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>모델</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>그룹</translation>
+    </message>
+    <message>
+        <source>The converted database is untitled: Save asks for a new file name.</source>
+        <translation>변환된 데이터베이스에는 이름이 없습니다. 저장할 때 새 파일 이름을 묻습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DuplicatesDialog</name>
+    <message>
+        <source>Find Duplicates</source>
+        <translation>중복 찾기</translation>
+    </message>
+    <message>
+        <source>Duplicate programs</source>
+        <translation>중복 프로그램</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency/Pol.</source>
+        <translation>주파수/편파</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>No database is loaded: there is nothing to convert.</source>
+        <translation>불러온 데이터베이스가 없습니다. 변환할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Converted to %1.</source>
+        <translation>%1(으)로 변환했습니다.</translation>
+    </message>
+    <message>
+        <source>1 satellite name was</source>
+        <translation>위성 이름 1개를</translation>
+    </message>
+    <message>
+        <source>%1 satellite names were</source>
+        <translation>위성 이름 %1개를</translation>
+    </message>
+    <message>
+        <source>Converted to %1; %2 cut to %3 bytes.</source>
+        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to reorder.</source>
+        <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Apply Order From</source>
+        <translation>다음 파일의 순서 적용</translation>
+    </message>
+    <message>
+        <source>The reference list cannot be used.</source>
+        <translation>기준 목록을 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to export.</source>
+        <translation>불러온 데이터베이스가 없습니다. 내보낼 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Failed to export the programs.</source>
+        <translation>프로그램을 내보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The programs were exported to %1.</source>
+        <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>NameDialog</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>PortSettingDialog</name>
     <message>
         <source>COM port Setting</source>
         <translation>COM 포트 설정</translation>
@@ -507,7 +427,7 @@
     </message>
 </context>
 <context>
-    <name>CPositionDlg</name>
+    <name>PositionDialog</name>
     <message>
         <source>Move To Position</source>
         <translation>위치로 이동</translation>
@@ -530,7 +450,70 @@
     </message>
 </context>
 <context>
-    <name>CProgramInfoDlg</name>
+    <name>PrintCommands</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2쪽 중 %1쪽</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (계속)</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>No entries.</source>
+        <translation>항목이 없습니다.</translation>
+    </message>
+    <message>
+        <source>TV List</source>
+        <translation>TV 목록</translation>
+    </message>
+    <message>
+        <source>Radio List</source>
+        <translation>라디오 목록</translation>
+    </message>
+    <message>
+        <source>Favourite Group</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>No database is loaded: there is nothing to print.</source>
+        <translation>불러온 데이터베이스가 없습니다. 인쇄할 것이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The lists could not be printed: the printer did not start.</source>
+        <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>1 page printed.</source>
+        <translation>1쪽을 인쇄했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 pages printed.</source>
+        <translation>%1쪽을 인쇄했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramInfoDialog</name>
     <message>
         <source>Program Info</source>
         <translation>프로그램 정보</translation>
@@ -693,7 +676,22 @@
     </message>
 </context>
 <context>
-    <name>CReceiveDlg</name>
+    <name>QObject</name>
+    <message>
+        <source>There is no database to search yet.</source>
+        <translation>아직 검색할 데이터베이스가 없습니다.</translation>
+    </message>
+    <message>
+        <source>No duplicate programs were found.</source>
+        <translation>중복 프로그램을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 duplicate programs deleted.</source>
+        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ReceiveDialog</name>
     <message>
         <source>Receive</source>
         <translation>받기</translation>
@@ -720,7 +718,146 @@
     </message>
 </context>
 <context>
-    <name>CSendDlg</name>
+    <name>SatellitePage</name>
+    <message>
+        <source>Satellite/Transponder</source>
+        <translation>위성/트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Sat Name</source>
+        <translation>위성 이름</translation>
+    </message>
+    <message>
+        <source>Transponder</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Freq </source>
+        <translation>주파수 </translation>
+    </message>
+    <message>
+        <source>Symbol</source>
+        <translation>심볼</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <translation>편파</translation>
+    </message>
+    <message>
+        <source>Sat. Info</source>
+        <translation>위성 정보</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>선택됨</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>적용</translation>
+    </message>
+    <message>
+        <source>LNB Type</source>
+        <translation>LNB 종류</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>표준</translation>
+    </message>
+    <message>
+        <source>Universal</source>
+        <translation>유니버설</translation>
+    </message>
+    <message>
+        <source>LNB Freq. High</source>
+        <translation>LNB 주파수 높음</translation>
+    </message>
+    <message>
+        <source>LNB Freq. Low</source>
+        <translation>LNB 주파수 낮음</translation>
+    </message>
+    <message>
+        <source>Diseqc Port</source>
+        <translation>DiSEqC 포트</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Port 1</source>
+        <translation>포트 1</translation>
+    </message>
+    <message>
+        <source>Port 2</source>
+        <translation>포트 2</translation>
+    </message>
+    <message>
+        <source>Port 3</source>
+        <translation>포트 3</translation>
+    </message>
+    <message>
+        <source>Port 4</source>
+        <translation>포트 4</translation>
+    </message>
+    <message>
+        <source>22 kHz</source>
+        <translation>22 kHz</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>켬</translation>
+    </message>
+    <message>
+        <source>0/12 V</source>
+        <translation>0/12 V</translation>
+    </message>
+    <message>
+        <source>0 V</source>
+        <translation>0 V</translation>
+    </message>
+    <message>
+        <source>12 V</source>
+        <translation>12 V</translation>
+    </message>
+    <message>
+        <source>Motor</source>
+        <translation>모터</translation>
+    </message>
+    <message>
+        <source>Find (Ctrl+F)</source>
+        <translation>찾기 (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Rows whose name contains the text stay; Esc clears it.</source>
+        <translation>이름에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Rows whose frequency contains the text stay; Esc clears it.</source>
+        <translation>주파수에 이 텍스트가 들어 있는 행만 남습니다. Esc로 지웁니다.</translation>
+    </message>
+</context>
+<context>
+    <name>SendDialog</name>
     <message>
         <source>Send</source>
         <translation>보내기</translation>
@@ -771,7 +908,26 @@
     </message>
 </context>
 <context>
-    <name>CTransponderInfoDlg</name>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Serial ports</source>
+        <translation>직렬 포트</translation>
+    </message>
+    <message>
+        <source>Code page of names</source>
+        <translation>이름의 코드 페이지</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderInfoDialog</name>
     <message>
         <source>Transponder Info.</source>
         <translation>트랜스폰더 정보</translation>
@@ -811,162 +967,6 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeCommands</name>
-    <message>
-        <source>No database is loaded: there is nothing to convert.</source>
-        <translation>불러온 데이터베이스가 없습니다. 변환할 것이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Converted to %1.</source>
-        <translation>%1(으)로 변환했습니다.</translation>
-    </message>
-    <message>
-        <source>1 satellite name was</source>
-        <translation>위성 이름 1개를</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>위성 이름 %1개를</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to reorder.</source>
-        <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
-    </message>
-    <message>
-        <source>Apply Order From</source>
-        <translation>다음 파일의 순서 적용</translation>
-    </message>
-    <message>
-        <source>The reference list cannot be used.</source>
-        <translation>기준 목록을 사용할 수 없습니다.</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to export.</source>
-        <translation>불러온 데이터베이스가 없습니다. 내보낼 것이 없습니다.</translation>
-    </message>
-    <message>
-        <source>CSV Files (*.csv)</source>
-        <translation>CSV 파일 (*.csv)</translation>
-    </message>
-    <message>
-        <source>All Files (*.*)</source>
-        <translation>모든 파일 (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>내보내기</translation>
-    </message>
-    <message>
-        <source>Failed to export the programs.</source>
-        <translation>프로그램을 내보내지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>The programs were exported to %1.</source>
-        <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>PrintCommands</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%2쪽 중 %1쪽</translation>
-    </message>
-    <message>
-        <source>%1 (continued)</source>
-        <translation>%1 (계속)</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>번호</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>위성</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>주파수</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>서비스 ID</translation>
-    </message>
-    <message>
-        <source>No entries.</source>
-        <translation>항목이 없습니다.</translation>
-    </message>
-    <message>
-        <source>TV List</source>
-        <translation>TV 목록</translation>
-    </message>
-    <message>
-        <source>Radio List</source>
-        <translation>라디오 목록</translation>
-    </message>
-    <message>
-        <source>Favourite Group</source>
-        <translation>즐겨찾기 그룹</translation>
-    </message>
-    <message>
-        <source>No database is loaded: there is nothing to print.</source>
-        <translation>불러온 데이터베이스가 없습니다. 인쇄할 것이 없습니다.</translation>
-    </message>
-    <message>
-        <source>The lists could not be printed: the printer did not start.</source>
-        <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
-    </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1쪽을 인쇄했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1쪽을 인쇄했습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>There is no database to search yet.</source>
-        <translation>아직 검색할 데이터베이스가 없습니다.</translation>
-    </message>
-    <message>
-        <source>No duplicate programs were found.</source>
-        <translation>중복 프로그램을 찾지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsDialog</name>
-    <message>
-        <source>Settings</source>
-        <translation>설정</translation>
-    </message>
-    <message>
-        <source>Serial ports</source>
-        <translation>직렬 포트</translation>
-    </message>
-    <message>
-        <source>Code page of names</source>
-        <translation>이름의 코드 페이지</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>언어</translation>
     </message>
 </context>
 <context>
@@ -1437,14 +1437,119 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CConvertModelDlg</name>
+    <name>sonvik::Application</name>
+    <message>
+        <source>Failed to create empty document.</source>
+        <translation>빈 문서를 만들지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
+        <translation>Sonvik2가 정상적으로 종료되지 않았습니다. %1의 저장하지 않은 변경 내용을 복원하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ChannelPage</name>
+    <message>
+        <source>Name</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Frequency</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Pol.</source>
+        <translation>편파</translation>
+    </message>
+    <message>
+        <source>Service ID</source>
+        <translation>서비스 ID</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Move to Top</source>
+        <translation>맨 위로 이동</translation>
+    </message>
+    <message>
+        <source>Move to Bottom</source>
+        <translation>맨 아래로 이동</translation>
+    </message>
+    <message>
+        <source>Move To Position...</source>
+        <translation>위치로 이동...</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>정렬</translation>
+    </message>
+    <message>
+        <source>By Name</source>
+        <translation>이름순</translation>
+    </message>
+    <message>
+        <source>By Satellite and Frequency</source>
+        <translation>위성 및 주파수순</translation>
+    </message>
+    <message>
+        <source>By Service ID</source>
+        <translation>서비스 ID순</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ConvertModelDialog</name>
     <message>
         <source>%1 (current)</source>
         <translation>%1 (현재)</translation>
     </message>
 </context>
 <context>
-    <name>sonvik::CDuplicatesDlg</name>
+    <name>sonvik::Document</name>
+    <message>
+        <source>Failed to open document.</source>
+        <translation>문서를 열지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation>문서를 저장하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>the backup copy could not be made (%1)</source>
+        <translation>백업 사본을 만들 수 없습니다 (%1)</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>%1의 변경 내용을 저장하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::DuplicatesDialog</name>
     <message>
         <source>Set %1: %2 programs</source>
         <translation>묶음 %1: 프로그램 %2개</translation>
@@ -1455,7 +1560,14 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CMainFrame</name>
+    <name>sonvik::Languages</name>
+    <message>
+        <source>System</source>
+        <translation>시스템</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::MainWindow</name>
     <message>
         <source>Display full pages</source>
         <translation>전체 페이지 표시</translation>
@@ -1682,81 +1794,14 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CPage2</name>
-    <message>
-        <source>Name</source>
-        <translation>이름</translation>
-    </message>
-    <message>
-        <source>No.</source>
-        <translation>번호</translation>
-    </message>
-    <message>
-        <source>Satellite</source>
-        <translation>위성</translation>
-    </message>
-    <message>
-        <source>Frequency</source>
-        <translation>주파수</translation>
-    </message>
-    <message>
-        <source>Pol.</source>
-        <translation>편파</translation>
-    </message>
-    <message>
-        <source>Service ID</source>
-        <translation>서비스 ID</translation>
-    </message>
-    <message>
-        <source>CAS</source>
-        <translation>CAS</translation>
-    </message>
-    <message>
-        <source>Move Up</source>
-        <translation>위로 이동</translation>
-    </message>
-    <message>
-        <source>Move Down</source>
-        <translation>아래로 이동</translation>
-    </message>
-    <message>
-        <source>Move to Top</source>
-        <translation>맨 위로 이동</translation>
-    </message>
-    <message>
-        <source>Move to Bottom</source>
-        <translation>맨 아래로 이동</translation>
-    </message>
-    <message>
-        <source>Move To Position...</source>
-        <translation>위치로 이동...</translation>
-    </message>
-    <message>
-        <source>Sort</source>
-        <translation>정렬</translation>
-    </message>
-    <message>
-        <source>By Name</source>
-        <translation>이름순</translation>
-    </message>
-    <message>
-        <source>By Satellite and Frequency</source>
-        <translation>위성 및 주파수순</translation>
-    </message>
-    <message>
-        <source>By Service ID</source>
-        <translation>서비스 ID순</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CPositionDlg</name>
+    <name>sonvik::PositionDialog</name>
     <message>
         <source>From 1 to %1.</source>
         <translation>1부터 %1까지.</translation>
     </message>
 </context>
 <context>
-    <name>sonvik::CSettingsDlg</name>
+    <name>sonvik::SettingsDialog</name>
     <message>
         <source>Unknown code page: %1.</source>
         <translation>알 수 없는 코드 페이지: %1.</translation>
@@ -1767,7 +1812,7 @@
     </message>
 </context>
 <context>
-    <name>sonvik::CSheet</name>
+    <name>sonvik::Sheet</name>
     <message>
         <source>Satellite/Transponder</source>
         <translation>위성/트랜스폰더</translation>
@@ -1775,51 +1820,6 @@
     <message>
         <source>Group/Channel</source>
         <translation>그룹/채널</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CSonvik2App</name>
-    <message>
-        <source>Failed to create empty document.</source>
-        <translation>빈 문서를 만들지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Sonvik2 did not close normally. Restore the unsaved changes to %1?</source>
-        <translation>Sonvik2가 정상적으로 종료되지 않았습니다. %1의 저장하지 않은 변경 내용을 복원하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>열기</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::CSonvik2Doc</name>
-    <message>
-        <source>Failed to open document.</source>
-        <translation>문서를 열지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>Failed to save document.</source>
-        <translation>문서를 저장하지 못했습니다.</translation>
-    </message>
-    <message>
-        <source>the backup copy could not be made (%1)</source>
-        <translation>백업 사본을 만들 수 없습니다 (%1)</translation>
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation>다른 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>Save changes to %1?</source>
-        <translation>%1의 변경 내용을 저장하시겠습니까?</translation>
-    </message>
-</context>
-<context>
-    <name>sonvik::Languages</name>
-    <message>
-        <source>System</source>
-        <translation>시스템</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,7 @@
 #include <functional>
 #include <ostream>
 
-#include "ui/dialogs/CTransferDlg.h"
+#include "ui/transfer/TransferDialog.h"
 
 class QWidget;
 

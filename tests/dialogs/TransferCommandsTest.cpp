@@ -8,17 +8,17 @@
 
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 #include "shell/TransferCommands.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tests/shell/ShellFixture.h"
 #include "tools/simulator/ReceiverSimulator.h"
-#include "ui/CommandIds.h"
-#include "ui/dialogs/CPortSettingDlg.h"
-#include "ui/dialogs/CReceiveDlg.h"
-#include "ui/dialogs/CSendDlg.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/transfer/PortSettingDialog.h"
+#include "ui/transfer/ReceiveDialog.h"
+#include "ui/transfer/SendDialog.h"
 
 namespace sonvik::testing {
 namespace {
@@ -75,7 +75,7 @@ protected:
     }
 
     void ReceiveAndAccept(sim::ReceiverSimulator* receiver) {
-        RunTransfer<CReceiveDlg>(cmd::kReceiveFromStb, receiver, [](CReceiveDlg* dialog) {
+        RunTransfer<ReceiveDialog>(cmd::kReceiveFromStb, receiver, [](ReceiveDialog* dialog) {
             if (!Button(dialog, 1)->isEnabled()) return false;
             Button(dialog, 1)->click();
             return true;
@@ -146,7 +146,7 @@ TEST_P(DocumentUntouchedTest, NothingReachesTheDocument) {
     if (c.ending == Ending::kRefused) {
         ReceiveAndAccept(receiver.get());
     } else {
-        RunTransfer<CReceiveDlg>(cmd::kReceiveFromStb, receiver.get(), [&c](CReceiveDlg* dialog) {
+        RunTransfer<ReceiveDialog>(cmd::kReceiveFromStb, receiver.get(), [&c](ReceiveDialog* dialog) {
             QProgressBar* bar = dialog->findChild<QProgressBar*>();
             const bool ready =
                 c.ending == Ending::kCancel ? bar->value() >= 2 : dialog->transfer().Finished();
@@ -234,7 +234,7 @@ TEST_F(TransferCommandsTest, ReceiveEditAndSendBack) {
     std::vector<uint8_t> expected;
     ASSERT_TRUE(doc().core().BuildFileImage(expected).ok());
     auto receiver = Receiver(sim::Role::kDataReceiver, {});
-    RunTransfer<CSendDlg>(cmd::kSendToStb, receiver.get(), [&expected](CSendDlg* dialog) {
+    RunTransfer<SendDialog>(cmd::kSendToStb, receiver.get(), [&expected](SendDialog* dialog) {
         if (!dialog->transfer().Finished()) return false;
         EXPECT_EQ(ControlText(dialog, 1039), "Download end successfully.");
         EXPECT_EQ(ControlText(dialog, 1046), QString::number(expected.size() - 64));
@@ -257,7 +257,7 @@ TEST_F(TransferCommandsTest, SendLeavesTheWorkingFolderAlone) {
     app_->startupDirectory = Path("start-up");
     auto receiver = Receiver(sim::Role::kDataReceiver, {});
     QString folderDuringSend;
-    RunTransfer<CSendDlg>(cmd::kSendToStb, receiver.get(), [&](CSendDlg* dialog) {
+    RunTransfer<SendDialog>(cmd::kSendToStb, receiver.get(), [&](SendDialog* dialog) {
         if (!dialog->transfer().Finished()) return false;
         folderDuringSend = QDir::currentPath();
         Button(dialog, 2)->click();
@@ -277,7 +277,7 @@ TEST_F(TransferCommandsTest, PortSettingRoundTripAndASystemDevice) {
     auto choose = [&](int port, int baud, int button, QStringList* shownAtOpen = nullptr) {
         EXPECT_TRUE(RunModal([&] { frame().OnCommand(cmd::kPortSetting); },
                              [&](QWidget* modal) {
-                                 auto* dialog = qobject_cast<CPortSettingDlg*>(modal);
+                                 auto* dialog = qobject_cast<PortSettingDialog*>(modal);
                                  if (!dialog) return false;
                                  auto* ports = qobject_cast<QComboBox*>(Control(dialog, 1036));
                                  auto* bauds = qobject_cast<QComboBox*>(Control(dialog, 1037));
@@ -311,7 +311,7 @@ TEST_F(TransferCommandsTest, PortSettingRoundTripAndASystemDevice) {
     EXPECT_EQ(TransferCommands::ChoiceOf(*app_).portName, adapter.toStdString());
 
     // The device's name is the one the open error gives.
-    RunTransfer<CReceiveDlg>(cmd::kReceiveFromStb, nullptr, [](CReceiveDlg* dialog) {
+    RunTransfer<ReceiveDialog>(cmd::kReceiveFromStb, nullptr, [](ReceiveDialog* dialog) {
         Button(dialog, 2)->click();
         return true;
     });

@@ -16,8 +16,8 @@
 #include "link/Framing.h"
 #include "tests/dialogs/DialogTestSupport.h"
 #include "tools/simulator/ReceiverSimulator.h"
-#include "ui/dialogs/CReceiveDlg.h"
-#include "ui/dialogs/CSendDlg.h"
+#include "ui/transfer/ReceiveDialog.h"
+#include "ui/transfer/SendDialog.h"
 
 namespace sonvik {
 namespace {
@@ -80,7 +80,7 @@ TEST(ReceiveDialogTest, FullDownloadEnablesOkAndHandsOverTheImage) {
     {
         Receiver receiver(sim::Role::kDataSender, {}, sent);
         RecordedBoxes boxes;
-        CReceiveDlg dialog(receiver.choice());
+        ReceiveDialog dialog(receiver.choice());
         dialog.setMessageBox(boxes.Function());
         EXPECT_FALSE(Button(&dialog, 1)->isEnabled());
         ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
@@ -127,7 +127,7 @@ TEST_P(ReceiveFailureTest, OkStaysDisabledAndOnlyCancelCloses) {
     const FailedDownload& c = GetParam();
     Receiver receiver(sim::Role::kDataSender, c.faults, sim::PatternImage(kBody, 0x300005));
     RecordedBoxes boxes;
-    CReceiveDlg dialog(receiver.choice());
+    ReceiveDialog dialog(receiver.choice());
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
     ASSERT_TRUE(WaitUntil([&] { return dialog.transfer().Finished(); }));
@@ -172,7 +172,7 @@ TEST(ReceiveDialogTest, NoResponseEndsAfterTheRetryLimit) {
     PortChoice choice = receiver.choice();
     choice.settings.byteTimeout = 1ms;
     RecordedBoxes boxes;
-    CReceiveDlg dialog(choice);
+    ReceiveDialog dialog(choice);
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, nullptr));
     ASSERT_TRUE(WaitUntil([&] { return dialog.transfer().Finished(); }));
@@ -192,7 +192,7 @@ TEST(ReceiveDialogTest, CancelInTheMiddleStopsTheWorkerAndHandsOverNothing) {
         faults.pause = 2s;
         Receiver receiver(sim::Role::kDataSender, faults, sim::PatternImage(kBody, 0x300005));
         RecordedBoxes boxes;
-        CReceiveDlg dialog(receiver.choice());
+        ReceiveDialog dialog(receiver.choice());
         dialog.setMessageBox(boxes.Function());
         ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
         ASSERT_TRUE(WaitUntil([&] { return Bar(&dialog)->value() >= 2; }));
@@ -220,7 +220,7 @@ TEST(SendDialogTest, UploadWithARejectedPacketSendsItAgainAndEndsWell) {
     RecordedBoxes boxes;
     // Every relative path of the editor means what it meant before the send.
     const std::filesystem::path workingFolder = std::filesystem::current_path();
-    CSendDlg dialog(receiver.choice(), Built(image));
+    SendDialog dialog(receiver.choice(), Built(image));
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
     // Filled by the start, on the UI thread.
@@ -258,7 +258,7 @@ TEST(SendDialogTest, AReceiverThatEndsEarlyIsAFailure) {
     faults.nackStoredPackets = {1};
     Receiver receiver(sim::Role::kDataReceiver, faults);
     RecordedBoxes boxes;
-    CSendDlg dialog(receiver.choice(), Built(sim::PatternImage(kBody, 0x300005)));
+    SendDialog dialog(receiver.choice(), Built(sim::PatternImage(kBody, 0x300005)));
     dialog.setMessageBox(boxes.Function());
     ASSERT_TRUE(ShowAndConnect(dialog, &receiver));
     ASSERT_TRUE(WaitUntil([&] { return dialog.transfer().Finished(); }));
@@ -285,7 +285,7 @@ class SendRefusalTest : public ::testing::TestWithParam<Refusal> {};
 TEST_P(SendRefusalTest, ShowsTheReasonAndNeverStarts) {
     const Refusal& c = GetParam();
     RecordedBoxes boxes;
-    CSendDlg dialog(ChoiceFor("/nonexistent/sonvik-port"),
+    SendDialog dialog(ChoiceFor("/nonexistent/sonvik-port"),
                     [&c](std::vector<uint8_t>&) { return c.built; });
     dialog.setMessageBox(boxes.Function());
     dialog.show();
@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SendDialogTest, ElapsedClockCountsMinutesPastTheHour) {
-    CSendDlg dialog(ChoiceFor("/nonexistent/sonvik-port"), Built({}));
+    SendDialog dialog(ChoiceFor("/nonexistent/sonvik-port"), Built({}));
     dialog.RestartElapsedClock();
     EXPECT_TRUE(dialog.elapsedTimer().isActive());
     EXPECT_EQ(dialog.elapsedTimer().interval(), 1000);
@@ -336,22 +336,22 @@ template <typename Dialog>
 std::unique_ptr<Dialog> Waiting(Receiver& receiver, RecordedBoxes& boxes);
 
 template <>
-std::unique_ptr<CSendDlg> Waiting(Receiver& receiver, RecordedBoxes& boxes) {
-    auto dialog = std::make_unique<CSendDlg>(receiver.choice(), Built(sim::PatternImage(kBody)));
+std::unique_ptr<SendDialog> Waiting(Receiver& receiver, RecordedBoxes& boxes) {
+    auto dialog = std::make_unique<SendDialog>(receiver.choice(), Built(sim::PatternImage(kBody)));
     dialog->setMessageBox(boxes.Function());
     return dialog;
 }
 
 template <>
-std::unique_ptr<CReceiveDlg> Waiting(Receiver& receiver, RecordedBoxes& boxes) {
-    auto dialog = std::make_unique<CReceiveDlg>(receiver.choice());
+std::unique_ptr<ReceiveDialog> Waiting(Receiver& receiver, RecordedBoxes& boxes) {
+    auto dialog = std::make_unique<ReceiveDialog>(receiver.choice());
     dialog->setMessageBox(boxes.Function());
     return dialog;
 }
 
 template <typename Dialog>
 class BothDialogsTest : public ::testing::Test {};
-using DialogTypes = ::testing::Types<CSendDlg, CReceiveDlg>;
+using DialogTypes = ::testing::Types<SendDialog, ReceiveDialog>;
 TYPED_TEST_SUITE(BothDialogsTest, DialogTypes);
 
 TYPED_TEST(BothDialogsTest, SecondStartWhileRunningSaysNowTransfering) {
@@ -368,7 +368,7 @@ TYPED_TEST(BothDialogsTest, SecondStartWhileRunningSaysNowTransfering) {
         EXPECT_FALSE(dialog->transfer().IsIdle()) << "the running transfer goes on";
         // Let it go round a few times; the link never comes up, so no clock.
         ASSERT_TRUE(WaitUntil([&] { return !ControlText(dialog.get(), 1040).isEmpty(); }));
-        if constexpr (std::is_same_v<TypeParam, CSendDlg>) {
+        if constexpr (std::is_same_v<TypeParam, SendDialog>) {
             EXPECT_TRUE(ControlText(dialog.get(), 1041).isEmpty());
         }
         dialog->reject();
@@ -390,7 +390,7 @@ TYPED_TEST(BothDialogsTest, CancelWhileTheWorkersBoxIsUpWaitsForItAndClosesAfter
         sim::Faults faults;
         faults.terminateAckAt = sim::Stage::kConnect;
         faults.failTerminateAt = sim::Stage::kConnect;
-        const bool upload = std::is_same_v<TypeParam, CSendDlg>;
+        const bool upload = std::is_same_v<TypeParam, SendDialog>;
         Receiver receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender, faults,
                           sim::PatternImage(kBody));
         RecordedBoxes unused;
@@ -434,7 +434,7 @@ TYPED_TEST(BothDialogsTest, AnUnpluggedPortEndsTheTransferAndIsLetGo) {
         sim::Faults faults;
         faults.hangUpAt = sim::Stage::kData;
         faults.faultPacket = 2;
-        const bool upload = std::is_same_v<TypeParam, CSendDlg>;
+        const bool upload = std::is_same_v<TypeParam, SendDialog>;
         Receiver receiver(upload ? sim::Role::kDataReceiver : sim::Role::kDataSender, faults,
                           sim::PatternImage(kBody));
         RecordedBoxes boxes;
@@ -449,7 +449,7 @@ TYPED_TEST(BothDialogsTest, AnUnpluggedPortEndsTheTransferAndIsLetGo) {
         EXPECT_TRUE(dialog->isVisible()) << "the dialog stays to show it";
         EXPECT_FALSE(OpenDevices().contains(lost.section(QLatin1Char(' '), 0, 0)))
             << "the port is let go at once";
-        if constexpr (!std::is_same_v<TypeParam, CSendDlg>) {
+        if constexpr (!std::is_same_v<TypeParam, SendDialog>) {
             EXPECT_FALSE(Button(dialog.get(), 1)->isEnabled());
         }
         dialog->reject();
@@ -491,7 +491,7 @@ void ExpectControls(QWidget* dialog, const QString& title,
 }
 
 TEST(DialogControlsTest, IdsLabelsAndAccessibleNames) {
-    CSendDlg send(ChoiceFor("unused"), Built({}));
+    SendDialog send(ChoiceFor("unused"), Built({}));
     ExpectControls(&send, "Send",
                    {{1041, "Elapsed"},
                     {1042, "Expected"},
@@ -509,7 +509,7 @@ TEST(DialogControlsTest, IdsLabelsAndAccessibleNames) {
     }
     EXPECT_EQ(send.findChild<QLabel*>("byteLabel")->text(), "Byte");
 
-    CReceiveDlg receive(ChoiceFor("unused"));
+    ReceiveDialog receive(ChoiceFor("unused"));
     ExpectControls(
         &receive, "Receive",
         {{1039, "Status"}, {1040, "Retry"}, {1038, "Progress"}, {1, "OK"}, {2, "Cancel"}});

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/dialogs/DuplicatesDlgLogic.h"
-#include "ui/pages/PageModel.h"
+#include "ui/logic/DuplicatesDialogLogic.h"
+#include "ui/logic/PageModel.h"
 
 namespace sonvik::testing {
 namespace {
@@ -40,10 +40,10 @@ protected:
 };
 
 TEST_F(DuplicatesTest, ListsEachSetWithAllButItsLowestProgramTicked) {
-    CDuplicatesDlgLogic logic(*b.db, codec);
+    DuplicatesDialogLogic logic(*b.db, codec);
     ASSERT_EQ(logic.SetCount(), 2);
     std::vector<std::string> rows;
-    for (const CDuplicatesDlgLogic::Row& row : logic.rows) {
+    for (const DuplicatesDialogLogic::Row& row : logic.rows) {
         rows.push_back(std::to_string(row.set) + " " + std::to_string(row.program) + " " +
                        row.name + " | " + row.satellite + " | " + row.frequency + " | " +
                        row.serviceId + (row.ticked ? " x" : ""));
@@ -59,7 +59,7 @@ TEST_F(DuplicatesTest, ListsEachSetWithAllButItsLowestProgramTicked) {
 // The same records as DeleteProgram of each ticked program, highest first,
 // and one step that undoes whole.
 TEST_F(DuplicatesTest, DeletesTheTickedProgramsAsOneStep) {
-    CDuplicatesDlgLogic logic(*b.db, codec);
+    DuplicatesDialogLogic logic(*b.db, codec);
     logic.rows[1].ticked = false;  // keep "One HD"
     logic.rows[0].ticked = true;   // drop "One" instead
     ASSERT_EQ(logic.Ticked(), (std::vector<int>{4, 3, 0}));
@@ -79,8 +79,8 @@ TEST_F(DuplicatesTest, DeletesTheTickedProgramsAsOneStep) {
 }
 
 TEST_F(DuplicatesTest, NothingTickedDeletesNothing) {
-    CDuplicatesDlgLogic logic(*b.db, codec);
-    for (CDuplicatesDlgLogic::Row& row : logic.rows) row.ticked = false;
+    DuplicatesDialogLogic logic(*b.db, codec);
+    for (DuplicatesDialogLogic::Row& row : logic.rows) row.ticked = false;
     EXPECT_FALSE(logic.DeleteTicked(*b.doc));
     EXPECT_EQ(b.db->programCount, 6);
     EXPECT_EQ(b.doc->history().StepCount(), 0u);
@@ -92,7 +92,7 @@ TEST_F(DuplicatesTest, ADatabaseWithoutDuplicatesHasNoSets) {
         d.programs[2].serviceId = 101;
         d.programs[4].serviceId = 102;
     });
-    CDuplicatesDlgLogic logic(*b.db, codec);
+    DuplicatesDialogLogic logic(*b.db, codec);
     EXPECT_EQ(logic.SetCount(), 0);
     EXPECT_TRUE(logic.rows.empty());
 }

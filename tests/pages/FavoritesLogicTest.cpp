@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/pages/PageModel.h"
+#include "ui/logic/PageModel.h"
 
 namespace sonvik::testing {
 namespace {
@@ -18,7 +18,7 @@ protected:
         b.Group("Two", {5});
         b.Group("Three");
         rig = std::make_unique<PageRig>(*b.doc);
-        rig->page2.Refresh();
+        rig->channelPage.Refresh();
     }
     const ChannelDatabase& db() const { return *b.db; }
     // Set-up after the pages were made: the history starts again from it.
@@ -33,10 +33,10 @@ protected:
     }
     void ChooseGroup(int item) {
         rig->favoriteCombo.SetCurrentIndex(item);
-        rig->page2.OnFavoriteComboChanged();
+        rig->channelPage.OnFavoriteComboChanged();
     }
     void RenameTo(const std::string& name) {
-        rig->dialogs.names.push_back([name](CNameDlgLogic& d) {
+        rig->dialogs.names.push_back([name](NameDialogLogic& d) {
             d.name = name;
             return true;
         });
@@ -56,7 +56,7 @@ class Drag : public FavoritesTest, public ::testing::WithParamInterface<DragCase
 
 TEST_P(Drag, KeepsRowMapGroupAndListInTheSameOrder) {
     const DragCase& c = GetParam();
-    Page2Logic& page = rig->page2;
+    ChannelPageLogic& page = rig->channelPage;
     rig->favoriteList.SelectRow(c.dragRow);  // beginning a drag selects the row
     page.OnFavoriteItemChanged();
     page.BeginDrag(c.dragRow);
@@ -97,11 +97,11 @@ class KeyMove : public FavoritesTest, public ::testing::WithParamInterface<KeyMo
 
 TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
     rig->favoriteList.SelectRow(GetParam().row);
-    rig->page2.MoveSelectedFavorite(GetParam().delta);
+    rig->channelPage.MoveSelectedFavorite(GetParam().delta);
     std::string order;
-    for (int p : rig->page2.favoriteRows) order += static_cast<char>('A' + p);
+    for (int p : rig->channelPage.favoriteRows) order += static_cast<char>('A' + p);
     EXPECT_EQ(order, GetParam().expected);
-    EXPECT_EQ(Entries(first), rig->page2.favoriteRows);
+    EXPECT_EQ(Entries(first), rig->channelPage.favoriteRows);
     EXPECT_EQ(rig->favoriteList.Texts().size(), 5u);
 }
 
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeyMove,
                                            KeyMoveCase{4, 1, "ABCDE"}));
 
 TEST_F(FavoritesTest, DropsThatChangeNothing) {
-    Page2Logic& page = rig->page2;
+    ChannelPageLogic& page = rig->channelPage;
     // Outside the favourite list.
     rig->favoriteList.SelectRow(1);
     page.BeginDrag(1);
@@ -129,19 +129,19 @@ TEST_F(FavoritesTest, DropsThatChangeNothing) {
 }
 
 TEST_F(FavoritesTest, CopyAddsAProgramOnceAndSelectsTheRowAgain) {
-    rig->page2.curFavoriteRow = 1;
+    rig->channelPage.curFavoriteRow = 1;
     rig->channelList.SelectRow(5);
-    rig->page2.CopyToFavoriteGroup();
-    rig->page2.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(Entries(first), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     EXPECT_EQ(rig->favoriteList.rows.back()[0], "[F]");
     EXPECT_EQ(rig->favoriteList.SelectedRow(), 1);
-    EXPECT_EQ(rig->page2.activeList, 1);
+    EXPECT_EQ(rig->channelPage.activeList, 1);
     EXPECT_EQ(rig->progName.text, "B");
     EXPECT_EQ(rig->steps(), 1);
 
     rig->channelList.selection.clear();
-    rig->page2.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{"Select Left"}));
 }
 
@@ -158,14 +158,14 @@ TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
         d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit);
     });
     rig->channelList.SelectRow(5);
-    rig->page2.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
     EXPECT_EQ(rig->host.status, FormatText(kStatusGroupFull, {std::to_string(GetParam().limit)}));
     EXPECT_EQ(rig->steps(), 0);
     Change([&](ChannelDatabase& d) {
         d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit - 1);
     });
-    rig->page2.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
 }
 
@@ -184,7 +184,7 @@ class Rename : public FavoritesTest, public ::testing::WithParamInterface<Rename
 TEST_P(Rename, RefusesANameAnotherSlotHas) {
     ChooseGroup(1);  // "Two"
     RenameTo(GetParam().name);
-    rig->page2.PromptRenameGroup();
+    rig->channelPage.PromptRenameGroup();
     EXPECT_EQ(rig->dialogs.presetNames.back(), "Two");
     const std::string stored =
         NameOf(db().groups[static_cast<size_t>(first + 1)].name, kGroupNameLength);
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Names, Rename,
 
 TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
     RenameTo(std::string("ABCDEFGHI") + kGa);  // 11 bytes
-    rig->page2.PromptRenameGroup();
+    rig->channelPage.PromptRenameGroup();
     EXPECT_EQ(NameOf(db().groups[static_cast<size_t>(first)].name, kGroupNameLength), "ABCDEFGHI");
 }
 
@@ -222,8 +222,8 @@ TEST_F(FavoritesTest, RenameToTheUnchangedPresetKeepsBytesTheCodePageCannotShow)
     Change([&](ChannelDatabase& d) {
         std::memcpy(d.groups[static_cast<size_t>(first)].name, odd, sizeof odd);
     });
-    rig->dialogs.names.push_back([](CNameDlgLogic&) { return true; });  // OK as preset
-    rig->page2.PromptRenameGroup();
+    rig->dialogs.names.push_back([](NameDialogLogic&) { return true; });  // OK as preset
+    rig->channelPage.PromptRenameGroup();
     ASSERT_EQ(rig->dialogs.presetNames.back(), "G?1");
     const uint8_t* name = db().groups[static_cast<size_t>(first)].name;
     EXPECT_EQ(std::vector<uint8_t>(name, name + 4), std::vector<uint8_t>(odd, odd + 4));
@@ -234,9 +234,9 @@ TEST_F(FavoritesTest, RenameWithoutAFavouriteGroupIsRefused) {
     DbBuilder bare;
     bare.StandardLists();
     PageRig r(*bare.doc);
-    r.page2.Refresh();
-    r.dialogs.names.push_back([](CNameDlgLogic&) { return true; });
-    r.page2.PromptRenameGroup();
+    r.channelPage.Refresh();
+    r.dialogs.names.push_back([](NameDialogLogic&) { return true; });
+    r.channelPage.PromptRenameGroup();
     EXPECT_EQ(r.host.status, kStatusNoGroupToRename);
     EXPECT_EQ(r.dialogs.names.size(), 1u);
     EXPECT_EQ(bare.db->groups[3].name[0], 0);
@@ -245,15 +245,15 @@ TEST_F(FavoritesTest, RenameWithoutAFavouriteGroupIsRefused) {
 TEST_F(FavoritesTest, AddAcceptsADuplicateNameAndShowsTheFirstGroupAgain) {
     ChooseGroup(2);
     RenameTo("One");
-    rig->page2.PromptAddGroup();
+    rig->channelPage.PromptAddGroup();
     EXPECT_EQ(rig->favoriteCombo.items, (std::vector<std::string>{"One", "Two", "Three", "One"}));
     EXPECT_EQ(rig->favoriteCombo.current, 0);
-    EXPECT_EQ(rig->page2.curGroup, first);
+    EXPECT_EQ(rig->channelPage.curGroup, first);
     EXPECT_EQ(rig->steps(), 1);
 
     Change([](ChannelDatabase& d) { d.capacity.maxGroups = static_cast<uint32_t>(d.groupCount); });
     RenameTo("Full");
-    rig->page2.PromptAddGroup();
+    rig->channelPage.PromptAddGroup();
     EXPECT_EQ(rig->favoriteCombo.Count(), 4);
     EXPECT_EQ(rig->steps(), 0);
     // The operation's refusal, in the status bar like the other full tables.
@@ -272,10 +272,10 @@ class DeleteGroupRows : public FavoritesTest,
 
 TEST_P(DeleteGroupRows, ThePreviousGroupBecomesCurrent) {
     ChooseGroup(GetParam().chosenItem);
-    rig->page2.DeleteCurrentGroup();
+    rig->channelPage.DeleteCurrentGroup();
     EXPECT_EQ(rig->favoriteCombo.items, GetParam().remaining);
     EXPECT_EQ(rig->favoriteCombo.current, GetParam().currentAfter);
-    EXPECT_EQ(rig->page2.curGroup, first + GetParam().currentAfter);
+    EXPECT_EQ(rig->channelPage.curGroup, first + GetParam().currentAfter);
     EXPECT_EQ(rig->steps(), 1);
 }
 
@@ -288,10 +288,10 @@ TEST_F(FavoritesTest, DeleteNeverTouchesTheFixedLists) {
     DbBuilder bare;
     bare.StandardLists();
     PageRig r(*bare.doc);
-    r.page2.Refresh();
-    r.page2.DeleteCurrentGroup();  // curGroup 3 >= groupCount: nothing
-    r.page2.curGroup = 0;
-    r.page2.DeleteCurrentGroup();
+    r.channelPage.Refresh();
+    r.channelPage.DeleteCurrentGroup();  // curGroup 3 >= groupCount: nothing
+    r.channelPage.curGroup = 0;
+    r.channelPage.DeleteCurrentGroup();
     EXPECT_EQ(bare.db->groupCount, 3);
     EXPECT_EQ(r.steps(), 0);
 }

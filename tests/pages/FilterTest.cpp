@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/pages/ListRows.h"
-#include "ui/pages/PageModel.h"
+#include "ui/logic/ListRows.h"
+#include "ui/logic/PageModel.h"
 
 namespace sonvik::testing {
 namespace {
 
-constexpr int kTv = Page2Logic::kChannelList;
-constexpr int kFav = Page2Logic::kFavoriteList;
+constexpr int kTv = ChannelPageLogic::kChannelList;
+constexpr int kFav = ChannelPageLogic::kFavoriteList;
 
 TEST(ListRowsTest, KeepsTheEntriesWhoseNameContainsTheTextInAnyCase) {
     ListRows rows(true);
@@ -59,8 +59,8 @@ protected:
         }
         fav = b.Group("Fav", {1, 2, 3});
         rig = std::make_unique<PageRig>(*b.doc);
-        rig->page1.Refresh();
-        rig->page2.Refresh();
+        rig->satellitePage.Refresh();
+        rig->channelPage.Refresh();
     }
     std::string NameOfProgram(int program) const {
         return NameOf(b.db->programs[static_cast<size_t>(program)].name, kProgramNameLength);
@@ -71,7 +71,7 @@ protected:
     }
     void Select(int list, const std::vector<int>& rows, int current) {
         (list == kFav ? rig->favoriteList : rig->channelList).SelectRows(rows, current);
-        rig->page2.ActivateList(list);
+        rig->channelPage.ActivateList(list);
     }
 
     DbBuilder b;
@@ -80,58 +80,58 @@ protected:
 };
 
 TEST_F(FilterTest, TheRowMapFollowsTheShownRows) {
-    rig->page2.SetFilter(kTv, "sport");
+    rig->channelPage.SetFilter(kTv, "sport");
     EXPECT_EQ(rig->channelList.Texts(),
               (std::vector<std::string>{"[Sport 1]", "[sport 2]", "[SPORTS HD]"}));
-    EXPECT_EQ(rig->page2.channelRows, (std::vector<int>{0, 2, 4}));
+    EXPECT_EQ(rig->channelPage.channelRows, (std::vector<int>{0, 2, 4}));
     // "Details": the number is the place in the whole list.
-    EXPECT_EQ(rig->channelList.rows[1][Page2Logic::kColumnNumber], "3");
-    EXPECT_EQ(rig->channelList.rows[1][Page2Logic::kColumnSatellite], "Astra");
-    EXPECT_EQ(rig->channelList.rows[1][Page2Logic::kColumnFrequency], "11000");
-    EXPECT_EQ(rig->channelList.rows[1][Page2Logic::kColumnPolarization], "Ver");
-    EXPECT_EQ(rig->channelList.rows[1][Page2Logic::kColumnCas], kCellNo);
-    rig->page2.SetFilter(kTv, "");
+    EXPECT_EQ(rig->channelList.rows[1][ChannelPageLogic::kColumnNumber], "3");
+    EXPECT_EQ(rig->channelList.rows[1][ChannelPageLogic::kColumnSatellite], "Astra");
+    EXPECT_EQ(rig->channelList.rows[1][ChannelPageLogic::kColumnFrequency], "11000");
+    EXPECT_EQ(rig->channelList.rows[1][ChannelPageLogic::kColumnPolarization], "Ver");
+    EXPECT_EQ(rig->channelList.rows[1][ChannelPageLogic::kColumnCas], kCellNo);
+    rig->channelPage.SetFilter(kTv, "");
     EXPECT_EQ(rig->channelList.RowCount(), 5);
 }
 
 TEST_F(FilterTest, TheSelectionStaysOnTheRowsStillShown) {
     Select(kTv, {1, 2, 4}, 2);  // News, sport 2, SPORTS HD
-    rig->page2.SetFilter(kTv, "sport");
+    rig->channelPage.SetFilter(kTv, "sport");
     EXPECT_EQ(rig->channelList.SelectedRows(), (std::vector<int>{1, 2}));
     EXPECT_EQ(rig->channelList.CurrentRow(), 1);
-    EXPECT_EQ(rig->page2.curChannelRow, 1);
-    rig->page2.SetFilter(kTv, "");
+    EXPECT_EQ(rig->channelPage.curChannelRow, 1);
+    rig->channelPage.SetFilter(kTv, "");
     EXPECT_EQ(rig->channelList.SelectedRows(), (std::vector<int>{2, 4}));
-    EXPECT_EQ(rig->page2.curChannelRow, 2);
+    EXPECT_EQ(rig->channelPage.curChannelRow, 2);
 }
 
 TEST_F(FilterTest, UpdateDeleteAndCopyActOnTheProgramOfTheChosenRow) {
-    rig->page2.SetFilter(kTv, "sport");
+    rig->channelPage.SetFilter(kTv, "sport");
     Select(kTv, {1}, 1);
     ASSERT_EQ(rig->progName.text, "sport 2");
     rig->progName.text = "Sport Two";
-    rig->page2.ApplyProgramInfo();
+    rig->channelPage.ApplyProgramInfo();
     EXPECT_EQ(NameOfProgram(2), "Sport Two");
     EXPECT_EQ(rig->channelList.rows[1][0], "[Sport Two]");
     EXPECT_EQ(rig->favoriteList.rows[1][0], "[Sport Two]");
 
     rig->favoriteCombo.SetCurrentIndex(0);
     Select(kTv, {2}, 2);  // SPORTS HD
-    rig->page2.CopyToFavoriteGroup();
+    rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(Entries(fav), (std::vector<int>{1, 2, 3, 4}));
 
     Select(kTv, {0}, 0);  // Sport 1
-    rig->page2.DeleteSelectedProgram();
+    rig->channelPage.DeleteSelectedProgram();
     EXPECT_EQ(NameOfProgram(0), "News");
     EXPECT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[Sport Two]", "[SPORTS HD]"}));
     EXPECT_EQ(rig->steps(), 3u);
 }
 
 TEST_F(FilterTest, RemoveActsOnTheChosenFavouriteRows) {
-    rig->page2.SetFilter(kFav, "o");  // "sport 2", "Movies"
-    ASSERT_EQ(rig->page2.favoriteRows, (std::vector<int>{2, 3}));
+    rig->channelPage.SetFilter(kFav, "o");  // "sport 2", "Movies"
+    ASSERT_EQ(rig->channelPage.favoriteRows, (std::vector<int>{2, 3}));
     Select(kFav, {1}, 1);
-    rig->page2.DeleteSelectedProgram();
+    rig->channelPage.DeleteSelectedProgram();
     EXPECT_EQ(Entries(fav), (std::vector<int>{1, 2}));
     EXPECT_EQ(b.db->programCount, 5);
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[sport 2]"}));
@@ -141,54 +141,54 @@ TEST_F(FilterTest, RemoveActsOnTheChosenFavouriteRows) {
 // another program, and the row is current again once it shows.
 TEST_F(FilterTest, UpdateWaitsForTheCurrentRowTheFilterHides) {
     Select(kTv, {3}, 3);  // Movies
-    rig->page2.SetFilter(kTv, "news");
+    rig->channelPage.SetFilter(kTv, "news");
     rig->progName.text = "Films";
-    rig->page2.ApplyProgramInfo();
+    rig->channelPage.ApplyProgramInfo();
     EXPECT_EQ(rig->host.status, kStatusStaleProgram);
     EXPECT_EQ(NameOfProgram(1), "News");
-    rig->page2.SetFilter(kTv, "");
-    rig->page2.ApplyProgramInfo();
+    rig->channelPage.SetFilter(kTv, "");
+    rig->channelPage.ApplyProgramInfo();
     EXPECT_EQ(NameOfProgram(3), "Films");
 }
 
 TEST_F(FilterTest, SatellitesFilterByNameAndUpdateWritesTheChosenOne) {
-    rig->page1.SetSatelliteFilter("bird");
+    rig->satellitePage.SetSatelliteFilter("bird");
     EXPECT_EQ(rig->satList.Texts(), (std::vector<std::string>{"[Hotbird]", "[Hot Bird 2]"}));
-    EXPECT_EQ(rig->page1.satelliteRows, (std::vector<int>{1, 3}));
+    EXPECT_EQ(rig->satellitePage.satelliteRows, (std::vector<int>{1, 3}));
     rig->satList.SelectRow(1);
-    rig->page1.OnSatelliteItemChanged();
-    EXPECT_EQ(rig->page1.curSatellite, 3);
+    rig->satellitePage.OnSatelliteItemChanged();
+    EXPECT_EQ(rig->satellitePage.curSatellite, 3);
     EXPECT_EQ(rig->tpList.RowCount(), 3);
     rig->satName.text = "Hot Bird 13E";
     rig->high.text = "10700";
-    rig->page1.ApplySatelliteInfo();
+    rig->satellitePage.ApplySatelliteInfo();
     EXPECT_EQ(NameOf(b.db->satellites[3].name, kSatelliteNameLength), "Hot Bird 13E");
     EXPECT_EQ(b.db->satellites[3].lnbFreqHigh, 10700);
     EXPECT_EQ(b.db->satellites[1].lnbFreqHigh, 10600);
     EXPECT_EQ(rig->satList.rows[1][0], "[Hot Bird 13E]");
-    rig->page1.DeleteCurrentSatellite();
+    rig->satellitePage.DeleteCurrentSatellite();
     EXPECT_EQ(b.db->satelliteCount, 3);
     EXPECT_EQ(NameOf(b.db->satellites[1].name, kSatelliteNameLength), "Hotbird");
 }
 
 TEST_F(FilterTest, TranspondersFilterByFrequencyAndActOnTheChosenOne) {
     rig->satList.SelectRow(3);
-    rig->page1.OnSatelliteItemChanged();
-    rig->page1.SetTransponderFilter("15");
+    rig->satellitePage.OnSatelliteItemChanged();
+    rig->satellitePage.SetTransponderFilter("15");
     EXPECT_EQ(rig->tpList.Texts(), (std::vector<std::string>{"11500", "12150", "11151"}));
-    rig->page1.SetTransponderFilter("115");
-    ASSERT_EQ(rig->page1.transponderRows, (std::vector<int>{1, 3}));
+    rig->satellitePage.SetTransponderFilter("115");
+    ASSERT_EQ(rig->satellitePage.transponderRows, (std::vector<int>{1, 3}));
     rig->tpList.SelectRow(1);  // 11151
-    rig->dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+    rig->dialogs.transponders.push_back([](TransponderInfoDialogLogic& d) {
         EXPECT_EQ(d.frequency, 11151);
         d.frequency = 11152;
         return true;
     });
-    EXPECT_TRUE(rig->page1.PromptTransponder(false));
+    EXPECT_TRUE(rig->satellitePage.PromptTransponder(false));
     EXPECT_EQ(b.db->transponders[3].frequencyMhz, 11152);
     EXPECT_EQ(rig->tpList.Texts(), (std::vector<std::string>{"11500", "11152"}));
     rig->tpList.SelectRow(0);
-    rig->page1.DeleteSelectedTransponder();
+    rig->satellitePage.DeleteSelectedTransponder();
     EXPECT_EQ(b.db->transponderCount, 3);
     EXPECT_EQ(b.db->transponders[1].frequencyMhz, 12150);
 }
@@ -198,16 +198,16 @@ TEST_F(FilterTest, TranspondersFilterByFrequencyAndActOnTheChosenOne) {
 TEST_F(FilterTest, TheInfoGroupFollowsTheCurrentRow) {
     Select(kTv, {0, 1, 3}, 1);
     EXPECT_EQ(rig->progName.text, "News");
-    EXPECT_EQ(rig->page2.curChannelRow, 1);
+    EXPECT_EQ(rig->channelPage.curChannelRow, 1);
     // The current row left the selection: the "Info." group stays.
     rig->channelList.SelectRows({0, 3}, 1);
-    rig->page2.OnChannelItemChanged();
+    rig->channelPage.OnChannelItemChanged();
     EXPECT_EQ(rig->progName.text, "News");
 }
 
 TEST_F(FilterTest, EverySelectedRowIsDeletedAsOneStep) {
     Select(kTv, {0, 1, 2, 3, 4}, 0);  // Ctrl+A
-    rig->page2.DeleteSelectedProgram();
+    rig->channelPage.DeleteSelectedProgram();
     EXPECT_EQ(b.db->programCount, 0);
     EXPECT_EQ(rig->channelList.RowCount(), 0);
     EXPECT_EQ(rig->favoriteList.RowCount(), 0);
@@ -219,29 +219,29 @@ TEST_F(FilterTest, EverySelectedRowIsDeletedAsOneStep) {
 }
 
 TEST_F(FilterTest, SelectedFilteredRowsAreDeletedAndTheFilterStays) {
-    rig->page2.SetFilter(kTv, "sport");
+    rig->channelPage.SetFilter(kTv, "sport");
     Select(kTv, {0, 2}, 2);  // Sport 1, SPORTS HD
-    rig->page2.DeleteSelectedProgram();
+    rig->channelPage.DeleteSelectedProgram();
     EXPECT_EQ(b.db->programCount, 3);
     EXPECT_EQ(NameOfProgram(0), "News");
     EXPECT_EQ(NameOfProgram(2), "Movies");
     EXPECT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[sport 2]"}));
     // Undo reloads the page: the filter stays, the rows come back.
     ASSERT_TRUE(rig->doc.Undo());
-    rig->page2.Reload();
-    EXPECT_EQ(rig->page2.channelRows, (std::vector<int>{0, 2, 4}));
+    rig->channelPage.Reload();
+    EXPECT_EQ(rig->channelPage.channelRows, (std::vector<int>{0, 2, 4}));
 }
 
 TEST_F(FilterTest, CopyTakesEverySelectedRowInListOrder) {
     Select(kTv, {4, 0, 2}, 4);
-    rig->page2.CopyToFavoriteGroup();  // sport 2 is there already
+    rig->channelPage.CopyToFavoriteGroup();  // sport 2 is there already
     EXPECT_EQ(Entries(fav), (std::vector<int>{1, 2, 3, 0, 4}));
     EXPECT_EQ(rig->steps(), 1u);
 }
 
 TEST_F(FilterTest, RemoveTakesEverySelectedFavouriteRow) {
     Select(kFav, {0, 2}, 0);
-    rig->page2.DeleteSelectedProgram();
+    rig->channelPage.DeleteSelectedProgram();
     EXPECT_EQ(Entries(fav), (std::vector<int>{2}));
     EXPECT_EQ(b.db->programCount, 5);
     EXPECT_EQ(rig->steps(), 1u);
@@ -249,10 +249,10 @@ TEST_F(FilterTest, RemoveTakesEverySelectedFavouriteRow) {
 
 TEST_F(FilterTest, ReloadKeepsSeveralSelectedRows) {
     Select(kFav, {0, 2}, 2);
-    rig->page2.Reload();
+    rig->channelPage.Reload();
     EXPECT_EQ(rig->favoriteList.SelectedRows(), (std::vector<int>{0, 2}));
     EXPECT_EQ(rig->favoriteList.CurrentRow(), 2);
-    EXPECT_EQ(rig->page2.activeList, kFav);
+    EXPECT_EQ(rig->channelPage.activeList, kFav);
     EXPECT_EQ(rig->progName.text, "Movies");
 }
 

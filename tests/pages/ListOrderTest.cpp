@@ -5,12 +5,12 @@
 #include <numeric>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/pages/PageModel.h"
+#include "ui/logic/PageModel.h"
 
 namespace sonvik::testing {
 namespace {
 
-using Move = Page2Logic::Move;
+using Move = ChannelPageLogic::Move;
 
 // Programs "A" to "E" in the TV list in that order; "Fav" holds them backwards.
 class ListOrderTest : public ::testing::Test {
@@ -23,7 +23,7 @@ protected:
         fav = b.Group("Fav", {4, 3, 2, 1, 0});
         b.Group("One", {2});
         rig = std::make_unique<PageRig>(*b.doc);
-        rig->page2.Refresh();
+        rig->channelPage.Refresh();
     }
     // The group's programs as letters.
     std::string Order(int slot) const {
@@ -38,11 +38,11 @@ protected:
         return shown;
     }
     FakeList& ListOf(int list) {
-        return list == Page2Logic::kFavoriteList ? rig->favoriteList : rig->channelList;
+        return list == ChannelPageLogic::kFavoriteList ? rig->favoriteList : rig->channelList;
     }
     void Select(int list, const std::vector<int>& rows, int current) {
         ListOf(list).SelectRows(rows, current);
-        rig->page2.ActivateList(list);
+        rig->channelPage.ActivateList(list);
     }
 
     DbBuilder b;
@@ -66,21 +66,21 @@ TEST_P(Moves, MoveTheSelectedRowsAsOneStepAndKeepThemSelected) {
     const MoveCase& c = GetParam();
     if (c.group != 0) {
         rig->favoriteCombo.SetCurrentIndex(c.group);
-        rig->page2.OnFavoriteComboChanged();
+        rig->channelPage.OnFavoriteComboChanged();
     }
-    const int slot = c.list == Page2Logic::kFavoriteList ? fav + c.group : kTvListSlot;
+    const int slot = c.list == ChannelPageLogic::kFavoriteList ? fav + c.group : kTvListSlot;
     const std::string before = Order(slot);
     Select(c.list, c.rows, c.rows.back());
     if (c.position > 0) {
-        rig->dialogs.positions.push_back([&](CPositionDlgLogic& d) {
+        rig->dialogs.positions.push_back([&](PositionDialogLogic& d) {
             EXPECT_EQ(d.count, static_cast<int>(before.size()));
             EXPECT_EQ(d.position, c.rows.front() + 1);  // where the first one is now
             d.position = c.position;
             return true;
         });
-        rig->page2.PromptMoveToPosition(c.list);
+        rig->channelPage.PromptMoveToPosition(c.list);
     } else {
-        rig->page2.MoveSelected(c.list, c.move);
+        rig->channelPage.MoveSelected(c.list, c.move);
     }
 
     EXPECT_EQ(Order(slot), c.order);
@@ -97,8 +97,8 @@ TEST_P(Moves, MoveTheSelectedRowsAsOneStepAndKeepThemSelected) {
     }
 }
 
-constexpr int kTv = Page2Logic::kChannelList;
-constexpr int kFav = Page2Logic::kFavoriteList;
+constexpr int kTv = ChannelPageLogic::kChannelList;
+constexpr int kFav = ChannelPageLogic::kFavoriteList;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Moves,
@@ -128,16 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MoveCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ListOrderTest, MovingWithNothingSelectedDoesNothing) {
-    rig->page2.MoveSelected(kTv, Move::kTop);
-    rig->page2.PromptMoveToPosition(kTv);
+    rig->channelPage.MoveSelected(kTv, Move::kTop);
+    rig->channelPage.PromptMoveToPosition(kTv);
     EXPECT_TRUE(rig->dialogs.positions.empty());  // never asked
     EXPECT_EQ(rig->steps(), 0u);
 }
 
 TEST_F(ListOrderTest, ACancelledPositionDialogChangesNothing) {
     Select(kTv, {3}, 3);
-    rig->dialogs.positions.push_back([](CPositionDlgLogic&) { return false; });
-    rig->page2.PromptMoveToPosition(kTv);
+    rig->dialogs.positions.push_back([](PositionDialogLogic&) { return false; });
+    rig->channelPage.PromptMoveToPosition(kTv);
     EXPECT_EQ(Order(kTvListSlot), "ABCDE");
     EXPECT_EQ(rig->steps(), 0u);
 }
@@ -145,14 +145,14 @@ TEST_F(ListOrderTest, ACancelledPositionDialogChangesNothing) {
 // Under a filter the rows between the shown ones are hidden: a move or a drag
 // would have to guess where among them the rows land.
 TEST_F(ListOrderTest, MovesAndDragsAreRefusedWhileAFilterHidesRows) {
-    rig->page2.SetFilter(kTv, "c");
+    rig->channelPage.SetFilter(kTv, "c");
     ASSERT_EQ(Shown(rig->channelList), "C");
     Select(kTv, {0}, 0);
-    rig->page2.MoveSelected(kTv, Move::kTop);
+    rig->channelPage.MoveSelected(kTv, Move::kTop);
     EXPECT_EQ(rig->host.status, kStatusMoveFiltered);
     rig->host.status.clear();
-    EXPECT_FALSE(rig->page2.BeginDrag(0, kTv));
-    EXPECT_FALSE(rig->page2.dragging);
+    EXPECT_FALSE(rig->channelPage.BeginDrag(0, kTv));
+    EXPECT_FALSE(rig->channelPage.dragging);
     EXPECT_EQ(rig->host.status, kStatusMoveFiltered);
     EXPECT_EQ(Order(kTvListSlot), "ABCDE");
     EXPECT_EQ(rig->steps(), 0u);
@@ -171,7 +171,7 @@ class MultiDrag : public ListOrderTest, public ::testing::WithParamInterface<Dra
 
 TEST_P(MultiDrag, DropsTheDraggedRowsBeforeTheRowUnderThePointer) {
     const DragCase& c = GetParam();
-    Page2Logic& page = rig->page2;
+    ChannelPageLogic& page = rig->channelPage;
     Select(c.list, c.selected, c.dragRow);
     ASSERT_TRUE(page.BeginDrag(c.dragRow, c.list));
     EXPECT_TRUE(page.TrackDrag(true, c.dropRow));
@@ -201,10 +201,10 @@ TEST_F(ListOrderTest, AMoveOfThousandsOfEntriesKeepsEveryEntry) {
         b.Program(name.append(std::to_string(p)), 0);
     }
     rig->doc.ResetHistory();
-    rig->page2.Refresh();
+    rig->channelPage.Refresh();
     ASSERT_EQ(rig->channelList.RowCount(), kMaxPrograms);
     Select(kTv, {kMaxPrograms - 1}, kMaxPrograms - 1);
-    rig->page2.MoveSelected(kTv, Move::kTop);
+    rig->channelPage.MoveSelected(kTv, Move::kTop);
     const FavoriteGroup& tv = b.db->groups[kTvListSlot];
     ASSERT_EQ(tv.count, kMaxPrograms);
     EXPECT_EQ(tv.programIndices[0], kMaxPrograms - 1);
@@ -216,7 +216,7 @@ TEST_F(ListOrderTest, AMoveOfThousandsOfEntriesKeepsEveryEntry) {
     std::vector<int> all(kMaxPrograms);
     std::iota(all.begin(), all.end(), 0);
     Select(kTv, all, 0);
-    rig->page2.MoveSelected(kTv, Move::kBottom);
+    rig->channelPage.MoveSelected(kTv, Move::kBottom);
     EXPECT_EQ(rig->steps(), 1u);
 }
 
@@ -247,7 +247,7 @@ protected:
         }
         b.Group("Fav", {0, 1, 2, 3, 4});
         rig = std::make_unique<PageRig>(*b.doc);
-        rig->page2.Refresh();
+        rig->channelPage.Refresh();
     }
     std::vector<int> Entries(int slot) const {
         const FavoriteGroup& g = b.db->groups[static_cast<size_t>(slot)];
@@ -270,9 +270,9 @@ TEST_P(Sorts, SortTheShownSlotStableAsOneStep) {
         FakeList& view = list == kFav ? rig->favoriteList : rig->channelList;
         // The selected program ("delta") stays selected wherever it goes.
         view.SelectRows({0}, 0);
-        rig->page2.ActivateList(list);
+        rig->channelPage.ActivateList(list);
         const size_t steps = rig->steps();
-        rig->page2.SortList(list, GetParam().by);
+        rig->channelPage.SortList(list, GetParam().by);
         EXPECT_EQ(Entries(slot), GetParam().order) << list;
         EXPECT_EQ(rig->steps(), steps + 1);
         const auto at = std::find(GetParam().order.begin(), GetParam().order.end(), 0) -
@@ -295,17 +295,17 @@ INSTANTIATE_TEST_SUITE_P(By, Sorts,
 // A sort needs no positions among hidden rows: it sorts the whole list, and
 // the filter shows its rows in the new order.
 TEST_F(SortTest, AFilteredListSortsEveryEntry) {
-    rig->page2.SetFilter(kTv, "ALPHA");
+    rig->channelPage.SetFilter(kTv, "ALPHA");
     ASSERT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[Alpha]", "[alpha]"}));
-    rig->page2.SortList(kTv, SortBy::kServiceId);
+    rig->channelPage.SortList(kTv, SortBy::kServiceId);
     EXPECT_EQ(Entries(kTvListSlot), (std::vector<int>{4, 2, 1, 3, 0}));
     EXPECT_EQ(rig->channelList.Texts(), (std::vector<std::string>{"[alpha]", "[Alpha]"}));
-    EXPECT_EQ(rig->page2.channelRows, (std::vector<int>{4, 1}));
+    EXPECT_EQ(rig->channelPage.channelRows, (std::vector<int>{4, 1}));
 }
 
 TEST_F(SortTest, ASortedListSortsAgainWithoutAStep) {
-    rig->page2.SortList(kTv, SortBy::kServiceId);
-    rig->page2.SortList(kTv, SortBy::kServiceId);
+    rig->channelPage.SortList(kTv, SortBy::kServiceId);
+    rig->channelPage.SortList(kTv, SortBy::kServiceId);
     EXPECT_EQ(rig->steps(), 1u);
 }
 

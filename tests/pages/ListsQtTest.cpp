@@ -10,9 +10,9 @@
 #include <QTableView>
 
 #include "tests/pages/PagesQtFixture.h"
-#include "ui/CommandIds.h"
-#include "ui/pages/PageModel.h"
-#include "ui/widgets/TextWidths.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/logic/PageModel.h"
+#include "ui/qt/TextWidths.h"
 
 namespace sonvik::testing {
 namespace {
@@ -33,7 +33,7 @@ std::vector<int> SelectedRows(const QAbstractItemView* view) {
 }
 
 TEST_F(ListsQtTest, DraggingTwoSelectedTvRowsMovesBothAsOneStep) {
-    auto* list = Child<QListView>(*page2, "channelList");
+    auto* list = Child<QListView>(*channelPage, "channelList");
     QWidget* viewport = list->viewport();
     QTest::mouseClick(viewport, Qt::LeftButton, {}, RowCenter(list, 0));
     QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, RowCenter(list, 1));
@@ -45,14 +45,14 @@ TEST_F(ListsQtTest, DraggingTwoSelectedTvRowsMovesBothAsOneStep) {
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 2));
     QTest::mouseMove(viewport, to);
-    ASSERT_TRUE(page2->logic().dragging);
-    EXPECT_EQ(page2->logic().dragList, Page2Logic::kChannelList);
-    EXPECT_EQ(page2->dragImage()->pos(), viewport->mapToGlobal(to) + QPoint(10, 14));
+    ASSERT_TRUE(channelPage->logic().dragging);
+    EXPECT_EQ(channelPage->logic().dragList, ChannelPageLogic::kChannelList);
+    EXPECT_EQ(channelPage->dragImage()->pos(), viewport->mapToGlobal(to) + QPoint(10, 14));
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
     EXPECT_TRUE(IsDropTarget(list, 4));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 
-    EXPECT_FALSE(page2->logic().dragging);
+    EXPECT_FALSE(channelPage->logic().dragging);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Texts(list), (QStringList{"[C]", "[D]", "[A]", "[B]", "[E]"}));
     EXPECT_EQ(Group(doc, kTvListSlot), (std::vector<int>{2, 3, 0, 1, 4}));
@@ -62,11 +62,11 @@ TEST_F(ListsQtTest, DraggingTwoSelectedTvRowsMovesBothAsOneStep) {
 }
 
 TEST_F(ListsQtTest, TheFindFieldHidesRowsAndCommandsActOnTheChosenRow) {
-    auto* list = Child<QListView>(*page2, "channelList");
-    auto* filter = Child<QLineEdit>(*page2, "channelFilter");
+    auto* list = Child<QListView>(*channelPage, "channelList");
+    auto* filter = Child<QLineEdit>(*channelPage, "channelFilter");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 0));
     // Ctrl+F reaches the find field of the list the "Info." group follows.
-    ASSERT_TRUE(page2->RunCommand(cmd::kFind));
+    ASSERT_TRUE(channelPage->RunCommand(cmd::kFind));
     ASSERT_TRUE(filter->hasFocus());
     QTest::keyClicks(filter, "d");
     EXPECT_EQ(Texts(list), QStringList{"[D]"});
@@ -76,14 +76,14 @@ TEST_F(ListsQtTest, TheFindFieldHidesRowsAndCommandsActOnTheChosenRow) {
     QTest::mouseMove(list->viewport(),
                      RowCenter(list, 0) + QPoint(0, QApplication::startDragDistance() + 8));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 0));
-    EXPECT_FALSE(page2->logic().dragging);
+    EXPECT_FALSE(channelPage->logic().dragging);
     EXPECT_EQ(host.status, kStatusMoveFiltered);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // The one row shown is program D, whatever its place in the whole list.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 0));
-    EXPECT_EQ(Child<QLineEdit>(*page2, "nameEdit")->text(), "D");
-    page2->DeleteSelectedProgram();
+    EXPECT_EQ(Child<QLineEdit>(*channelPage, "nameEdit")->text(), "D");
+    channelPage->DeleteSelectedProgram();
     EXPECT_EQ(Rows(list), 0);
     EXPECT_EQ(doc.database().programCount, 4);
     EXPECT_EQ(Group(doc, kTvListSlot), (std::vector<int>{0, 1, 2, 3}));  // D went, E renumbered
@@ -96,36 +96,36 @@ TEST_F(ListsQtTest, TheFindFieldHidesRowsAndCommandsActOnTheChosenRow) {
 }
 
 TEST_F(ListsQtTest, CtrlAThenDeleteProgramDeletesEveryRowAsOneStep) {
-    auto* list = Child<QListView>(*page2, "channelList");
+    auto* list = Child<QListView>(*channelPage, "channelList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 2));
     QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
     ASSERT_EQ(SelectedRows(list), (std::vector<int>{0, 1, 2, 3, 4}));
-    ASSERT_TRUE(page2->RunCommand(cmd::kDeleteProgram));
+    ASSERT_TRUE(channelPage->RunCommand(cmd::kDeleteProgram));
     EXPECT_EQ(doc.database().programCount, 0);
     EXPECT_EQ(Rows(list), 0);
-    EXPECT_EQ(Rows(Child<QListView>(*page2, "favoriteList")), 0);
+    EXPECT_EQ(Rows(Child<QListView>(*channelPage, "favoriteList")), 0);
     EXPECT_EQ(doc.history().StepCount(), 1);
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(doc.database().programCount, 5);
 }
 
 TEST_F(ListsQtTest, DetailsShowTheSameRowsAndSelectionAsATable) {
-    auto* list = Child<QListView>(*page2, "favoriteList");
-    auto* table = Child<QTableView>(*page2, "favoriteTable");
+    auto* list = Child<QListView>(*channelPage, "favoriteList");
+    auto* table = Child<QTableView>(*channelPage, "favoriteTable");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 3));
-    page2->SetDetails(true);
+    channelPage->SetDetails(true);
     ASSERT_TRUE(table->isVisible());
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(page2->listView(Page2Logic::kFavoriteList), table);
+    EXPECT_EQ(channelPage->listView(ChannelPageLogic::kFavoriteList), table);
     EXPECT_EQ(SelectedRows(table), std::vector<int>{3});
     // "No." is the first column shown; each column is as wide as its texts.
     const QHeaderView* header = table->horizontalHeader();
     EXPECT_EQ(table->model()->headerData(header->logicalIndex(0), Qt::Horizontal).toString(),
               "No.");
-    const QModelIndex name = table->model()->index(3, Page2Logic::kColumnName);
+    const QModelIndex name = table->model()->index(3, ChannelPageLogic::kColumnName);
     EXPECT_EQ(name.data().toString(), "[D]");
-    EXPECT_EQ(name.siblingAtColumn(Page2Logic::kColumnNumber).data().toString(), "4");
-    EXPECT_EQ(name.siblingAtColumn(Page2Logic::kColumnFrequency).data().toString(), "11000");
+    EXPECT_EQ(name.siblingAtColumn(ChannelPageLogic::kColumnNumber).data().toString(), "4");
+    EXPECT_EQ(name.siblingAtColumn(ChannelPageLogic::kColumnFrequency).data().toString(), "11000");
     for (int c = 0; c < table->model()->columnCount(); ++c) {
         const QString text = table->model()->index(0, c).data().toString();
         EXPECT_GE(table->columnWidth(c), table->fontMetrics().horizontalAdvance(text)) << c;
@@ -135,7 +135,7 @@ TEST_F(ListsQtTest, DetailsShowTheSameRowsAndSelectionAsATable) {
     QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
     EXPECT_EQ(Group(doc, 3), (std::vector<int>{0, 1, 2, 4, 3}));
     EXPECT_EQ(SelectedRows(table), std::vector<int>{4});
-    page2->SetDetails(false);
+    channelPage->SetDetails(false);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(SelectedRows(list), std::vector<int>{4});
 }

@@ -19,8 +19,8 @@ struct Rig {
         for (const char* name : {"A", "B", "C"}) b.Program(name, 0);
         b.Group("Fav", {0, 1, 2});
         pages = std::make_unique<PageRig>(*b.doc);
-        pages->page1.Refresh();
-        pages->page2.Refresh();
+        pages->satellitePage.Refresh();
+        pages->channelPage.Refresh();
     }
     DbBuilder b;
     std::unique_ptr<PageRig> pages;
@@ -42,13 +42,13 @@ TEST_P(ModifiedFlag, FollowsWhetherTheDatabaseChanged) {
 
 void SelectChannel(PageRig& r, int row) {
     r.channelList.SelectRow(row);
-    r.page2.OnChannelItemChanged();
+    r.channelPage.OnChannelItemChanged();
 }
 void SelectFavorite(PageRig& r, int row) {
     r.favoriteList.SelectRow(row);
-    r.page2.OnFavoriteItemChanged();
+    r.channelPage.OnFavoriteItemChanged();
 }
-bool Answer(CNameDlgLogic& d, const char* name) {
+bool Answer(NameDialogLogic& d, const char* name) {
     d.name = name;
     return true;
 }
@@ -56,96 +56,96 @@ bool Answer(CNameDlgLogic& d, const char* name) {
 INSTANTIATE_TEST_SUITE_P(
     Actions, ModifiedFlag,
     ::testing::Values(
-        ActionCase{"delete satellite", [](PageRig& r) { r.page1.DeleteCurrentSatellite(); }, true},
+        ActionCase{"delete satellite", [](PageRig& r) { r.satellitePage.DeleteCurrentSatellite(); }, true},
         ActionCase{"delete transponder",
                    [](PageRig& r) {
                        r.tpList.SelectRow(0);
-                       r.page1.DeleteSelectedTransponder();
+                       r.satellitePage.DeleteSelectedTransponder();
                    },
                    true},
         ActionCase{"edit transponder",
                    [](PageRig& r) {
                        r.tpList.SelectRow(0);
-                       r.dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+                       r.dialogs.transponders.push_back([](TransponderInfoDialogLogic& d) {
                            d.symbolRate = 1;
                            return true;
                        });
-                       r.page1.PromptTransponder(false);
+                       r.satellitePage.PromptTransponder(false);
                    },
                    true},
         ActionCase{"edit transponder without a change",
                    [](PageRig& r) {
                        r.tpList.SelectRow(0);
                        r.dialogs.transponders.push_back(
-                           [](CTransponderInfoDlgLogic&) { return true; });
-                       r.page1.PromptTransponder(false);
+                           [](TransponderInfoDialogLogic&) { return true; });
+                       r.satellitePage.PromptTransponder(false);
                    },
                    false},
         ActionCase{"Update with a new frequency",
                    [](PageRig& r) {
                        r.low.text = "9751";
-                       r.page1.ApplySatelliteInfo();
+                       r.satellitePage.ApplySatelliteInfo();
                    },
                    true},
-        ActionCase{"Update without a change", [](PageRig& r) { r.page1.ApplySatelliteInfo(); },
+        ActionCase{"Update without a change", [](PageRig& r) { r.satellitePage.ApplySatelliteInfo(); },
                    false},
         ActionCase{"UPDATE with a new PID",
                    [](PageRig& r) {
                        SelectChannel(r, 1);
                        r.pmt.text = "77";
-                       r.page2.ApplyProgramInfo();
+                       r.channelPage.ApplyProgramInfo();
                    },
                    true},
         ActionCase{"UPDATE without a change",
                    [](PageRig& r) {
                        SelectChannel(r, 1);
-                       r.page2.ApplyProgramInfo();
+                       r.channelPage.ApplyProgramInfo();
                    },
                    false},
         ActionCase{"Add Program",
                    [](PageRig& r) {
-                       r.dialogs.programs.push_back([](CProgramInfoDlgLogic& d) {
+                       r.dialogs.programs.push_back([](ProgramInfoDialogLogic& d) {
                            d.chosenTransponder = 1;
                            return true;
                        });
-                       r.page2.PromptAddProgram();
+                       r.channelPage.PromptAddProgram();
                    },
                    true},
         ActionCase{"Delete Program (TV list)",
                    [](PageRig& r) {
                        SelectChannel(r, 1);
-                       r.page2.DeleteSelectedProgram();
+                       r.channelPage.DeleteSelectedProgram();
                    },
                    true},
         ActionCase{"Delete Program (favourite list)",
                    [](PageRig& r) {
                        SelectFavorite(r, 1);
-                       r.page2.DeleteSelectedProgram();
+                       r.channelPage.DeleteSelectedProgram();
                    },
                    true},
         ActionCase{"- > of a program already there",
                    [](PageRig& r) {
                        r.channelList.SelectRow(0);
-                       r.page2.CopyToFavoriteGroup();
+                       r.channelPage.CopyToFavoriteGroup();
                    },
                    false},
-        ActionCase{"Delete group", [](PageRig& r) { r.page2.DeleteCurrentGroup(); }, true},
+        ActionCase{"Delete group", [](PageRig& r) { r.channelPage.DeleteCurrentGroup(); }, true},
         ActionCase{"Rename group",
                    [](PageRig& r) {
                        r.dialogs.names.push_back(
-                           [](CNameDlgLogic& d) { return Answer(d, "Films"); });
-                       r.page2.PromptRenameGroup();
+                           [](NameDialogLogic& d) { return Answer(d, "Films"); });
+                       r.channelPage.PromptRenameGroup();
                    },
                    true},
         ActionCase{"drag onto another row",
                    [](PageRig& r) {
                        SelectFavorite(r, 2);
-                       r.page2.BeginDrag(2);
-                       r.page2.TrackDrag(true, 0);
-                       r.page2.Drop(true);
+                       r.channelPage.BeginDrag(2);
+                       r.channelPage.TrackDrag(true, 0);
+                       r.channelPage.Drop(true);
                    },
                    true},
-        ActionCase{"cancelled Add Satellite", [](PageRig& r) { r.page1.PromptAddSatellite(); },
+        ActionCase{"cancelled Add Satellite", [](PageRig& r) { r.satellitePage.PromptAddSatellite(); },
                    false}),
     [](const ::testing::TestParamInfo<ActionCase>& param) {
         std::string name;

@@ -14,11 +14,11 @@
 
 #include "database/ChannelDatabase.h"
 #include "database/Document.h"
-#include "ui/dialogs/EntryDlgLogic.h"
-#include "ui/pages/Page1Logic.h"
-#include "ui/pages/Page2Logic.h"
-#include "ui/widgets/TextCodec.h"
-#include "ui/widgets/Widgets.h"
+#include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/SatellitePageLogic.h"
+#include "ui/logic/ChannelPageLogic.h"
+#include "text/TextCodec.h"
+#include "ui/logic/Controls.h"
 
 namespace sonvik::testing {
 
@@ -167,23 +167,23 @@ public:
 // Answers the entry dialogs from scripts queued by the test; an empty queue cancels.
 class FakeDialogs : public IDialogService {
 public:
-    bool RunNameDialog(CNameDlgLogic& dialog) override { return Run(names, dialog); }
-    bool RunTransponderDialog(CTransponderInfoDlgLogic& dialog) override {
+    bool RunNameDialog(NameDialogLogic& dialog) override { return Run(names, dialog); }
+    bool RunTransponderDialog(TransponderInfoDialogLogic& dialog) override {
         return Run(transponders, dialog);
     }
-    bool RunProgramDialog(CProgramInfoDlgLogic& dialog) override { return Run(programs, dialog); }
-    bool RunPositionDialog(CPositionDlgLogic& dialog) override { return Run(positions, dialog); }
+    bool RunProgramDialog(ProgramInfoDialogLogic& dialog) override { return Run(programs, dialog); }
+    bool RunPositionDialog(PositionDialogLogic& dialog) override { return Run(positions, dialog); }
 
-    std::deque<std::function<bool(CNameDlgLogic&)>> names;
-    std::deque<std::function<bool(CTransponderInfoDlgLogic&)>> transponders;
-    std::deque<std::function<bool(CProgramInfoDlgLogic&)>> programs;
-    std::deque<std::function<bool(CPositionDlgLogic&)>> positions;
+    std::deque<std::function<bool(NameDialogLogic&)>> names;
+    std::deque<std::function<bool(TransponderInfoDialogLogic&)>> transponders;
+    std::deque<std::function<bool(ProgramInfoDialogLogic&)>> programs;
+    std::deque<std::function<bool(PositionDialogLogic&)>> positions;
     std::vector<std::string> presetNames;  // what each name dialog was opened with
 
 private:
     template <typename Queue, typename Dialog>
     bool Run(Queue& queue, Dialog& dialog) {
-        if constexpr (std::is_same_v<Dialog, CNameDlgLogic>) presetNames.push_back(dialog.name);
+        if constexpr (std::is_same_v<Dialog, NameDialogLogic>) presetNames.push_back(dialog.name);
         if (queue.empty()) return false;
         auto script = std::move(queue.front());
         queue.pop_front();
@@ -375,16 +375,16 @@ public:
 struct PageRig {
     explicit PageRig(DocumentCore& document)
         : doc(Fresh(document)),
-          page1(document,
+          satellitePage(document,
                 {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low, &motor,
                  &selected},
                 Services()),
-          page2(document,
+          channelPage(document,
                 {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
                  &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
                 Services()) {
-        page1.refreshGroupPage = [this] { page2.Refresh(); };
-        page1.programsRenumbered = [this] { page2.InvalidateShownProgram(); };
+        satellitePage.refreshGroupPage = [this] { channelPage.Refresh(); };
+        satellitePage.programsRenumbered = [this] { channelPage.InvalidateShownProgram(); };
     }
     static DocumentCore& Fresh(DocumentCore& document) {
         document.ResetHistory();
@@ -411,8 +411,8 @@ struct PageRig {
     FakeCheck tone{focus, "22 kHz"}, motor{focus, "Motor"}, selected{focus, "Selected"};
 
     FakeCombo channelCombo{focus, "1053"}, favoriteCombo{focus, "1018"};
-    FakeList channelList{focus, "1016", Page2Logic::kColumnCount},
-        favoriteList{focus, "1017", Page2Logic::kColumnCount};
+    FakeList channelList{focus, "1016", ChannelPageLogic::kColumnCount},
+        favoriteList{focus, "1017", ChannelPageLogic::kColumnCount};
     FakeLabel satelliteLabel;
     FakeEdit progName{focus, "Program Name"}, video{focus, "Video PID"}, pcr{focus, "PCR PID"},
         ttext{focus, "TText PID"}, audio{focus, "Audio PID"}, sid{focus, "Service ID"},
@@ -420,8 +420,8 @@ struct PageRig {
     FakeCombo type{focus, "Type", ServiceTypeItems()}, age{focus, "Age Limit", AgeLimitItems()};
     FakeCheck cas{focus, "CAS"}, lock{focus, "LOCK"};
 
-    Page1Logic page1;
-    Page2Logic page2;
+    SatellitePageLogic satellitePage;
+    ChannelPageLogic channelPage;
 };
 
 inline std::string NameOf(const uint8_t* field, size_t length) {

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/pages/CPage1.h"
-#include "ui/pages/CPage2.h"
-#include "ui/widgets/CodePageTextCodec.h"
+#include "ui/qt/SatellitePage.h"
+#include "ui/qt/ChannelPage.h"
+#include "text/CodePageTextCodec.h"
 
 namespace sonvik::testing {
 
@@ -67,17 +67,17 @@ protected:
         doc.ResetHistory();
 
         services = {&host, &messages, &dialogs, &codec};
-        page1 = std::make_unique<CPage1>(doc, services);
-        page2 = std::make_unique<CPage2>(doc, services);
-        page1->SetGroupPage(page2.get());
+        satellitePage = std::make_unique<SatellitePage>(doc, services);
+        channelPage = std::make_unique<ChannelPage>(doc, services);
+        satellitePage->SetGroupPage(channelPage.get());
         for (QWidget* page :
-             {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
+             {static_cast<QWidget*>(satellitePage.get()), static_cast<QWidget*>(channelPage.get())}) {
             page->resize(640, 560);
             page->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
         }
-        page1->Refresh();
-        page2->Refresh();
+        satellitePage->Refresh();
+        channelPage->Refresh();
     }
 
     DocumentCore doc;
@@ -86,8 +86,8 @@ protected:
     FakeDialogs dialogs;
     CodePageTextCodec codec;
     PageServices services;
-    std::unique_ptr<CPage1> page1;
-    std::unique_ptr<CPage2> page2;
+    std::unique_ptr<SatellitePage> satellitePage;
+    std::unique_ptr<ChannelPage> channelPage;
 };
 
 }  // namespace sonvik::testing

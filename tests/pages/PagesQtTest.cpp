@@ -20,17 +20,17 @@
 
 #include "tests/pages/PageFakes.h"
 #include "tests/pages/PagesQtFixture.h"
-#include "ui/CommandIds.h"
-#include "ui/dialogs/EntryDialogs.h"
-#include "ui/pages/CPage1.h"
-#include "ui/pages/CPage2.h"
-#include "ui/widgets/CodePageTextCodec.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/qt/EntryDialogs.h"
+#include "ui/qt/SatellitePage.h"
+#include "ui/qt/ChannelPage.h"
+#include "text/CodePageTextCodec.h"
 
 namespace sonvik::testing {
 namespace {
 
 TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
-    for (QWidget* page : {static_cast<QWidget*>(page1.get()), static_cast<QWidget*>(page2.get())}) {
+    for (QWidget* page : {static_cast<QWidget*>(satellitePage.get()), static_cast<QWidget*>(channelPage.get())}) {
         int controls = 0;
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractItemView*>(w) ||
@@ -45,11 +45,11 @@ TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
         }
         EXPECT_GE(controls, 12);
     }
-    EXPECT_EQ(Child<QLineEdit>(*page1, "lnbHighEdit")->accessibleName(), "LNB Freq. High");
-    EXPECT_EQ(Child<QCheckBox>(*page1, "toneCheck")->accessibleName(), "22 kHz");
-    EXPECT_EQ(Child<QTreeWidget>(*page1, "satelliteList")->accessibleName(), "Satellite");
+    EXPECT_EQ(Child<QLineEdit>(*satellitePage, "lnbHighEdit")->accessibleName(), "LNB Freq. High");
+    EXPECT_EQ(Child<QCheckBox>(*satellitePage, "toneCheck")->accessibleName(), "22 kHz");
+    EXPECT_EQ(Child<QTreeWidget>(*satellitePage, "satelliteList")->accessibleName(), "Satellite");
     std::vector<int> ids;
-    for (QMenu* menu : {page1->satMenu(), page1->tpMenu(), page2->popMenu()}) {
+    for (QMenu* menu : {satellitePage->satMenu(), satellitePage->tpMenu(), channelPage->popMenu()}) {
         for (QAction* a : menu->actions()) ids.push_back(a->property("commandId").toInt());
     }
     // "PopMenu" keeps its two items first; the ordering items follow (0: a
@@ -57,41 +57,41 @@ TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
     EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786, 0, 32820,
                                      32821, 32822, 32823, 32824, 0, 0}));
     std::vector<int> sortIds;
-    for (QAction* a : page2->popMenu()->actions().back()->menu()->actions()) {
+    for (QAction* a : channelPage->popMenu()->actions().back()->menu()->actions()) {
         sortIds.push_back(a->property("commandId").toInt());
     }
     EXPECT_EQ(sortIds, (std::vector<int>{32825, 32826, 32827}));
 }
 
 TEST_F(PagesQtTest, ClickingASatelliteShowsItsTranspondersAndDegreeSign) {
-    auto* sats = Child<QTreeWidget>(*page1, "satelliteList");
-    auto* tps = Child<QTreeWidget>(*page1, "transponderList");
+    auto* sats = Child<QTreeWidget>(*satellitePage, "satelliteList");
+    auto* tps = Child<QTreeWidget>(*satellitePage, "transponderList");
     EXPECT_EQ(sats->topLevelItem(0)->text(0), QString::fromUtf8("[13.0\xC2\xB0"
                                                                 "E]"));
     EXPECT_EQ(tps->topLevelItemCount(), 2);
     QTest::mouseClick(sats->viewport(), Qt::LeftButton, {}, RowCenter(sats, 1));
-    EXPECT_EQ(page1->logic().curSatellite, 1);
+    EXPECT_EQ(satellitePage->logic().curSatellite, 1);
     ASSERT_EQ(tps->topLevelItemCount(), 1);
     EXPECT_EQ(tps->topLevelItem(0)->text(0), "12000");
-    EXPECT_EQ(Child<QLineEdit>(*page1, "nameEdit")->text(), "Astra");
+    EXPECT_EQ(Child<QLineEdit>(*satellitePage, "nameEdit")->text(), "Astra");
 }
 
 TEST_F(PagesQtTest, UpdateRejectsLettersAndFocusesTheField) {
-    auto* high = Child<QLineEdit>(*page1, "lnbHighEdit");
+    auto* high = Child<QLineEdit>(*satellitePage, "lnbHighEdit");
     high->clear();
     QTest::keyClicks(high, "12x");
-    QTest::mouseClick(Child<QPushButton>(*page1, "updateButton"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(*satellitePage, "updateButton"), Qt::LeftButton);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Please enter a positive integer."}));
-    EXPECT_EQ(page1->focusWidget(), high);
+    EXPECT_EQ(satellitePage->focusWidget(), high);
     EXPECT_EQ(doc.database().satellites[0].lnbFreqHigh, 10600);
 }
 
 TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
-    auto* tps = Child<QTreeWidget>(*page1, "transponderList");
+    auto* tps = Child<QTreeWidget>(*satellitePage, "transponderList");
     tps->setFocus();
     QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 1));
     // Enter edits the selected row.
-    dialogs.transponders.push_back([](CTransponderInfoDlgLogic& d) {
+    dialogs.transponders.push_back([](TransponderInfoDialogLogic& d) {
         EXPECT_EQ(d.frequency, 11500);
         d.frequency = 11600;
         return true;
@@ -102,9 +102,9 @@ TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
     // The context-menu key opens "TpMenu"; "Delete Transponder" acts on the selected row.
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
     QApplication::sendEvent(tps, &request);
-    EXPECT_TRUE(page1->tpMenu()->isVisible());
-    page1->tpMenu()->actions()[1]->trigger();
-    page1->tpMenu()->hide();
+    EXPECT_TRUE(satellitePage->tpMenu()->isVisible());
+    satellitePage->tpMenu()->actions()[1]->trigger();
+    satellitePage->tpMenu()->hide();
     EXPECT_EQ(doc.database().transponderCount, 2);
     EXPECT_EQ(tps->topLevelItemCount(), 1);
     EXPECT_EQ(doc.history().StepCount(), 2);
@@ -115,20 +115,20 @@ TEST_F(PagesQtTest, KeyboardReachesTheTransponderCommands) {
 }
 
 TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
-    auto* list = Child<QListView>(*page2, "favoriteList");
+    auto* list = Child<QListView>(*channelPage, "favoriteList");
     QWidget* viewport = list->viewport();
     const QPoint from = RowCenter(list, 1);
     const QPoint to = RowCenter(list, 3);
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
     QTest::mouseMove(viewport, from + QPoint(0, QApplication::startDragDistance() + 2));
     QTest::mouseMove(viewport, to);
-    ASSERT_TRUE(page2->logic().dragging);
-    ASSERT_NE(page2->dragImage(), nullptr);
-    EXPECT_TRUE(page2->dragImage()->isVisible());
-    EXPECT_EQ(page2->dragImage()->pos(), viewport->mapToGlobal(to) + QPoint(10, 14));
+    ASSERT_TRUE(channelPage->logic().dragging);
+    ASSERT_NE(channelPage->dragImage(), nullptr);
+    EXPECT_TRUE(channelPage->dragImage()->isVisible());
+    EXPECT_EQ(channelPage->dragImage()->pos(), viewport->mapToGlobal(to) + QPoint(10, 14));
     ASSERT_NE(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
-    EXPECT_EQ(page2->logic().dropRow, 3);
+    EXPECT_EQ(channelPage->logic().dropRow, 3);
     EXPECT_TRUE(IsDropTarget(list, 3));
     // Outside the list: the forbidden pointer, no highlight.
     QTest::mouseMove(viewport, QPoint(-40, -40));
@@ -137,8 +137,8 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     QTest::mouseMove(viewport, to);
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 
-    EXPECT_FALSE(page2->logic().dragging);
-    EXPECT_FALSE(page2->dragImage()->isVisible());
+    EXPECT_FALSE(channelPage->logic().dragging);
+    EXPECT_FALSE(channelPage->dragImage()->isVisible());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(Texts(list), (QStringList{"[A]", "[C]", "[B]", "[D]", "[E]"}));
     const FavoriteGroup& g = doc.database().groups[3];
@@ -159,9 +159,9 @@ void RightClick(QAbstractItemView* view, int row) {
 }
 
 TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
-    auto* channels = Child<QListView>(*page2, "channelList");
-    auto* favorites = Child<QListView>(*page2, "favoriteList");
-    QMenu* menu = page2->popMenu();
+    auto* channels = Child<QListView>(*channelPage, "channelList");
+    auto* favorites = Child<QListView>(*channelPage, "favoriteList");
+    QMenu* menu = channelPage->popMenu();
     QAction* deleteProgram = menu->actions()[1];
 
     QTest::mouseClick(favorites->viewport(), Qt::LeftButton, {}, RowCenter(favorites, 2));
@@ -196,25 +196,25 @@ TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
             b.Program(std::string("P").append(std::to_string(i)), 0);
         }
     });
-    page2->Refresh();
-    auto* channels = Child<QListView>(*page2, "channelList");
+    channelPage->Refresh();
+    auto* channels = Child<QListView>(*channelPage, "channelList");
     ASSERT_EQ(Rows(channels), kMaxPrograms);
     auto inView = [&](int row) {
         const QRect rect = channels->visualRect(channels->model()->index(row, 0));
         return rect.isValid() && channels->viewport()->rect().intersects(rect);
     };
     // "Delete Program" on a row past 3,000: the row that takes its place is shown.
-    page2->logic().curChannelRow = 3500;
-    page2->logic().FillChannelList(0);
+    channelPage->logic().curChannelRow = 3500;
+    channelPage->logic().FillChannelList(0);
     ASSERT_EQ(channels->currentIndex().row(), 3500);
     EXPECT_TRUE(inView(3500));
-    page2->DeleteSelectedProgram();
+    channelPage->DeleteSelectedProgram();
     ASSERT_EQ(channels->currentIndex().row(), 3500);
     EXPECT_TRUE(inView(3500));
     // Switching to the empty Radio list and back keeps the row and shows it.
-    Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(1);
-    page2->logic().curChannelRow = 3200;
-    Child<QComboBox>(*page2, "channelCombo")->setCurrentIndex(0);
+    Child<QComboBox>(*channelPage, "channelCombo")->setCurrentIndex(1);
+    channelPage->logic().curChannelRow = 3200;
+    Child<QComboBox>(*channelPage, "channelCombo")->setCurrentIndex(0);
     EXPECT_EQ(channels->currentIndex().row(), 3200);
     EXPECT_TRUE(inView(3200));
 }
@@ -222,20 +222,20 @@ TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
 class DragCancelTest : public PagesQtTest {
 protected:
     QListView* StartDrag() {
-        auto* list = Child<QListView>(*page2, "favoriteList");
+        auto* list = Child<QListView>(*channelPage, "favoriteList");
         const QPoint from = RowCenter(list, 1);
         list->setFocus();
         QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
         QTest::mouseMove(list->viewport(), from + QPoint(0, QApplication::startDragDistance() + 2));
         QTest::mouseMove(list->viewport(), RowCenter(list, 3));
-        EXPECT_TRUE(page2->logic().dragging);
+        EXPECT_TRUE(channelPage->logic().dragging);
         return list;
     }
     void ExpectNoDragLeft(QListView* list) {
         // A release that arrives late changes nothing either.
         QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 3));
-        EXPECT_FALSE(page2->logic().dragging);
-        EXPECT_FALSE(page2->dragImage()->isVisible());
+        EXPECT_FALSE(channelPage->logic().dragging);
+        EXPECT_FALSE(channelPage->dragImage()->isVisible());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         for (int r = 0; r < Rows(list); ++r) EXPECT_FALSE(IsDropTarget(list, r)) << r;
         const FavoriteGroup& g = doc.database().groups[3];
@@ -253,13 +253,13 @@ TEST_F(DragCancelTest, EscapeEndsTheDragWithoutAChange) {
 
 TEST_F(DragCancelTest, LosingTheFocusEndsTheDrag) {
     QListView* list = StartDrag();
-    Child<QLineEdit>(*page2, "nameEdit")->setFocus();
+    Child<QLineEdit>(*channelPage, "nameEdit")->setFocus();
     ExpectNoDragLeft(list);
 }
 
 TEST_F(DragCancelTest, ARefillEndsTheDrag) {
     QListView* list = StartDrag();
-    page2->Refresh();
+    channelPage->Refresh();
     ExpectNoDragLeft(list);
 }
 
@@ -274,7 +274,7 @@ TEST_F(DragCancelTest, AMoveWithoutTheButtonEndsTheDrag) {
 }
 
 TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
-    auto* list = Child<QListView>(*page2, "favoriteList");
+    auto* list = Child<QListView>(*channelPage, "favoriteList");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowCenter(list, 4));
     QTest::keyClick(list, Qt::Key_Up, Qt::ControlModifier);
     EXPECT_EQ(Text(list, 3), "[E]");
@@ -283,12 +283,12 @@ TEST_F(PagesQtTest, CtrlUpMovesAFavouriteRowWithoutAMouse) {
 }
 
 TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
-    auto* channels = Child<QListView>(*page2, "channelList");
-    QTest::mouseClick(Child<QPushButton>(*page2, "copyButton"), Qt::LeftButton);
+    auto* channels = Child<QListView>(*channelPage, "channelList");
+    QTest::mouseClick(Child<QPushButton>(*channelPage, "copyButton"), Qt::LeftButton);
     EXPECT_EQ(messages.shown, (std::vector<std::string>{"Select Left"}));
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 2));
-    EXPECT_EQ(Child<QLineEdit>(*page2, "nameEdit")->text(), "C");
-    auto* combo = Child<QComboBox>(*page2, "channelCombo");
+    EXPECT_EQ(Child<QLineEdit>(*channelPage, "nameEdit")->text(), "C");
+    auto* combo = Child<QComboBox>(*channelPage, "channelCombo");
     combo->setCurrentIndex(1);  // the empty Radio list
     EXPECT_EQ(Rows(channels), 0);
 }
@@ -299,17 +299,17 @@ TEST_F(PagesQtTest, TheSatelliteTextShowsANameWithMarkupAsPlainText) {
     doc.Apply("Rename", [&](ChannelDatabase& d) {
         std::memcpy(d.satellites[0].name, markup, sizeof markup);
     });
-    auto* channels = Child<QListView>(*page2, "channelList");
+    auto* channels = Child<QListView>(*channelPage, "channelList");
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
-    auto* label = Child<QLabel>(*page2, "satelliteText");
+    auto* label = Child<QLabel>(*channelPage, "satelliteText");
     EXPECT_EQ(label->text(), markup);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
 TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
-    QtDialogService realDialogs(page1.get(), messages);
+    QtDialogService realDialogs(satellitePage.get(), messages);
     PageServices real{&host, &messages, &realDialogs, &codec};
-    CPage1 page(doc, real);
+    SatellitePage page(doc, real);
     page.Refresh();
     bool answered = false;
     QTimer::singleShot(0, [&] {
@@ -330,9 +330,9 @@ TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
 TEST(EntryDialogsQt, OkStaysOpenOnARejectedFieldAndClosesWhenAllPass) {
     App();
     FakeMessages messages;
-    CTransponderInfoDlgLogic logic;
+    TransponderInfoDialogLogic logic;
     logic.satelliteName = "Astra";
-    CTransponderInfoDlg dialog(logic, messages);
+    TransponderInfoDialog dialog(logic, messages);
     auto* frequency = dialog.findChild<QLineEdit*>("frequencyEdit");
     EXPECT_TRUE(dialog.findChild<QLineEdit*>("satelliteEdit")->isReadOnly());
     frequency->setText("65536");
@@ -358,8 +358,8 @@ TEST(EntryDialogsQt, ProgramDialogFollowsTheSatelliteBox) {
     b.Transponder(0, 12000);
     CodePageTextCodec codec;
     FakeMessages messages;
-    CProgramInfoDlgLogic logic(*b.db, codec);
-    CProgramInfoDlg dialog(logic, messages);
+    ProgramInfoDialogLogic logic(*b.db, codec);
+    ProgramInfoDialog dialog(logic, messages);
     auto* satellites = dialog.findChild<QComboBox*>("satelliteCombo");
     auto* transponders = dialog.findChild<QComboBox*>("transponderCombo");
     EXPECT_EQ(satellites->currentIndex(), 1);

@@ -7,13 +7,13 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -106,7 +106,7 @@ TEST_F(DocumentPathsTest, RefusedOpenKeepsTitleDatabaseAndSheet) {
         file.write("\x23\x01\0\0", 4);  // model 0x123
     }
     ASSERT_TRUE(Start({good}));
-    CSheet* sheet = frame().view()->sheet();
+    Sheet* sheet = frame().view()->sheet();
     PageLog().clear();
 
     ShellFileDialog::setNextFileName(bad);
@@ -125,7 +125,7 @@ TEST_F(DocumentPathsTest, RefusedOpenKeepsTitleDatabaseAndSheet) {
 TEST_F(DocumentPathsTest, NewKeepsTheDatabaseAndSaveAsAddsTheExtension) {
     const QString a = MakeFile("a.ird", 3);
     ASSERT_TRUE(Start({a}));
-    CSheet* sheet = frame().view()->sheet();
+    Sheet* sheet = frame().view()->sheet();
     doc().SetModifiedFlag();
     ShellMessageBox::setNextAnswer(ShellMessageBox::No);
     frame().OnCommand(cmd::kFileNew);

@@ -9,12 +9,12 @@
 #include <QTreeWidget>
 
 #include "shell/EditingPages.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -116,11 +116,11 @@ TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
     frame().ApplyPlatformSettings();
     EXPECT_EQ(SatelliteList()->topLevelItem(0)->text(0), QString::fromUtf8("[\xC2\xB0\xC2\xA1]"));
 
-    QWidget* page1 = frame().view()->sheet()->page(0);
-    auto* nameEdit = page1->findChild<QLineEdit*>("nameEdit");
+    QWidget* satellitePage = frame().view()->sheet()->page(0);
+    auto* nameEdit = satellitePage->findChild<QLineEdit*>("nameEdit");
     ASSERT_NE(nameEdit, nullptr);
     nameEdit->setText(QString::fromUtf8("\xC3\xA9"));  // e acute: one byte in Latin-1
-    page1->findChild<QPushButton*>("updateButton")->click();
+    satellitePage->findChild<QPushButton*>("updateButton")->click();
     const uint8_t* name = doc().database().satellites[0].name;
     EXPECT_EQ(name[0], 0xE9);
     EXPECT_EQ(name[1], 0x00);

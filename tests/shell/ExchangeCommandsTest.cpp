@@ -15,15 +15,15 @@
 
 #include "database/ModelImage.h"
 #include "export/Csv.h"
-#include "shell/ConvertModelDlg.h"
+#include "shell/ConvertModelDialog.h"
 #include "shell/ExchangeCommands.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/PrintedLists.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 #include "tests/common/EmptyDatabase.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(ExchangeTest, ConvertDialogListsTheSevenModelsWithTheCurrentOneMarked) {
-    CConvertModelDlg dialog(kModel300005, nullptr);
+    ConvertModelDialog dialog(kModel300005, nullptr);
     QTreeWidget* list = dialog.modelList();
     ASSERT_EQ(list->topLevelItemCount(), 7);
     QStringList rows;

@@ -13,14 +13,14 @@
 #include "database/EditOps.h"
 #include "shell/EditingPages.h"
 #include "shell/ListCommands.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
-#include "ui/pages/CPage2.h"
+#include "ui/logic/CommandIds.h"
+#include "ui/qt/ChannelPage.h"
 
 namespace sonvik::testing {
 namespace {
@@ -32,8 +32,8 @@ protected:
         InstallEditingPages();
     }
 
-    CPage2* Page2() const {
-        const auto pages = frame().view()->findChildren<CPage2*>();
+    ChannelPage* ChannelPageOfSheet() const {
+        const auto pages = frame().view()->findChildren<ChannelPage*>();
         return pages.isEmpty() ? nullptr : pages.front();
     }
 
@@ -63,23 +63,23 @@ protected:
 
 TEST_F(ListCommandsTest, DetailsIsACheckItemKeptInTheSettings) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
-    CPage2* page = Page2();
+    ChannelPage* page = ChannelPageOfSheet();
     ASSERT_NE(page, nullptr);
     QAction* details = frame().action(cmd::kViewDetails);
     ASSERT_TRUE(details->isCheckable());
     EXPECT_FALSE(details->isChecked());
-    EXPECT_NE(qobject_cast<QListView*>(page->listView(Page2Logic::kChannelList)), nullptr);
+    EXPECT_NE(qobject_cast<QListView*>(page->listView(ChannelPageLogic::kChannelList)), nullptr);
 
     details->trigger();
     EXPECT_TRUE(details->isChecked());
     EXPECT_TRUE(ListCommands::DetailsShown());
-    EXPECT_NE(qobject_cast<QTableView*>(page->listView(Page2Logic::kChannelList)), nullptr);
-    EXPECT_NE(qobject_cast<QTableView*>(page->listView(Page2Logic::kFavoriteList)), nullptr);
+    EXPECT_NE(qobject_cast<QTableView*>(page->listView(ChannelPageLogic::kChannelList)), nullptr);
+    EXPECT_NE(qobject_cast<QTableView*>(page->listView(ChannelPageLogic::kFavoriteList)), nullptr);
 
     details->trigger();
     EXPECT_FALSE(details->isChecked());
     EXPECT_FALSE(ListCommands::DetailsShown());
-    EXPECT_NE(qobject_cast<QListView*>(page->listView(Page2Logic::kFavoriteList)), nullptr);
+    EXPECT_NE(qobject_cast<QListView*>(page->listView(ChannelPageLogic::kFavoriteList)), nullptr);
 }
 
 TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
@@ -102,7 +102,7 @@ TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
     EXPECT_EQ(rows, 3);
     ASSERT_EQ(doc().database().programCount, 2);
     EXPECT_EQ(doc().database().programs[1].name[0], 'Z');
-    EXPECT_EQ(Page2()->logic().channelRows, (std::vector<int>{0, 1}));
+    EXPECT_EQ(ChannelPageOfSheet()->logic().channelRows, (std::vector<int>{0, 1}));
     EXPECT_EQ(frame().action(cmd::kEditUndo)->text(), "&Undo Delete Duplicates");
     frame().action(cmd::kEditUndo)->trigger();
     EXPECT_EQ(doc().database().programCount, 3);
@@ -119,7 +119,7 @@ TEST_F(ListCommandsTest, FindDuplicatesSaysWhenThereAreNone) {
 TEST_F(ListCommandsTest, TheListsTakeTheRoomOfALargerWindow) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
     frame().view()->sheet()->setCurrentIndex(1);
-    QAbstractItemView* favorites = Page2()->listView(Page2Logic::kFavoriteList);
+    QAbstractItemView* favorites = ChannelPageOfSheet()->listView(ChannelPageLogic::kFavoriteList);
     frame().InitialUpdate();
     QApplication::processEvents();
     const QSize before = favorites->size();

@@ -9,13 +9,13 @@
 #include "database/EditOps.h"
 #include "shell/EditingPages.h"
 #include "shell/Recovery.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     sonvik::InstallEditingPages();
-    sonvik::CSonvik2App app;
+    sonvik::Application app;
     if (argc < 2 ||
         !app.InitInstance({QStringLiteral("sonvik2"), QString::fromLocal8Bit(argv[1])})) {
         return 2;
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     // The copy comes on its own a moment after the edit.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const QString copy = sonvik::CRecoveryKeeper::Folder() +
+        const QString copy = sonvik::RecoveryKeeper::Folder() +
                              QStringLiteral("/%1.ird").arg(QCoreApplication::applicationPid());
         if (!QFile::exists(copy)) return;
         std::printf("written\n");

@@ -10,8 +10,8 @@
 #include "database/EditOps.h"
 #include "shell/Recovery.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2App.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace sonvik::testing {
@@ -20,7 +20,7 @@ namespace {
 class RecoveryTest : public ShellTest {
 protected:
     QStringList Copies() const {
-        return QDir(CRecoveryKeeper::Folder()).entryList({QStringLiteral("*.ird")}, QDir::Files);
+        return QDir(RecoveryKeeper::Folder()).entryList({QStringLiteral("*.ird")}, QDir::Files);
     }
     void DeleteFirstSatellite() {
         doc().core().Apply("Delete Satellite",
@@ -31,7 +31,7 @@ protected:
 TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChanges) {
     const QString file = MakeFile("three.ird", 3);
     ASSERT_TRUE(Start({file}));
-    CRecoveryKeeper& keeper = *app_->recovery();
+    RecoveryKeeper& keeper = *app_->recovery();
     keeper.WriteNow();
     EXPECT_TRUE(Copies().isEmpty()) << "nothing unsaved, nothing kept";
 

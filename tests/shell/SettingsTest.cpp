@@ -9,7 +9,7 @@
 #include "shell/ShellDialogs.h"
 
 #include "shell/ShellSettings.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace sonvik::testing {
@@ -64,7 +64,7 @@ TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
 
 TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {
     ShellSettings settings;
-    CSettingsDlg dialog(settings, nullptr);
+    SettingsDialog dialog(settings, nullptr);
     auto* com2 = dialog.findChild<QLineEdit*>("com2");
     auto* codePage = dialog.findChild<QComboBox*>("codePage");
     ASSERT_NE(com2, nullptr);

@@ -8,10 +8,10 @@
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Sonvik2Doc.h"
+#include "shell/Document.h"
 #include "tests/common/EmptyDatabase.h"
 
 namespace sonvik::testing {
@@ -73,14 +73,14 @@ void ShellTest::SetUp() {
     QCoreApplication::setApplicationName(QStringLiteral("Sonvik2"));
     ShellMessageBox::setTestingMode(true);
     PageLog().clear();
-    CSheet::setPageFactory([](int index, CSonvik2Doc&, QWidget* parent) -> SheetPage* {
+    Sheet::setPageFactory([](int index, Document&, QWidget* parent) -> SheetPage* {
         return new RecordingPage(index, parent);
     });
 }
 
 void ShellTest::TearDown() {
     app_.reset();
-    CSheet::setPageFactory(nullptr);
+    Sheet::setPageFactory(nullptr);
     ShellMessageBox::setTestingMode(false);
 }
 
@@ -93,14 +93,14 @@ QString ShellTest::MakeFile(const QString& name, int satellites, ModelCode code)
 }
 
 bool ShellTest::Start(const QStringList& arguments) {
-    app_ = std::make_unique<CSonvik2App>();
+    app_ = std::make_unique<Application>();
     return app_->InitInstance(QStringList{QStringLiteral("sonvik2")} + arguments);
 }
 
-CSonvik2Doc& ShellTest::doc() const {
+Document& ShellTest::doc() const {
     return *app_->document();
 }
-CMainFrame& ShellTest::frame() const {
+MainWindow& ShellTest::frame() const {
     return *app_->mainFrame();
 }
 QStringList ShellTest::Shown() const {

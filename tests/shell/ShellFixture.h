@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "database/ModelCode.h"
-#include "shell/Sonvik2App.h"
+#include "shell/Application.h"
 
 namespace sonvik::testing {
 
@@ -35,12 +35,12 @@ protected:
     QString Path(const QString& name) const { return dir_.filePath(name); }
     // Starts the application with these arguments after the program name.
     bool Start(const QStringList& arguments = {});
-    CSonvik2Doc& doc() const;
-    CMainFrame& frame() const;
+    Document& doc() const;
+    MainWindow& frame() const;
     QStringList Shown() const;
 
     QTemporaryDir dir_;
-    std::unique_ptr<CSonvik2App> app_;
+    std::unique_ptr<Application> app_;
 };
 
 }  // namespace sonvik::testing

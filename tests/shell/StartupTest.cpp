@@ -2,13 +2,13 @@
 #include <QFile>
 #include <QTabWidget>
 
-#include "shell/AboutDlg.h"
-#include "shell/MainFrame.h"
+#include "shell/AboutDialog.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -37,7 +37,7 @@ TEST_F(StartupTest, WithFileShowsItsDatabaseInBothPages) {
     EXPECT_EQ(frame().windowTitle(), "start.ird - Sonvik2N");
     EXPECT_EQ(doc().database().satelliteCount, 3);
     EXPECT_FALSE(doc().IsModified());
-    CSheet* sheet = frame().view()->sheet();
+    Sheet* sheet = frame().view()->sheet();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(sheet->count(), 2);
     EXPECT_EQ(sheet->tabText(0), "Satellite/Transponder");
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedStart{"folder.ird", 1, "Failed to open document.\n\n"}));
 
 TEST_F(StartupTest, FrameThatCannotBeCreatedEndsStartUp) {
-    CMainFrame::setFailNextCreate(true);
+    MainWindow::setFailNextCreate(true);
     EXPECT_FALSE(Start());
     EXPECT_EQ(Shown(), QStringList{"Failed to create empty document."});
 }
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StartupTest, AboutBoxNamesTheVersion) {
     ASSERT_TRUE(Start());
-    CAboutDlg about(&frame());
+    AboutDialog about(&frame());
     EXPECT_EQ(about.windowTitle(), "About Sonvik2");
     EXPECT_EQ(about.versionLine(), "Sonvik2N Version 1.5 Build 118");
 }

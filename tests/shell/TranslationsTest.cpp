@@ -12,7 +12,7 @@
 
 #include "database/Texts.h"
 #include "shell/EditingPages.h"
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/ShellSettings.h"
 #include "shell/Translations.h"
 #include "tests/shell/ShellFixture.h"

@@ -5,9 +5,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "ui/CommandIds.h"
-#include "shell/MainFrame.h"
-#include "shell/Sonvik2View.h"
+#include "ui/logic/CommandIds.h"
+#include "shell/MainWindow.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace sonvik::testing {

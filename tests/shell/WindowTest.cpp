@@ -6,12 +6,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shell/MainFrame.h"
+#include "shell/MainWindow.h"
 #include "shell/Sheet.h"
-#include "shell/Sonvik2Doc.h"
-#include "shell/Sonvik2View.h"
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "tests/shell/ShellFixture.h"
-#include "ui/CommandIds.h"
+#include "ui/logic/CommandIds.h"
 
 namespace sonvik::testing {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(WindowTest, SheetIsRebuiltAfterEveryLoadWithTheFirstPageInFront) {
     const QString a = MakeFile("a.ird", 2);
     const QString b = MakeFile("b.ird", 3, 0x600009);
     ASSERT_TRUE(Start({a}));
-    CSheet* first = frame().view()->sheet();
+    Sheet* first = frame().view()->sheet();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->parentWidget(), frame().view()->placeholder());
     EXPECT_EQ(first->size(), frame().view()->placeholder()->size());
@@ -157,9 +157,9 @@ TEST_F(WindowTest, SheetIsRebuiltAfterEveryLoadWithTheFirstPageInFront) {
     PageLog().clear();
 
     ASSERT_TRUE(app_->OpenDocumentFile(b));
-    CSheet* second = frame().view()->sheet();
+    Sheet* second = frame().view()->sheet();
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(frame().view()->findChildren<CSheet*>().size(), 1);
+    EXPECT_EQ(frame().view()->findChildren<Sheet*>().size(), 1);
     EXPECT_EQ(second->currentIndex(), 0);
     EXPECT_EQ(second->tabText(0), "Satellite/Transponder");
     EXPECT_EQ(PageLog(), (std::vector<std::string>{"refresh 0", "refresh 1"}));

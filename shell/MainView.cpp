@@ -1,0 +1,74 @@
+#include "shell/MainView.h"
+
+#include <QFontMetrics>
+
+#include "shell/Sheet.h"
+#include "ui/logic/CommandIds.h"
+#include "ui_MainView.h"
+
+namespace sonvik {
+
+MainView::MainView(Document& doc, QWidget* parent)
+    : QWidget(parent), doc_(doc), ui_(std::make_unique<Ui::MainView>()) {
+    ui_->setupUi(this);
+    ui_->placeholder->setProperty(cmd::kControlProperty, cmd::kPlaceholder);
+    const QSize form = FormSize();
+    setMinimumSize(form);
+    resize(form);
+    LayOut();
+}
+
+void MainView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+void MainView::LayOut() {
+    // The form's layout in dialog units, so it scales with the font: the
+    // placeholder at (6, 7), 430 x 400 in a form of 443 x 414, and whatever
+    // the view has beyond the form.
+    const QPoint origin = DialogUnits(6, 7);
+    const QPoint placeholder = DialogUnits(430, 400);
+    const QSize extra = size() - FormSize();
+    const QSize hosted(std::max(0, placeholder.x() + extra.width()),
+                       std::max(0, placeholder.y() + extra.height()));
+    ui_->placeholder->setGeometry(QRect(origin, hosted));
+    if (sheet_) sheet_->setGeometry(0, 0, hosted.width(), hosted.height());
+}
+
+MainView::~MainView() = default;
+
+QWidget* MainView::placeholder() const {
+    return ui_->placeholder;
+}
+
+QPoint MainView::DialogUnits(int x, int y) const {
+    // A dialog unit is a quarter of the average character width across and
+    // an eighth of the character height down.
+    const QFontMetrics metrics(font());
+    const int baseX = std::max(1, metrics.averageCharWidth());
+    const int baseY = std::max(1, metrics.height());
+    return {x * baseX / 4, y * baseY / 8};
+}
+
+QSize MainView::FormSize() const {
+    const QPoint size = DialogUnits(443, 414);
+    return {size.x(), size.y()};
+}
+
+void MainView::RebuildSheet() {
+    QWidget* host = ui_->placeholder;
+    if (sheet_) {
+        delete sheet_;
+        sheet_ = nullptr;
+    }
+    sheet_ = new Sheet(doc_, host);
+    sheet_->setGeometry(0, 0, host->width(), host->height());
+    // Visit both pages so each has laid itself out before the user sees it.
+    sheet_->setCurrentIndex(0);
+    sheet_->setCurrentIndex(1);
+    sheet_->setCurrentIndex(0);
+    sheet_->show();
+}
+
+}  // namespace sonvik

@@ -1,0 +1,372 @@
+#include <algorithm>
+
+#include "database/EditOps.h"
+#include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/FieldExchange.h"
+#include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/PageModel.h"
+
+namespace sonvik {
+namespace {
+
+// The rows selected before a refill, where they still exist.
+void SelectAgain(IListView& view, std::vector<int> rows, int current) {
+    const int count = view.RowCount();
+    std::erase_if(rows, [count](int row) { return row >= count; });
+    if (rows.empty()) return;
+    view.SelectRows(rows, current >= 0 && current < count ? current : rows.front());
+}
+
+}  // namespace
+
+ChannelPageLogic::ChannelPageLogic(DocumentCore& document, const Controls& controls,
+                       const PageServices& services)
+    : channelRows(channel_.rows),
+      favoriteRows(favorite_.rows),
+      channel_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      favorite_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      doc_(document),
+      db_(document.database()),
+      c_(controls),
+      s_(services) {
+    // The controls start with the initial values: "UPDATE" then finds numbers.
+    ShowInfo();
+}
+
+void ChannelPageLogic::ShowGroup(const FavoriteGroup& group, ListRows& rows, IListView& view) {
+    const int count = EntryCount(group);
+    std::vector<int> items(group.programIndices, group.programIndices + count);
+    std::vector<std::string> names;
+    names.reserve(items.size());
+    for (int program : items) names.push_back(ProgramName(db_, *s_.codec, program));
+    rows.Assign(std::move(items), std::move(names));
+    // Names of satellites may have changed with the records.
+    satelliteNames_.clear();
+    satelliteNameMade_.clear();
+    view.ShowRows(rows, rows.ShownCount());
+}
+
+const std::string& ChannelPageLogic::SatelliteText(int satellite) const {
+    static const std::string none;
+    if (satellite < 0 || satellite >= SatelliteCount(db_)) return none;
+    const auto at = static_cast<size_t>(satellite);
+    if (satelliteNames_.size() <= at) {
+        satelliteNames_.resize(kMaxSatellites);
+        satelliteNameMade_.assign(kMaxSatellites, 0);
+    }
+    if (!satelliteNameMade_[at]) {
+        satelliteNames_[at] = SatelliteName(db_, *s_.codec, satellite);
+        satelliteNameMade_[at] = 1;
+    }
+    return satelliteNames_[at];
+}
+
+std::string ChannelPageLogic::ProgramCell(int program, int entry, int column) const {
+    if (column == kColumnNumber) return std::to_string(entry + 1);
+    if (program < 0 || program >= ProgramCount(db_)) return {};
+    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
+    const int transponder = static_cast<int>(p.transponderIndex());
+    const TransponderRecord* tp = transponder < TransponderCount(db_)
+                                      ? &db_.transponders[static_cast<size_t>(transponder)]
+                                      : nullptr;
+    switch (column) {
+        case kColumnSatellite:
+            return SatelliteText(SatelliteOfProgram(db_, program));
+        case kColumnFrequency:
+            return tp ? std::to_string(tp->frequencyMhz) : std::string();
+        case kColumnPolarization:
+            return tp ? Translate(PolarizationShort(tp->polarization())) : std::string();
+        case kColumnServiceId:
+            return std::to_string(p.serviceId);
+        case kColumnCas:
+            return Translate(p.cas() == 2 ? kCellYes : kCellNo);
+        default:
+            return {};
+    }
+}
+
+void ChannelPageLogic::Refresh() {
+    if (db_.databaseLoaded == 0) return;
+    c_.favoriteCombo->Clear();
+    c_.channelCombo->Clear();
+    if (db_.activeModel == 0) return;
+
+    c_.channelCombo->SetItems(
+        {GroupName(db_, *s_.codec, kTvListSlot), GroupName(db_, *s_.codec, kRadioListSlot)});
+    c_.channelCombo->SetCurrentIndex(0);
+    // Once slot 3 was found to be the data-service list it stays so for the page.
+    firstFavoriteGroup = std::max(firstFavoriteGroup, FirstFavoriteSlot(db_));
+    FillFavoriteCombo();
+    c_.favoriteCombo->SetCurrentIndex(0);
+    curGroup = firstFavoriteGroup;
+    FillChannelList(0);
+    FillFavoriteList(0);
+}
+
+void ChannelPageLogic::Reload() {
+    if (db_.databaseLoaded == 0) return;
+    const int list = c_.channelCombo->CurrentIndex();
+    const std::vector<int> channelSelection = c_.channelList->SelectedRows();
+    const std::vector<int> favoriteSelection = c_.favoriteList->SelectedRows();
+    const int channelCurrent = c_.channelList->CurrentRow();
+    const int favoriteCurrent = c_.favoriteList->CurrentRow();
+    const int active = activeList;
+    const int group = curGroup;
+    Refresh();
+    if (list == kRadioListSlot && c_.channelCombo->Count() > kRadioListSlot) {
+        c_.channelCombo->SetCurrentIndex(kRadioListSlot);
+        FillChannelList(kRadioListSlot);
+    }
+    const int groups = GroupCount(db_);
+    if (groups > firstFavoriteGroup) {
+        curGroup = std::clamp(group, firstFavoriteGroup, groups - 1);
+        c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
+        FillFavoriteList(curGroup - firstFavoriteGroup);
+    }
+    SelectAgain(*c_.channelList, channelSelection, channelCurrent);
+    SelectAgain(*c_.favoriteList, favoriteSelection, favoriteCurrent);
+    // The "Info." group shows the active list's row again, or nothing
+    // "UPDATE" could write: program indices may have moved.
+    InvalidateShownProgram();
+    ActivateList(active);
+}
+
+void ChannelPageLogic::FillFavoriteCombo() {
+    std::vector<std::string> names;
+    for (int slot = firstFavoriteGroup; slot < GroupCount(db_); ++slot) {
+        names.push_back(GroupName(db_, *s_.codec, slot));
+    }
+    c_.favoriteCombo->SetItems(names);
+}
+
+void ChannelPageLogic::FillChannelList(int list) {
+    channelSlot_ = list == kTvListSlot || list == kRadioListSlot ? list : -1;
+    FillList(kChannelList, channelSlot_);
+}
+
+void ChannelPageLogic::FillFavoriteList(int item) {
+    const int slot = item + firstFavoriteGroup;
+    FillList(kFavoriteList, item >= 0 && slot < GroupCount(db_) ? slot : -1);
+}
+
+void ChannelPageLogic::FillList(int list, int slot) {
+    // The rows a drag started on are about to go.
+    if (dragList == list) CancelDrag();
+    ListRows& rows = RowsOf(list);
+    IListView& view = ViewOf(list);
+    if (slot < 0) {
+        rows.Clear();
+        view.Clear();
+        return;
+    }
+    ShowGroup(db_.groups[static_cast<size_t>(slot)], rows, view);
+    const int count = rows.ShownCount();
+    if (count == 0) return;
+    int& current = CurrentRowOf(list);
+    current = std::clamp(current, 0, count - 1);
+    if (current != 0) {
+        view.SelectRow(current);
+        OnItemChanged(list);
+    }
+}
+
+int ChannelPageLogic::SlotOf(int list) const {
+    if (list == kFavoriteList) return FavoriteGroupExists() ? curGroup : -1;
+    return channelSlot_;
+}
+
+void ChannelPageLogic::ShowProgram(int program) {
+    if (program < 0 || program >= ProgramCount(db_)) {
+        // A reference past the table: show nothing rather than another record.
+        info = Info{};
+        shownProgram = -1;
+        ShowInfo();
+        return;
+    }
+    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
+    info.satellite = SatelliteName(db_, *s_.codec, SatelliteOfProgram(db_, program));
+    info.cas = p.cas() == 2;
+    info.lock = p.lock() != 0;
+    info.name = ProgramName(db_, *s_.codec, program);
+    info.serviceType = static_cast<int>(p.serviceType());
+    info.ageLimit = static_cast<int>(p.ageLimit());
+    info.videoPid = p.videoPid;
+    info.audioPid = p.audioPid();
+    info.pcrPid = p.pcrPid;
+    info.serviceId = p.serviceId;
+    info.teletextPid = p.teletextPid;
+    info.pmtPid = p.pmtPid;
+    shownProgram = program;
+    ShowInfo();
+}
+
+void ChannelPageLogic::ShowInfo() {
+    c_.satellite->SetText(info.satellite);
+    c_.cas->SetChecked(info.cas);
+    c_.lock->SetChecked(info.lock);
+    c_.name->SetText(info.name);
+    c_.serviceType->SetCurrentIndex(info.serviceType);
+    c_.ageLimit->SetCurrentIndex(info.ageLimit);
+    c_.videoPid->SetText(std::to_string(info.videoPid));
+    c_.audioPid->SetText(std::to_string(info.audioPid));
+    c_.pcrPid->SetText(std::to_string(info.pcrPid));
+    c_.serviceId->SetText(std::to_string(info.serviceId));
+    c_.teletextPid->SetText(std::to_string(info.teletextPid));
+    c_.pmtPid->SetText(std::to_string(info.pmtPid));
+}
+
+void ChannelPageLogic::ApplyProgramInfo() {
+    FieldExchange exchange(*s_.messages);
+    exchange.Text(*c_.name, info.name);
+    exchange.Unsigned16(*c_.videoPid, info.videoPid);
+    exchange.Combo(*c_.serviceType, info.serviceType);
+    exchange.Unsigned16(*c_.audioPid, info.audioPid);
+    exchange.Unsigned16(*c_.pcrPid, info.pcrPid);
+    exchange.Unsigned16(*c_.pmtPid, info.pmtPid);
+    exchange.Unsigned16(*c_.serviceId, info.serviceId);
+    exchange.Combo(*c_.ageLimit, info.ageLimit);
+    exchange.Check(*c_.lock, info.lock);
+    exchange.Check(*c_.cas, info.cas);
+    exchange.Unsigned16(*c_.teletextPid, info.teletextPid);
+
+    const std::vector<int>& rows = activeList == 1 ? favoriteRows : channelRows;
+    const int row = activeList == 1 ? curFavoriteRow : curChannelRow;
+    const int program =
+        row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)] : -1;
+    // Never write the "Info." group into a program other than the one it shows.
+    if (program < 0 || program != shownProgram || program >= ProgramCount(db_)) {
+        s_.host->SetStatusText(Translate(kStatusStaleProgram));
+        return;
+    }
+
+    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
+    ProgramInfo values;
+    values.cas = info.cas;
+    values.lock = info.lock;
+    values.name = EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
+    values.ageLimit = info.ageLimit;
+    values.videoPid = info.videoPid;
+    values.audioPid = info.audioPid;
+    values.pcrPid = info.pcrPid;
+    values.serviceId = info.serviceId;
+    values.teletextPid = info.teletextPid;
+    values.pmtPid = info.pmtPid;
+    const Status status = doc_.Apply(kStepUpdateProgram, [&](ChannelDatabase& db) {
+        return sonvik::ApplyProgramInfo(db, program, values);
+    });
+    if (!status.ok()) {
+        s_.host->SetStatusText(status.message());
+        return;
+    }
+
+    // The first row of each list that shows the program gets the new name.
+    const std::string name = ProgramName(db_, *s_.codec, program);
+    for (int list : {kChannelList, kFavoriteList}) {
+        ListRows& shown = RowsOf(list);
+        const int first = shown.FirstRowOf(program);
+        if (first < 0) continue;
+        shown.SetName(first, name);
+        ViewOf(list).RowsChanged(first, first);
+    }
+}
+
+void ChannelPageLogic::PromptAddProgram() {
+    // Refusals that hold whatever the dialog would be filled with come before
+    // it opens, so nothing typed is thrown away.
+    if (const Status check = CheckAddProgram(db_, -1); !check.ok()) {
+        s_.host->SetStatusText(check.message());
+        return;
+    }
+    ProgramInfoDialogLogic dialog(db_, *s_.codec);
+    // Only one of the TV and Radio lists is full: the type chosen decides, and
+    // the dialog stays open with what was typed.
+    dialog.listFull = [this](int serviceType, uint16_t videoPid) {
+        return CheckAddProgram(db_, ProgramListSlot(serviceType, videoPid)).message();
+    };
+    if (!s_.dialogs->RunProgramDialog(dialog)) return;
+
+    NewProgram program;
+    program.transponder = dialog.chosenTransponder;
+    program.name =
+        CutToField(s_.codec->codePage(), s_.codec->FromDisplay(dialog.name), kProgramNameLength);
+    program.serviceType = std::max(dialog.serviceType, 0);
+    program.ageLimit = dialog.ageLimit;
+    program.cas = dialog.cas;
+    program.lock = dialog.lock;
+    program.videoPid = dialog.videoPid;
+    program.audioPid = dialog.audioPid;
+    program.pcrPid = dialog.pcrPid;
+    program.serviceId = dialog.serviceId;
+    program.teletextPid = dialog.teletextPid;
+    program.pmtPid = dialog.pmtPid;
+    const Status added =
+        doc_.Apply(kStepAddProgram, [&](ChannelDatabase& db) { return AddProgram(db, program); });
+    if (!added.ok()) {
+        s_.host->SetStatusText(added.message());
+        return;
+    }
+    Refresh();
+}
+
+void ChannelPageLogic::DeleteSelectedProgram() {
+    const int list = activeList == kFavoriteList ? kFavoriteList : kChannelList;
+    const std::vector<int> selected = ViewOf(list).SelectedRows();
+    std::vector<int> programs;
+    for (int row : selected) {
+        if (row >= 0 && row < static_cast<int>(RowsOf(list).rows.size())) {
+            programs.push_back(RowsOf(list).rows[static_cast<size_t>(row)]);
+        }
+    }
+    if (programs.empty()) return;
+    CurrentRowOf(list) = selected.front();
+    if (list == kFavoriteList) {
+        if (FavoriteGroupExists()) {
+            const int slot = curGroup;
+            doc_.Apply(kStepRemoveFromGroup, [&](ChannelDatabase& db) {
+                return RemoveProgramsFromGroup(db, slot, programs);
+            });
+        }
+    } else {
+        const char* step = programs.size() == 1 ? kStepDeleteProgram : kStepDeletePrograms;
+        if (doc_.Apply(step, [&](ChannelDatabase& db) { return DeletePrograms(db, programs); })
+                .changed()) {
+            InvalidateShownProgram();
+        }
+        FillChannelList(c_.channelCombo->CurrentIndex());
+    }
+    FillFavoriteList(c_.favoriteCombo->CurrentIndex());
+}
+
+void ChannelPageLogic::OnChannelComboChanged() {
+    FillChannelList(c_.channelCombo->CurrentIndex());
+}
+
+void ChannelPageLogic::OnFavoriteComboChanged() {
+    const int item = c_.favoriteCombo->CurrentIndex();
+    curGroup = item + firstFavoriteGroup;
+    FillFavoriteList(item);
+}
+
+void ChannelPageLogic::OnChannelItemChanged() {
+    OnItemChanged(kChannelList);
+}
+
+void ChannelPageLogic::OnFavoriteItemChanged() {
+    OnItemChanged(kFavoriteList);
+}
+
+void ChannelPageLogic::OnItemChanged(int list) {
+    const int row = ViewOf(list).CurrentRow();
+    const std::vector<int>& shown = RowsOf(list).rows;
+    if (row < 0 || row >= static_cast<int>(shown.size())) return;
+    activeList = list;
+    CurrentRowOf(list) = row;
+    ShowProgram(shown[static_cast<size_t>(row)]);
+}
+
+void ChannelPageLogic::ActivateList(int list) {
+    activeList = list == kFavoriteList ? kFavoriteList : kChannelList;
+    OnItemChanged(activeList);
+}
+
+}  // namespace sonvik

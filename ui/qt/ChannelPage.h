@@ -1,0 +1,82 @@
+#pragma once
+
+// The "Group/Channel" page: its form, the control adapters, the page logic,
+// the find fields and the drag of rows within the TV/Radio list or the
+// favourite list (image, pointer shapes, highlight).
+#include <QPoint>
+#include <QWidget>
+#include <memory>
+
+#include "database/Document.h"
+#include "ui/logic/ChannelPageLogic.h"
+
+class QAbstractItemView;
+class QLabel;
+class QLineEdit;
+class QMenu;
+namespace Ui {
+class ChannelPage;
+}
+
+namespace sonvik {
+
+class QtRowList;
+
+class ChannelPage : public QWidget {
+    Q_OBJECT
+public:
+    // The drag image's top-left corner relative to the pointer's hot spot.
+    static constexpr int kDragImageDx = 10;
+    static constexpr int kDragImageDy = 14;
+
+    ChannelPage(DocumentCore& document, const PageServices& services, QWidget* parent = nullptr);
+    ~ChannelPage() override;
+
+    void Refresh() { logic_->Refresh(); }
+    void PromptAddProgram() { logic_->PromptAddProgram(); }
+    void DeleteSelectedProgram() { logic_->DeleteSelectedProgram(); }
+    bool RunCommand(int commandId);
+
+    // Both lists as tables of their columns, or as names in columns.
+    void SetDetails(bool on);
+    // Ctrl+F: the find field of the list the "Info." group follows.
+    void FocusFilter();
+
+    ChannelPageLogic& logic() { return *logic_; }
+    QMenu* popMenu() const { return popMenu_; }
+    // Shown only while a drag is in progress.
+    QLabel* dragImage() const { return dragImage_; }
+    // The view that shows a list now (its list view, or its table in "Details").
+    QAbstractItemView* listView(int list) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Adapters;
+    void BuildPopMenu();
+    // Which list a view or its viewport belongs to; -1 for none.
+    int ListOf(const QObject* watched) const;
+    bool HandleListKey(int list, QEvent* event);
+    // Drag of a row, from the list viewport's mouse events (ChannelPageDrag.cpp).
+    bool HandleListMouse(int list, QEvent* event);
+    void StartDrag(int list, int row, const QPoint& globalPos);
+    void TrackDrag(const QPoint& globalPos);
+    void FinishDrag(const QPoint& globalPos);
+    // The drag image and the pointer go when a drag ends, dropped or cancelled.
+    void EndDragFeedback();
+    bool OverList(int list, const QPoint& globalPos) const;
+    QLineEdit* FilterOf(int list) const;
+    QtRowList& RowList(int list) const;
+
+    std::unique_ptr<Ui::ChannelPage> ui_;
+    std::unique_ptr<Adapters> adapters_;
+    std::unique_ptr<ChannelPageLogic> logic_;
+    QMenu* popMenu_ = nullptr;
+    QLabel* dragImage_ = nullptr;
+    QPoint pressPos_;
+    int pressRow_ = -1;
+    int pressList_ = -1;
+};
+
+}  // namespace sonvik
