@@ -11,15 +11,12 @@
 #include <QToolBar>
 
 #include "database/Texts.h"
-#include "shell/ExchangeCommands.h"
-#include "shell/ListCommands.h"
-#include "shell/PrintCommands.h"
-#include "shell/SettingsDialog.h"
-#include "shell/Sheet.h"
 #include "shell/Application.h"
 #include "shell/Document.h"
+#include "shell/ListCommands.h"
 #include "shell/MainView.h"
-#include "shell/TransferCommands.h"
+#include "shell/PrintCommands.h"
+#include "shell/Sheet.h"
 #include "shell/WindowState.h"
 #include "ui/logic/CommandIds.h"
 
@@ -49,58 +46,30 @@ void MainWindow::setFailNextCreate(bool fail) {
     failNextCreate() = fail;
 }
 
-QString MainWindow::CommandPrompt(int commandId) {
-    switch (commandId) {
-        case cmd::kFileNew:
-            return tr("Create a new document");
-        case cmd::kFileOpen:
-            return tr("Open an existing document");
-        case cmd::kFileSave:
-            return tr("Save the active document");
-        case cmd::kFileSaveAs:
-            return tr("Save the active document with a new name");
-        case cmd::kFilePrint:
-            return tr("Print the active document");
-        case cmd::kFilePrintPreview:
-            return tr("Display full pages");
-        case cmd::kFilePrintSetup:
-            return tr("Change the printer and printing options");
-        case cmd::kConvertToModel:
-            return tr("Convert the database to another receiver model");
-        case cmd::kApplyOrderFrom:
-            return tr("Order the program lists after those of another database file");
-        case cmd::kFileExport:
-            return tr("Write the programs to a CSV file");
-        case cmd::kAppExit:
-            return tr("Quit the application; prompts to save documents");
-        case cmd::kAppAbout:
-            return tr("Display program information, version number and copyright");
-        case cmd::kViewToolbar:
-            return tr("Show or hide the toolbar");
-        case cmd::kViewStatusBar:
-            return tr("Show or hide the status bar");
-        case cmd::kAddSatellite:
-            return tr("Add Satellite");
-        case cmd::kPlatformSettings:
-            return tr("Choose the serial devices and the code page of names");
-        case cmd::kViewDetails:
-            return tr("Show the program lists as tables with satellite, frequency and service ID");
-        case cmd::kFindDuplicates:
-            return tr("List duplicate programs and delete the ones ticked");
-        default:
-            if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4)
-                return tr("Open this document");
-            return {};
+const MainWindow::Command* MainWindow::FindCommand(int commandId) {
+    for (const Command& command : Commands()) {
+        if (command.id == commandId) return &command;
     }
+    return nullptr;
 }
 
-QAction* MainWindow::MakeAction(int commandId, const QString& text, const QKeySequence& key) {
-    auto* action = new QAction(text, this);
-    action->setProperty(cmd::kProperty, commandId);
-    action->setStatusTip(CommandPrompt(commandId));
-    if (!key.isEmpty()) action->setShortcut(key);
-    connect(action, &QAction::triggered, this, [this, commandId] { OnCommand(commandId); });
-    actions_.insert(commandId, action);
+QString MainWindow::CommandPrompt(int commandId) {
+    const Command* command = FindCommand(commandId);
+    return command && command->prompt ? tr(command->prompt) : QString();
+}
+
+QAction* MainWindow::MakeAction(const Command& command) {
+    auto* action = new QAction(command.text ? tr(command.text) : QString(), this);
+    action->setProperty(cmd::kProperty, command.id);
+    action->setStatusTip(CommandPrompt(command.id));
+    action->setShortcuts(command.keys);
+    if (command.checkable) {
+        action->setCheckable(true);
+        action->setChecked(true);
+    }
+    const int id = command.id;
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    actions_.insert(id, action);
     return action;
 }
 
@@ -110,7 +79,6 @@ bool MainWindow::Create() {
         return false;
     }
     BuildMenus();
-    AddAccelerators();
     if (!BuildToolBar() || !BuildStatusBar()) return false;
 
     // The form scrolls when the window is smaller than it, as a form view
@@ -118,6 +86,8 @@ bool MainWindow::Create() {
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
+    // Only a frame around the form: no stop of its own for the Tab key.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     view_ = new MainView(doc_, scroll_);
     scroll_->setWidget(view_);
     setCentralWidget(scroll_);
@@ -130,92 +100,51 @@ bool MainWindow::Create() {
 }
 
 void MainWindow::BuildMenus() {
-    fileMenu_ = menuBar()->addMenu(tr("&File"));
-    fileMenu_->addAction(MakeAction(cmd::kFileOpen, tr("&Open..."), QKeySequence::Open));
-    fileMenu_->addAction(MakeAction(cmd::kFileSave, tr("&Save"), QKeySequence::Save));
-    fileMenu_->addAction(MakeAction(cmd::kFileSaveAs, tr("Save &As...")));
-    AddExchangeItems();
-    fileMenu_->addSeparator();
-    recentAnchor_ = fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(cmd::kAppExit, tr("E&xit")));
-    UpdateRecentFileMenu({});
-
-    // The edit history. A focused text field keeps its own Ctrl+Z: Qt gives
-    // it the key before any shortcut of the window.
-    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    QAction* undo = MakeAction(cmd::kEditUndo, tr("&Undo"));
-    undo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
-    QAction* redo = MakeAction(cmd::kEditRedo, tr("&Redo"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    edit->addAction(undo);
-    edit->addAction(redo);
+    // Item ids in menu order; a separator is 0, the recent files go at kRecentFiles.
+    constexpr int kSeparator = 0;
+    constexpr int kRecentFiles = -1;
+    const struct {
+        const char* title;
+        std::initializer_list<int> items;
+    } menus[] = {
+        {QT_TR_NOOP("&File"),
+         {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
+          cmd::kApplyOrderFrom, cmd::kFileExport, kSeparator, cmd::kFilePrint,
+          cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
+        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo}},
+        {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},
+        {QT_TR_NOOP("Send/Receive"), {cmd::kSendToStb, cmd::kReceiveFromStb}},
+        {QT_TR_NOOP("&Tools"),
+         {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates}},
+        {QT_TR_NOOP("&Help"), {cmd::kAppAbout}},
+    };
+    for (const Command& command : Commands()) {
+        // Menu items, and keys without one; the recent files come and go.
+        if ((command.text || !command.keys.isEmpty()) &&
+            !(command.id >= cmd::kFileMru1 && command.id < cmd::kFileMru1 + 4)) {
+            MakeAction(command);
+        }
+    }
+    for (const auto& menu : menus) {
+        QMenu* m = menuBar()->addMenu(tr(menu.title));
+        if (!fileMenu_) fileMenu_ = m;
+        for (int id : menu.items) {
+            if (id == kSeparator) {
+                m->addSeparator();
+            } else if (id == kRecentFiles) {
+                recentAnchor_ = m->addSeparator();
+            } else {
+                m->addAction(actions_.value(id));
+            }
+        }
+    }
+    // Keys without a menu item belong to the window.
+    for (const Command& command : Commands()) {
+        if (!command.text && !command.keys.isEmpty()) addAction(actions_.value(command.id));
+    }
+    actions_.value(cmd::kViewDetails)->setChecked(ListCommands::DetailsShown());
     connect(&doc_, &Document::historyChanged, this, &MainWindow::UpdateHistoryActions);
-
-    QMenu* view = menuBar()->addMenu(tr("&View"));
-    for (int id : {cmd::kViewToolbar, cmd::kViewStatusBar}) {
-        QAction* toggle =
-            MakeAction(id, id == cmd::kViewToolbar ? tr("&Toolbar") : tr("&Status Bar"));
-        toggle->setCheckable(true);
-        toggle->setChecked(true);
-        view->addAction(toggle);
-    }
-    QAction* details = MakeAction(cmd::kViewDetails, tr("Details"));
-    details->setCheckable(true);
-    details->setChecked(ListCommands::DetailsShown());
-    view->addAction(details);
-
-    QMenu* transfer = menuBar()->addMenu(tr("Send/Receive"));
-    transfer->addAction(MakeAction(cmd::kSendToStb, tr("Send To STB")));
-    transfer->addAction(MakeAction(cmd::kReceiveFromStb, tr("Receive From STB")));
-
-    QMenu* tools = menuBar()->addMenu(tr("&Tools"));
-    tools->addAction(MakeAction(cmd::kPortSetting, tr("Port Setting")));
-    tools->addAction(MakeAction(cmd::kPlatformSettings, tr("&Settings...")));
-    tools->addSeparator();
-    tools->addAction(MakeAction(cmd::kFindDuplicates, tr("Find Duplicates...")));
-
-    QMenu* help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(MakeAction(cmd::kAppAbout, tr("&About Sonvik2...")));
-}
-
-void MainWindow::AddExchangeItems() {
-    fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(cmd::kConvertToModel, tr("&Convert To Model...")));
-    fileMenu_->addAction(MakeAction(cmd::kApplyOrderFrom, tr("Apply O&rder From...")));
-    fileMenu_->addAction(MakeAction(cmd::kFileExport, tr("&Export...")));
-    fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(cmd::kFilePrint, tr("&Print..."), QKeySequence::Print));
-    fileMenu_->addAction(MakeAction(cmd::kFilePrintPreview, tr("Print Pre&view...")));
-    fileMenu_->addAction(MakeAction(cmd::kFilePrintSetup, tr("Print Set&up...")));
-}
-
-void MainWindow::AddAccelerators() {
-    struct Accelerator {
-        int id;
-        QList<QKeySequence> keys;
-    };
-    // Keys without a menu item; only "New" does something. The edit keys stay
-    // with a focused text field, which overrides them. Print (Ctrl+P) has its
-    // item in the "File" menu.
-    const Accelerator accelerators[] = {
-        {cmd::kFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {cmd::kEditCut,
-         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {cmd::kEditCopy,
-         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {cmd::kEditPaste,
-         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {cmd::kNextPane, {QKeySequence(Qt::Key_F6)}},
-        {cmd::kPrevPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-        {cmd::kFind, {QKeySequence(Qt::CTRL | Qt::Key_F)}},
-    };
-    for (const Accelerator& accelerator : accelerators) {
-        QAction* action = MakeAction(accelerator.id, QString());
-        action->setShortcuts(accelerator.keys);
-        addAction(action);
-    }
+    UpdateRecentFileMenu({});
 }
 
 bool MainWindow::BuildToolBar() {
@@ -225,31 +154,21 @@ bool MainWindow::BuildToolBar() {
     // A movable band shows its gripper.
     toolBar_->setMovable(true);
     toolBar_->setIconSize(QSize(16, 16));
-    const struct {
-        int id;
-        const char* icon;
-        const char* tip;
-    } buttons[] = {{cmd::kFileOpen, "open", QT_TR_NOOP("Open")},
-                   {cmd::kFileSave, "save", QT_TR_NOOP("Save")},
-                   {0, nullptr, nullptr},
-                   {cmd::kEditUndo, "undo", nullptr},
-                   {cmd::kEditRedo, "redo", nullptr},
-                   {0, nullptr, nullptr},
-                   {cmd::kReceiveFromStb, "receive", nullptr},
-                   {cmd::kSendToStb, "send", nullptr},
-                   {0, nullptr, nullptr},
-                   {cmd::kAppAbout, "about", QT_TR_NOOP("About")}};
-    for (const auto& button : buttons) {
-        if (button.id == 0) {
+    constexpr int kSeparator = 0;
+    for (int id : {cmd::kFileOpen, cmd::kFileSave, kSeparator, cmd::kEditUndo, cmd::kEditRedo,
+                   kSeparator, cmd::kReceiveFromStb, cmd::kSendToStb, kSeparator, cmd::kAppAbout}) {
+        if (id == kSeparator) {
             toolBar_->addSeparator();
             continue;
         }
-        QAction* action = actions_.value(button.id);
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(button.icon))));
-        if (button.tip) action->setToolTip(tr(button.tip));
+        const Command& command = *FindCommand(id);
+        QAction* action = actions_.value(id);
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(command.icon))));
+        if (command.toolTip) action->setToolTip(tr(command.toolTip));
         toolBar_->addAction(action);
-        // The transfer buttons have no tool tip of their own; Qt would show the text.
-        if (!button.tip && button.id != cmd::kEditUndo && button.id != cmd::kEditRedo) {
+        // The transfer buttons have no tool tip of their own; Qt would show
+        // the text. Undo and Redo name their step in theirs.
+        if (!command.toolTip && id != cmd::kEditUndo && id != cmd::kEditRedo) {
             toolBar_->widgetForAction(action)->installEventFilter(this);
         }
     }
@@ -325,7 +244,8 @@ void MainWindow::UpdateRecentFileMenu(const QStringList& files) {
     }
     recentActions_.clear();
     if (files.isEmpty()) {
-        QAction* placeholder = MakeAction(cmd::kFileMru1, tr("Recent File"));
+        QAction* placeholder = MakeAction(*FindCommand(cmd::kFileMru1));
+        placeholder->setText(tr("Recent File"));
         placeholder->setEnabled(false);
         recentActions_.append(placeholder);
     }
@@ -334,7 +254,9 @@ void MainWindow::UpdateRecentFileMenu(const QStringList& files) {
         QString path = QDir::toNativeSeparators(files[i]);
         path.replace(QLatin1Char('&'), QStringLiteral("&&"));
         const QString text = QStringLiteral("&%1 %2").arg(i + 1).arg(path);
-        recentActions_.append(MakeAction(cmd::kFileMru1 + i, text));
+        QAction* entry = MakeAction(*FindCommand(cmd::kFileMru1 + i));
+        entry->setText(text);
+        recentActions_.append(entry);
     }
     fileMenu_->insertActions(recentAnchor_, recentActions_);
 }
@@ -359,110 +281,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::OnCommand(int commandId) {
-    switch (commandId) {
-        case cmd::kFileNew:
-            app_.OnFileNew();
-            return;
-        case cmd::kFileOpen:
-            app_.OnFileOpen();
-            return;
-        case cmd::kFileSave:
-            doc_.DoFileSave();
-            return;
-        case cmd::kFileSaveAs:
-            doc_.DoSave(QString());
-            return;
-        case cmd::kAppExit:
-            close();
-            return;
-        case cmd::kAppAbout:
-            app_.OnAppAbout();
-            return;
-        case cmd::kEditUndo:
-            doc_.Undo();
-            return;
-        case cmd::kEditRedo:
-            doc_.Redo();
-            return;
-        case cmd::kViewToolbar:
-        case cmd::kViewStatusBar: {
-            // The item's check mark follows the bar, whoever flipped it.
-            QWidget* bar =
-                commandId == cmd::kViewToolbar ? static_cast<QWidget*>(toolBar_) : statusBar();
-            bar->setVisible(bar->isHidden());
-            actions_.value(commandId)->setChecked(!bar->isHidden());
-            return;
-        }
-        case cmd::kReceiveFromStb:
-            OnReceiveFromStb();
-            return;
-        case cmd::kSendToStb:
-            OnSendToStb();
-            return;
-        case cmd::kPortSetting:
-            OnPortSetting();
-            return;
-        case cmd::kPlatformSettings:
-            OnPlatformSettings();
-            return;
-        case cmd::kConvertToModel:
-            ExchangeCommands::ConvertToModel(doc_, this);
-            return;
-        case cmd::kApplyOrderFrom:
-            ExchangeCommands::ApplyOrderFrom(doc_, this);
-            return;
-        case cmd::kFileExport:
-            ExchangeCommands::Export(doc_, this);
-            return;
-        case cmd::kFilePrint:
-            print_->Print();
-            return;
-        case cmd::kFilePrintPreview:
-            print_->Preview();
-            return;
-        case cmd::kFilePrintSetup:
-            print_->PageSetup();
-            return;
-        case cmd::kViewDetails:
-            ListCommands::ToggleDetails(*this);
-            return;
-        case cmd::kFindDuplicates:
-            ListCommands::FindDuplicates(doc_, *this);
-            return;
-        default:
-            break;
-    }
-    if (commandId >= cmd::kFileMru1 && commandId < cmd::kFileMru1 + 4) {
-        app_.OnOpenRecentFile(commandId - cmd::kFileMru1);
-        return;
-    }
-    RoutePageCommand(commandId);
-    // Cut, copy, paste and the pane keys have nothing to do.
-}
-
-void MainWindow::RoutePageCommand(int commandId) {
-    Sheet* sheet = view_ ? view_->sheet() : nullptr;
-    if (!sheet) return;
-    if (SheetPage* page = sheet->PageForCommand(commandId)) page->OnPageCommand(commandId);
-}
-
-void MainWindow::OnReceiveFromStb() {
-    TransferCommands::Receive(app_, doc_, this);
-}
-
-void MainWindow::OnSendToStb() {
-    TransferCommands::Send(app_, doc_, this);
-}
-
-void MainWindow::OnPortSetting() {
-    TransferCommands::PortSetting(app_, this);
-}
-
-void MainWindow::OnPlatformSettings() {
-    SettingsDialog dialog(app_.settings(), this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    app_.settings().Store();
-    ApplyPlatformSettings();
+    if (const Command* command = FindCommand(commandId)) (this->*command->run)(commandId);
 }
 
 void MainWindow::ApplyPlatformSettings() {

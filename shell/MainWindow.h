@@ -1,10 +1,14 @@
 #pragma once
 
-// The main window: menu, toolbar in a movable band, status bar, accelerators,
-// and the routing of every command id to its handler.
+// The main window: menu, toolbar in a movable band, status bar and
+// accelerators, all built from one command table that also routes every
+// command id to its handler.
 #include <QHash>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -58,19 +62,52 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* MakeAction(int commandId, const QString& text, const QKeySequence& key = {});
+    // One command: what its menu item, toolbar button and keys show, and what
+    // it runs. Texts are in this class's translation context.
+    struct Command {
+        int id;
+        const char* text;    // the menu item; nullptr for a key or popup command
+        const char* prompt;  // the status-bar prompt; nullptr for none
+        QList<QKeySequence> keys;
+        const char* icon;     // the toolbar button's icon; nullptr for none
+        const char* toolTip;  // the button's own tool tip; nullptr for none
+        bool checkable;
+        void (MainWindow::*run)(int commandId);
+    };
+    // The command table (MainWindowCommands.cpp), and the menus and toolbar
+    // built from it.
+    static const std::vector<Command>& Commands();
+    static const Command* FindCommand(int commandId);
+    QAction* MakeAction(const Command& command);
     void BuildMenus();
-    void AddExchangeItems();
     bool BuildToolBar();
     bool BuildStatusBar();
-    void AddAccelerators();
-    void RoutePageCommand(int commandId);
 
-    // The link dialogs plug in here.
-    void OnReceiveFromStb();
-    void OnSendToStb();
-    void OnPortSetting();
-    void OnPlatformSettings();
+    // The handlers the table names.
+    void FileNew(int);
+    void FileOpen(int);
+    void FileSave(int);
+    void FileSaveAs(int);
+    void Exit(int);
+    void About(int);
+    void Undo(int);
+    void Redo(int);
+    void ToggleBar(int commandId);
+    void ToggleDetails(int);
+    void ReceiveFromStb(int);
+    void SendToStb(int);
+    void PortSetting(int);
+    void PlatformSettings(int);
+    void ConvertToModel(int);
+    void ApplyOrderFrom(int);
+    void Export(int);
+    void Print(int);
+    void PrintPreview(int);
+    void PrintSetup(int);
+    void FindDuplicates(int);
+    void OpenRecentFile(int commandId);
+    // The pages' popup commands and Ctrl+F go to the page that shows them.
+    void RoutePageCommand(int commandId);
 
     Application& app_;
     Document& doc_;

@@ -1,6 +1,8 @@
 #include "shell/ShellSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 #include <string>
 
@@ -12,8 +14,18 @@ const QString kGroup = QStringLiteral("Platform");
 const QString kDefaultCodePage = QStringLiteral("CP949");
 }  // namespace
 
+void SetApplicationNames() {
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppName));
+}
+
+QString SettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+           QString::fromLatin1(kAppName) + QStringLiteral(".conf");
+}
+
 QSettings* NewAppSettings() {
-    return new QSettings(QString::fromLatin1(kSettingsKey), QString::fromLatin1(kAppTitle));
+    return new QSettings(SettingsFile(), QSettings::NativeFormat);
 }
 
 ShellSettings::ShellSettings() {

@@ -304,18 +304,6 @@
         <translation>In %1 umgewandelt.</translation>
     </message>
     <message>
-        <source>1 satellite name was</source>
-        <translation>1 Satellitenname wurde</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>%1 Satellitennamen wurden</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>In %1 umgewandelt; %2 auf %3 Bytes gekürzt.</translation>
-    </message>
-    <message>
         <source>No database is loaded: there is nothing to reorder.</source>
         <translation>Es ist keine Datenbank geladen: Es gibt nichts zu ordnen.</translation>
     </message>
@@ -350,6 +338,13 @@
     <message>
         <source>The programs were exported to %1.</source>
         <translation>Die Programme wurden nach %1 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>In %1 umgewandelt; %n Satellitenname wurde auf %2 Bytes gekürzt.</numerusform>
+            <numerusform>In %1 umgewandelt; %n Satellitennamen wurden auf %2 Bytes gekürzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -503,13 +498,12 @@
         <source>The lists could not be printed: the printer did not start.</source>
         <translation>Die Listen konnten nicht gedruckt werden: Der Drucker startete nicht.</translation>
     </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1 Seite gedruckt.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1 Seiten gedruckt.</translation>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n Seite gedruckt.</numerusform>
+            <numerusform>%n Seiten gedruckt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,9 +679,12 @@
         <source>No duplicate programs were found.</source>
         <translation>Es wurden keine doppelten Programme gefunden.</translation>
     </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>%1 doppelte Programme gelöscht.</translation>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>%n doppeltes Programm gelöscht.</numerusform>
+            <numerusform>%n doppelte Programme gelöscht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1065,6 @@
         <translation>Die Datenbank passt nicht in %1:</translation>
     </message>
     <message>
-        <source>%1 of %2 programs placed by the reference list</source>
-        <translation>%1 von %2 Programmen nach der Referenzliste eingeordnet</translation>
-    </message>
-    <message>
         <source>JRxThread Create Fail</source>
         <translation>Empfangs-Thread konnte nicht gestartet werden</translation>
     </message>
@@ -1206,10 +1199,6 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -1367,9 +1356,19 @@
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
-    <message>
-        <source>the database already holds %1 %2; %3 holds at most %4</source>
-        <translation>die Datenbank enthält schon %1 %2; %3 fasst höchstens %4</translation>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>%1 von %n Programm nach der Referenzliste eingeordnet</numerusform>
+            <numerusform>%1 von %n Programmen nach der Referenzliste eingeordnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>Bitte geben Sie höchstens %n Zeichen ein.</numerusform>
+            <numerusform>Bitte geben Sie höchstens %n Zeichen ein.</numerusform>
+        </translation>
     </message>
     <message>
         <source>group slot %1: no entry %2: the group holds no entries</source>
@@ -1390,6 +1389,10 @@
     <message>
         <source>a move by %1 places: entries move by -1 or 1</source>
         <translation>eine Verschiebung um %1 Plätze: Einträge verschieben sich um -1 oder 1</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>die Datenbank enthält schon %1 %2; %3 fasst höchstens %4</translation>
     </message>
     <message>
         <source>satellite</source>
@@ -1550,13 +1553,19 @@
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
-    <message>
-        <source>Set %1: %2 programs</source>
-        <translation>Gruppe %1: %2 Programme</translation>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>Gruppe %1: %n Programm</numerusform>
+            <numerusform>Gruppe %1: %n Programme</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
-        <translation>%1 Gruppen doppelter Programme. Die angehakten Programme (%2) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</translation>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+            <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,188 +1578,32 @@
 <context>
     <name>sonvik::MainWindow</name>
     <message>
-        <source>Display full pages</source>
-        <translation>Ganze Seiten anzeigen</translation>
-    </message>
-    <message>
-        <source>Change the printer and printing options</source>
-        <translation>Drucker und Druckoptionen ändern</translation>
-    </message>
-    <message>
-        <source>Convert the database to another receiver model</source>
-        <translation>Die Datenbank in ein anderes Receivermodell umwandeln</translation>
-    </message>
-    <message>
-        <source>Order the program lists after those of another database file</source>
-        <translation>Die Programmlisten nach denen einer anderen Datenbankdatei ordnen</translation>
-    </message>
-    <message>
-        <source>Write the programs to a CSV file</source>
-        <translation>Die Programme in eine CSV-Datei schreiben</translation>
-    </message>
-    <message>
-        <source>&amp;Convert To Model...</source>
-        <translation>In &amp;Modell umwandeln...</translation>
-    </message>
-    <message>
-        <source>Apply O&amp;rder From...</source>
-        <translation>&amp;Reihenfolge übernehmen aus...</translation>
-    </message>
-    <message>
-        <source>&amp;Export...</source>
-        <translation>&amp;Exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>&amp;Drucken...</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation>Seiten&amp;ansicht...</translation>
-    </message>
-    <message>
-        <source>Print Set&amp;up...</source>
-        <translation>Druck&amp;einrichtung...</translation>
-    </message>
-    <message>
-        <source>Create a new document</source>
-        <translation>Ein neues Dokument anlegen</translation>
-    </message>
-    <message>
-        <source>Open an existing document</source>
-        <translation>Ein vorhandenes Dokument öffnen</translation>
-    </message>
-    <message>
-        <source>Save the active document</source>
-        <translation>Das aktive Dokument speichern</translation>
-    </message>
-    <message>
-        <source>Save the active document with a new name</source>
-        <translation>Das aktive Dokument unter neuem Namen speichern</translation>
-    </message>
-    <message>
-        <source>Print the active document</source>
-        <translation>Das aktive Dokument drucken</translation>
-    </message>
-    <message>
-        <source>Quit the application; prompts to save documents</source>
-        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
-    </message>
-    <message>
-        <source>Display program information, version number and copyright</source>
-        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
-    </message>
-    <message>
-        <source>Show or hide the toolbar</source>
-        <translation>Symbolleiste ein- oder ausblenden</translation>
-    </message>
-    <message>
-        <source>Show or hide the status bar</source>
-        <translation>Statusleiste ein- oder ausblenden</translation>
-    </message>
-    <message>
-        <source>Add Satellite</source>
-        <translation>Satellit hinzufügen</translation>
-    </message>
-    <message>
-        <source>Choose the serial devices and the code page of names</source>
-        <translation>Serielle Geräte und Codepage der Namen wählen</translation>
-    </message>
-    <message>
-        <source>Open this document</source>
-        <translation>Dieses Dokument öffnen</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>Ö&amp;ffnen...</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>&amp;Speichern</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>Speichern &amp;unter...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Toolbar</source>
-        <translation>&amp;Symbolleiste</translation>
-    </message>
-    <message>
-        <source>&amp;Status Bar</source>
-        <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
         <source>Send/Receive</source>
         <translation>Senden/Empfangen</translation>
     </message>
     <message>
-        <source>Send To STB</source>
-        <translation>An Receiver senden</translation>
-    </message>
-    <message>
-        <source>Receive From STB</source>
-        <translation>Vom Receiver empfangen</translation>
-    </message>
-    <message>
         <source>&amp;Tools</source>
         <translation>E&amp;xtras</translation>
-    </message>
-    <message>
-        <source>Port Setting</source>
-        <translation>Port-Einstellung</translation>
-    </message>
-    <message>
-        <source>&amp;Settings...</source>
-        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>&amp;About Sonvik2...</source>
-        <translation>Ü&amp;ber Sonvik2...</translation>
-    </message>
-    <message>
         <source>Standard</source>
         <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1775,22 +1628,6 @@
     <message>
         <source>Recent File</source>
         <translation>Zuletzt geöffnete Datei</translation>
-    </message>
-    <message>
-        <source>Show the program lists as tables with satellite, frequency and service ID</source>
-        <translation>Die Programmlisten als Tabellen mit Satellit, Frequenz und Service-ID zeigen</translation>
-    </message>
-    <message>
-        <source>List duplicate programs and delete the ones ticked</source>
-        <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Details</translation>
-    </message>
-    <message>
-        <source>Find Duplicates...</source>
-        <translation>Doppelte finden...</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1664,13 @@
     <message>
         <source>IRD Files (*.ird);;All Files (*.*)</source>
         <translation>IRD-Dateien (*.ird);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
     </message>
 </context>
 <context>

@@ -304,18 +304,6 @@
         <translation>%1(으)로 변환했습니다.</translation>
     </message>
     <message>
-        <source>1 satellite name was</source>
-        <translation>위성 이름 1개를</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>위성 이름 %1개를</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
-    </message>
-    <message>
         <source>No database is loaded: there is nothing to reorder.</source>
         <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
     </message>
@@ -350,6 +338,12 @@
     <message>
         <source>The programs were exported to %1.</source>
         <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>%1(으)로 변환했습니다. 위성 이름 %n개를 %2바이트로 잘랐습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -503,13 +497,11 @@
         <source>The lists could not be printed: the printer did not start.</source>
         <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1쪽을 인쇄했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1쪽을 인쇄했습니다.</translation>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n쪽을 인쇄했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,9 +677,11 @@
         <source>No duplicate programs were found.</source>
         <translation>중복 프로그램을 찾지 못했습니다.</translation>
     </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>중복 프로그램 %n개를 삭제했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1068,10 +1062,6 @@
         <translation>데이터베이스가 %1에 맞지 않습니다:</translation>
     </message>
     <message>
-        <source>%1 of %2 programs placed by the reference list</source>
-        <translation>프로그램 %2개 중 %1개를 기준 목록에 따라 배치했습니다</translation>
-    </message>
-    <message>
         <source>JRxThread Create Fail</source>
         <translation>수신 스레드를 만들지 못했습니다</translation>
     </message>
@@ -1206,10 +1196,6 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1에서 %2 사이의 정수를 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>%1자 이하로 입력하십시오.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -1367,9 +1353,17 @@
         <source>Auto</source>
         <translation>자동</translation>
     </message>
-    <message>
-        <source>the database already holds %1 %2; %3 holds at most %4</source>
-        <translation>데이터베이스에 이미 %2 %1개가 있습니다. %3에는 최대 %4개까지 들어갑니다</translation>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>프로그램 %n개 중 %1개를 기준 목록에 따라 배치했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>%n자 이하로 입력하십시오.</numerusform>
+        </translation>
     </message>
     <message>
         <source>group slot %1: no entry %2: the group holds no entries</source>
@@ -1390,6 +1384,10 @@
     <message>
         <source>a move by %1 places: entries move by -1 or 1</source>
         <translation>%1칸 이동: 항목은 -1 또는 1칸씩 이동합니다</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>데이터베이스에 이미 %2 %1개가 있습니다. %3에는 최대 %4개까지 들어갑니다</translation>
     </message>
     <message>
         <source>satellite</source>
@@ -1550,13 +1548,17 @@
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
-    <message>
-        <source>Set %1: %2 programs</source>
-        <translation>묶음 %1: 프로그램 %2개</translation>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>묶음 %1: 프로그램 %n개</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
-        <translation>중복 프로그램 묶음 %1개. 체크한 프로그램(%2개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</translation>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1569,188 +1571,32 @@
 <context>
     <name>sonvik::MainWindow</name>
     <message>
-        <source>Display full pages</source>
-        <translation>전체 페이지 표시</translation>
-    </message>
-    <message>
-        <source>Change the printer and printing options</source>
-        <translation>프린터와 인쇄 옵션 변경</translation>
-    </message>
-    <message>
-        <source>Convert the database to another receiver model</source>
-        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
-    </message>
-    <message>
-        <source>Order the program lists after those of another database file</source>
-        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
-    </message>
-    <message>
-        <source>Write the programs to a CSV file</source>
-        <translation>프로그램을 CSV 파일로 쓰기</translation>
-    </message>
-    <message>
-        <source>&amp;Convert To Model...</source>
-        <translation>모델로 변환(&amp;C)...</translation>
-    </message>
-    <message>
-        <source>Apply O&amp;rder From...</source>
-        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
-    </message>
-    <message>
-        <source>&amp;Export...</source>
-        <translation>내보내기(&amp;E)...</translation>
-    </message>
-    <message>
-        <source>&amp;Print...</source>
-        <translation>인쇄(&amp;P)...</translation>
-    </message>
-    <message>
-        <source>Print Pre&amp;view...</source>
-        <translation>인쇄 미리 보기(&amp;V)...</translation>
-    </message>
-    <message>
-        <source>Print Set&amp;up...</source>
-        <translation>인쇄 설정(&amp;U)...</translation>
-    </message>
-    <message>
-        <source>Create a new document</source>
-        <translation>새 문서 만들기</translation>
-    </message>
-    <message>
-        <source>Open an existing document</source>
-        <translation>기존 문서 열기</translation>
-    </message>
-    <message>
-        <source>Save the active document</source>
-        <translation>현재 문서 저장</translation>
-    </message>
-    <message>
-        <source>Save the active document with a new name</source>
-        <translation>현재 문서를 새 이름으로 저장</translation>
-    </message>
-    <message>
-        <source>Print the active document</source>
-        <translation>현재 문서 인쇄</translation>
-    </message>
-    <message>
-        <source>Quit the application; prompts to save documents</source>
-        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
-    </message>
-    <message>
-        <source>Display program information, version number and copyright</source>
-        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
-    </message>
-    <message>
-        <source>Show or hide the toolbar</source>
-        <translation>도구 모음 표시 또는 숨기기</translation>
-    </message>
-    <message>
-        <source>Show or hide the status bar</source>
-        <translation>상태 표시줄 표시 또는 숨기기</translation>
-    </message>
-    <message>
-        <source>Add Satellite</source>
-        <translation>위성 추가</translation>
-    </message>
-    <message>
-        <source>Choose the serial devices and the code page of names</source>
-        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
-    </message>
-    <message>
-        <source>Open this document</source>
-        <translation>이 문서 열기</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>파일(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Open...</source>
-        <translation>열기(&amp;O)...</translation>
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation>저장(&amp;S)</translation>
-    </message>
-    <message>
-        <source>Save &amp;As...</source>
-        <translation>다른 이름으로 저장(&amp;A)...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>끝내기(&amp;X)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <translation>편집(&amp;E)</translation>
     </message>
     <message>
-        <source>&amp;Undo</source>
-        <translation>실행 취소(&amp;U)</translation>
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation>다시 실행(&amp;R)</translation>
-    </message>
-    <message>
         <source>&amp;View</source>
         <translation>보기(&amp;V)</translation>
-    </message>
-    <message>
-        <source>&amp;Toolbar</source>
-        <translation>도구 모음(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Status Bar</source>
-        <translation>상태 표시줄(&amp;S)</translation>
     </message>
     <message>
         <source>Send/Receive</source>
         <translation>보내기/받기</translation>
     </message>
     <message>
-        <source>Send To STB</source>
-        <translation>수신기로 보내기</translation>
-    </message>
-    <message>
-        <source>Receive From STB</source>
-        <translation>수신기에서 받기</translation>
-    </message>
-    <message>
         <source>&amp;Tools</source>
         <translation>도구(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Port Setting</source>
-        <translation>포트 설정</translation>
-    </message>
-    <message>
-        <source>&amp;Settings...</source>
-        <translation>설정(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>도움말(&amp;H)</translation>
     </message>
     <message>
-        <source>&amp;About Sonvik2...</source>
-        <translation>Sonvik2 정보(&amp;A)...</translation>
-    </message>
-    <message>
         <source>Standard</source>
         <translation>표준</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>열기</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>저장</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>정보</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -1775,22 +1621,6 @@
     <message>
         <source>Recent File</source>
         <translation>최근 파일</translation>
-    </message>
-    <message>
-        <source>Show the program lists as tables with satellite, frequency and service ID</source>
-        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
-    </message>
-    <message>
-        <source>List duplicate programs and delete the ones ticked</source>
-        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>자세히</translation>
-    </message>
-    <message>
-        <source>Find Duplicates...</source>
-        <translation>중복 찾기...</translation>
     </message>
 </context>
 <context>
@@ -1827,6 +1657,13 @@
     <message>
         <source>IRD Files (*.ird);;All Files (*.*)</source>
         <translation>IRD 파일 (*.ird);;모든 파일 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
     </message>
 </context>
 <context>

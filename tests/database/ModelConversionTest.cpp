@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,10 @@ struct RefusalCase {
     std::vector<std::string> says;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 const RefusalCase kRefusals[] = {
     {"Satellites",
      kModel5,
@@ -366,6 +371,10 @@ struct NameCut {
     const char* codePage;
     std::string kept;
 };
+
+void PrintTo(const NameCut& c, std::ostream* os) {
+    *os << c.label;
+}
 
 const NameCut kNameCuts[] = {
     {"DoubleByteAcrossTheEndDropsWhole", "ABCDEFGHIJKLMNO\xB0\xA1X", "CP949", "ABCDEFGHIJKLMNO"},

@@ -301,6 +301,9 @@ std::string TableName(Table table) {
     }
     return {};
 }
+void PrintTo(Table table, std::ostream* os) {
+    *os << TableName(table);
+}
 
 class CursorRuleTest : public ::testing::TestWithParam<std::tuple<Table, CursorCase>> {};
 
@@ -340,12 +343,16 @@ TEST_P(RefusedDeleteTest, ChangesNothing) {
     EXPECT_EQ(Snapshot(*db), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedDeleteTest,
-                         ::testing::Combine(::testing::Values(Table::kSatellite,
-                                                              Table::kTransponder, Table::kProgram,
-                                                              Table::kGroup),
-                                            ::testing::Values(0, 3),
-                                            ::testing::Values(-1, 3, 30, 4000)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedDeleteTest,
+    ::testing::Combine(::testing::Values(Table::kSatellite, Table::kTransponder, Table::kProgram,
+                                         Table::kGroup),
+                       ::testing::Values(0, 3), ::testing::Values(-1, 3, 30, 4000)),
+    [](const auto& row) {
+        const int index = std::get<2>(row.param);
+        return TableName(std::get<0>(row.param)) + "Of" + std::to_string(std::get<1>(row.param)) +
+               "At" + (index < 0 ? "Minus" + std::to_string(-index) : std::to_string(index));
+    });
 
 // ---- Adding -----------------------------------------------------------------
 
@@ -386,6 +393,11 @@ struct CapacityCase {
     ModelCode code;
     int maxSatellites, maxGroups;
 };
+
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << ModelTestName(c.code) << ", " << c.maxSatellites << " satellites, " << c.maxGroups
+        << " groups";
+}
 
 class CapacityTest : public ::testing::TestWithParam<CapacityCase> {};
 

@@ -1,6 +1,9 @@
 // The "Group/Channel" page logic: lists, "Info.", adding and deleting programs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/FieldExchange.h"
 #include "ui/logic/PageModel.h"
@@ -74,6 +77,9 @@ struct DataSlotCase {
     const char* slot3Name;
     int firstFavorite;
 };
+void PrintTo(const DataSlotCase& c, std::ostream* os) {
+    *os << '"' << c.slot3Name << '"';
+}
 class DataSlot : public ::testing::TestWithParam<DataSlotCase> {};
 
 TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
@@ -91,13 +97,18 @@ TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
 INSTANTIATE_TEST_SUITE_P(Names, DataSlot,
                          ::testing::Values(DataSlotCase{"DataSvc", 4}, DataSlotCase{"Data", 4},
                                            DataSlotCase{"Dat", 3}, DataSlotCase{"data", 3},
-                                           DataSlotCase{"Movies", 3}));
+                                           DataSlotCase{"Movies", 3}),
+                         [](const auto& param) { return std::string(param.param.slot3Name); });
 
 struct PlacementCase {
+    const char* name;
     int type;
     uint16_t videoPid;
     int listSlot;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Placement : public ChannelPageTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
@@ -136,11 +147,13 @@ TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
     EXPECT_EQ(rig->steps(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Placement,
-                         ::testing::Values(PlacementCase{kServiceTv, 0, kTvListSlot},
-                                           PlacementCase{kServiceUnknown, 512, kTvListSlot},
-                                           PlacementCase{kServiceUnknown, 0, kRadioListSlot},
-                                           PlacementCase{kServiceRadio, 512, kRadioListSlot}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, Placement,
+    ::testing::Values(PlacementCase{"Tv", kServiceTv, 0, kTvListSlot},
+                      PlacementCase{"UnknownWithVideo", kServiceUnknown, 512, kTvListSlot},
+                      PlacementCase{"UnknownWithoutVideo", kServiceUnknown, 0, kRadioListSlot},
+                      PlacementCase{"RadioWithVideo", kServiceRadio, 512, kRadioListSlot}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ChannelPageTest, AddProgramRefusesAtTheModelsLimits) {
     Change([](ChannelDatabase& d) { d.capacity.maxPrograms = uint32_t(d.programCount); });

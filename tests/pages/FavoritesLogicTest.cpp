@@ -1,6 +1,10 @@
 // Favourite groups: "- >", Add, Rename, Delete and the reordering drag.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+#include <string>
+
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/PageModel.h"
 
@@ -52,6 +56,13 @@ struct DragCase {
     int dropRow;  // -1: below the last row
     const char* expected;
 };
+// "Row1To3"; -1 is below the last row, "End".
+std::string DragName(int from, int to) {
+    return "Row" + std::to_string(from) + "To" + (to < 0 ? "End" : std::to_string(to));
+}
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << DragName(c.dragRow, c.dropRow);
+}
 class Drag : public FavoritesTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(Drag, KeepsRowMapGroupAndListInTheSameOrder) {
@@ -86,13 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag,
                          ::testing::Values(DragCase{1, 3, "ACBDE"}, DragCase{3, 1, "ADBCE"},
                                            DragCase{2, 2, "ABCDE"}, DragCase{1, -1, "ACDEB"},
                                            DragCase{4, -1, "ABCDE"}, DragCase{0, 1, "ABCDE"},
-                                           DragCase{4, 0, "EABCD"}));
+                                           DragCase{4, 0, "EABCD"}),
+                         [](const auto& param) {
+                             return DragName(param.param.dragRow, param.param.dropRow);
+                         });
 
 struct KeyMoveCase {
     int row;
     int delta;
     const char* expected;
 };
+std::string KeyMoveName(const KeyMoveCase& c) {
+    return "Row" + std::to_string(c.row) + (c.delta < 0 ? "Up" : "Down");
+}
+void PrintTo(const KeyMoveCase& c, std::ostream* os) {
+    *os << KeyMoveName(c);
+}
 class KeyMove : public FavoritesTest, public ::testing::WithParamInterface<KeyMoveCase> {};
 
 TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
@@ -108,7 +128,8 @@ TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeyMove,
                          ::testing::Values(KeyMoveCase{2, -1, "ACBDE"}, KeyMoveCase{2, 1, "ABDCE"},
                                            KeyMoveCase{3, 1, "ABCED"}, KeyMoveCase{0, -1, "ABCDE"},
-                                           KeyMoveCase{4, 1, "ABCDE"}));
+                                           KeyMoveCase{4, 1, "ABCDE"}),
+                         [](const auto& param) { return KeyMoveName(param.param); });
 
 TEST_F(FavoritesTest, DropsThatChangeNothing) {
     ChannelPageLogic& page = rig->channelPage;
@@ -149,6 +170,14 @@ struct GroupLimitCase {
     ModelCode model;
     int limit;
 };
+std::string GroupLimitName(const GroupLimitCase& c) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Model%X", c.model);
+    return name;
+}
+void PrintTo(const GroupLimitCase& c, std::ostream* os) {
+    *os << GroupLimitName(c) << ", " << c.limit << " entries";
+}
 class GroupLimit : public FavoritesTest, public ::testing::WithParamInterface<GroupLimitCase> {};
 
 TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
@@ -172,13 +201,17 @@ TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
 INSTANTIATE_TEST_SUITE_P(Models, GroupLimit,
                          ::testing::Values(GroupLimitCase{kModel400005, 3400},
                                            GroupLimitCase{kModel5, 3900},
-                                           GroupLimitCase{kModel600009, 3900}));
+                                           GroupLimitCase{kModel600009, 3900}),
+                         [](const auto& param) { return GroupLimitName(param.param); });
 
 struct RenameCase {
     const char* name;
     bool accepted;
     bool changes;  // the stored bytes differ afterwards: one step recorded
 };
+void PrintTo(const RenameCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
 class Rename : public FavoritesTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(Rename, RefusesANameAnotherSlotHas) {
@@ -209,7 +242,14 @@ INSTANTIATE_TEST_SUITE_P(Names, Rename,
                                            RenameCase{"Two", true, false},
                                            RenameCase{"tv", true, true},
                                            // cut to 10 bytes, then compared
-                                           RenameCase{"Movies and more", true, true}));
+                                           RenameCase{"Movies and more", true, true}),
+                         [](const auto& param) {
+                             std::string name;
+                             for (const char* c = param.param.name; *c != 0; ++c) {
+                                 if (*c != ' ') name += *c;
+                             }
+                             return name;
+                         });
 
 TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
     RenameTo(std::string("ABCDEFGHI") + kGa);  // 11 bytes
@@ -267,6 +307,9 @@ struct DeleteGroupCase {
     int currentAfter;  // combo item
     std::vector<std::string> remaining;
 };
+void PrintTo(const DeleteGroupCase& c, std::ostream* os) {
+    *os << "item " << c.chosenItem;
+}
 class DeleteGroupRows : public FavoritesTest,
                         public ::testing::WithParamInterface<DeleteGroupCase> {};
 
@@ -282,7 +325,10 @@ TEST_P(DeleteGroupRows, ThePreviousGroupBecomesCurrent) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteGroupRows,
                          ::testing::Values(DeleteGroupCase{2, 1, {"One", "Two"}},
                                            DeleteGroupCase{0, 0, {"Two", "Three"}},
-                                           DeleteGroupCase{1, 0, {"One", "Three"}}));
+                                           DeleteGroupCase{1, 0, {"One", "Three"}}),
+                         [](const auto& param) {
+                             return "Item" + std::to_string(param.param.chosenItem);
+                         });
 
 TEST_F(FavoritesTest, DeleteNeverTouchesTheFixedLists) {
     DbBuilder bare;

@@ -1,6 +1,9 @@
 // The "Satellite/Transponder" page logic driven through fake controls.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "database/SatelliteNames.h"
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/FieldExchange.h"
@@ -120,11 +123,16 @@ TEST_F(SatellitePageTest, CurrentTransponderRowCarriesOverAndIsClamped) {
 // The partial take-over of "Update": fields before the rejected one are
 // stored, the rejected one and every later one keep their shown values.
 struct RejectCase {
+    const char* name;
     const char* high;
     const char* low;
     const char* message;
     const char* focus;
 };
+
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpdateRejects : public SatellitePageTest, public ::testing::WithParamInterface<RejectCase> {};
 
@@ -154,14 +162,16 @@ TEST_P(UpdateRejects, KeepTheRejectedFieldAndTheOnesAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, UpdateRejects,
-    ::testing::Values(RejectCase{"10x00", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      RejectCase{"", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      RejectCase{"-1", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      // No silent wrap-around above 65535.
-                      RejectCase{"70000", "9750", "Please enter an integer between 0 and 65535.",
-                                 "LNB Freq. High"},
-                      RejectCase{" 11300\t", "99999999999999999999999",
-                                 "Please enter an integer between 0 and 65535.", "LNB Freq. Low"}));
+    ::testing::Values(
+        RejectCase{"HighNotANumber", "10x00", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        RejectCase{"HighBlank", "", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        RejectCase{"HighNegative", "-1", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        // No silent wrap-around above 65535.
+        RejectCase{"HighAbove65535", "70000", "9750",
+                   "Please enter an integer between 0 and 65535.", "LNB Freq. High"},
+        RejectCase{"LowAbove65535", " 11300\t", "99999999999999999999999",
+                   "Please enter an integer between 0 and 65535.", "LNB Freq. Low"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SatellitePageTest, UpdateAcceptsTheWholeRangeAndBlanks) {
     rig->satellitePage.Refresh();

@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <memory>
 
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
-#include "shell/MainView.h"
+#include "shell/ShellSettings.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
 
@@ -164,11 +166,10 @@ TEST_F(DocumentPathsTest, RecentFileListKeepsFourNewestFirstAndForgetsMissingFil
     const QStringList expected{Full(paths[4]), Full(paths[3]), Full(paths[2]), Full(paths[1])};
     EXPECT_EQ(app_->recentFiles().files(), expected);
     {
-        QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
-                           QStringLiteral("Sonvik2"));
-        settings.beginGroup(QStringLiteral("Recent File List"));
+        std::unique_ptr<QSettings> settings(NewAppSettings());
+        settings->beginGroup(QStringLiteral("Recent File List"));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(settings.value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
+            EXPECT_EQ(settings->value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
         }
     }
     for (int i = 0; i < 4; ++i) {

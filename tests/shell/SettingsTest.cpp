@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <memory>
 
 #include <cstdint>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 
+#include "shell/Document.h"
 #include "shell/ShellSettings.h"
 #include "shell/Document.h"
 #include "tests/shell/ShellFixture.h"
@@ -44,17 +46,16 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     EXPECT_EQ(loaded.codePageName(), "CP936");
     EXPECT_EQ(loaded.codePage().name(), "CP936");
 
-    QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
-                  QStringLiteral("Sonvik2"));
+    // Where Linux keeps settings: sonvik2.conf in the folder of its name.
+    QSettings raw(Path("config/sonvik2/sonvik2.conf"), QSettings::IniFormat);
     EXPECT_EQ(raw.value("Platform/COM2").toString(), "/dev/ttyUSB0");
     EXPECT_EQ(raw.value("Platform/CodePage").toString(), "CP936");
 }
 
 TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
     {
-        QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
-                      QStringLiteral("Sonvik2"));
-        raw.setValue("Platform/CodePage", "NOPE");
+        std::unique_ptr<QSettings> raw(NewAppSettings());
+        raw->setValue("Platform/CodePage", "NOPE");
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(app_->settings().codePageName(), "CP949");

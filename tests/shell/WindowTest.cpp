@@ -6,10 +6,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "shell/MainWindow.h"
-#include "shell/Sheet.h"
 #include "shell/Document.h"
 #include "shell/MainView.h"
+#include "shell/MainWindow.h"
+#include "shell/Sheet.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
 
@@ -107,12 +107,7 @@ TEST_F(WindowTest, AcceleratorsAndStatusBarPanes) {
     const struct {
         int id;
         QStringList keys;
-    } accelerators[] = {{57600, {"Ctrl+N"}},
-                        {57635, {"Ctrl+X", "Shift+Del"}},
-                        {57634, {"Ctrl+C", "Ctrl+Ins"}},
-                        {57637, {"Ctrl+V", "Shift+Ins"}},
-                        {57680, {"F6"}},
-                        {57681, {"Shift+F6"}}};
+    } accelerators[] = {{57600, {"Ctrl+N"}}, {cmd::kFind, {"Ctrl+F"}}};
     for (const auto& accelerator : accelerators) {
         QAction* action = frame().action(accelerator.id);
         ASSERT_NE(action, nullptr) << accelerator.id;
@@ -121,6 +116,9 @@ TEST_F(WindowTest, AcceleratorsAndStatusBarPanes) {
         EXPECT_EQ(keys, accelerator.keys) << accelerator.id;
         EXPECT_TRUE(frame().actions().contains(action)) << accelerator.id;
     }
+    // Cut, Copy, Paste and the pane keys had nothing to do, so they are gone
+    // and a focused text field has them to itself.
+    for (int id : {57635, 57634, 57637, 57680, 57681}) EXPECT_EQ(frame().action(id), nullptr) << id;
     QStatusBar* bar = frame().statusBar();
     EXPECT_EQ(bar->property(cmd::kProperty).toInt(), 59393);
     QStringList panes;

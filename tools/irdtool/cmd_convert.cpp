@@ -38,7 +38,7 @@ int RunConvert(const Command& self, std::span<const std::string> argv) {
     if (sonvik::Status status = document.BuildFileImage(image); !status.ok()) {
         return Fail(status.message());
     }
-    if (sonvik::Status status = WriteFileAtomically(args.positional[1], image); !status.ok()) {
+    if (sonvik::Status status = WriteOutputFile(args.positional[1], image); !status.ok()) {
         return Fail(status.message());
     }
     if (cut > 0) {

@@ -48,11 +48,12 @@ enum class Op {
     kMoveEntriesBy,
 };
 
-struct OpSpec {
+// How an operation is written: its option and the words that follow it.
+struct OperationForm {
     Op op;
     std::string_view option;
     // What follows the option (empty words unused); each stands for a number
-    // except the words of kTextOperands.
+    // except the words IsText names.
     std::array<std::string_view, 4> operands;
 };
 
@@ -83,7 +84,7 @@ constexpr SortKey kSortKeys[] = {{"name", sonvik::SortBy::kName},
                                  {"frequency", sonvik::SortBy::kSatelliteAndFrequency},
                                  {"serviceId", sonvik::SortBy::kServiceId}};
 
-const OpSpec kOpSpecs[] = {
+const OperationForm kOperationForms[] = {
     {Op::kDeleteSatellite, "--delete-satellite", {"I"}},
     {Op::kDeleteTransponder, "--delete-transponder", {"I"}},
     {Op::kDeleteProgram, "--delete-program", {"I"}},
@@ -179,18 +180,21 @@ std::string OperationsHelp() {
 
 // One operation as given: its numbers in operand order, and its texts.
 struct Edit {
-    const OpSpec* spec;
+    const OperationForm* form;
     std::vector<int> numbers;
     std::vector<std::string> texts;  // NAME, FIELD, VALUE, KEY and REF in order
     std::vector<int> list;           // PROGRAMS or ROWS
     std::string text;                // the operation as written, for messages
 };
 
-const OpSpec* FindOp(std::string_view option) {
-    for (const OpSpec& spec : kOpSpecs) {
-        if (spec.option == option) return &spec;
+// The operations as options the parser takes, in the order of kOperationForms.
+std::vector<RepeatedOption> OperationOptions() {
+    std::vector<RepeatedOption> options;
+    for (const OperationForm& form : kOperationForms) {
+        const auto used = std::find(form.operands.begin(), form.operands.end(), std::string_view());
+        options.push_back({form.option, std::span(form.operands.begin(), used)});
     }
-    return nullptr;
+    return options;
 }
 
 std::optional<int> ParseInt(std::string_view word) {
@@ -237,7 +241,7 @@ const SortKey* FindSortKey(std::string_view word) {
 
 // FIELD and VALUE of --set-satellite and --set-program, KEY of --sort-group.
 std::optional<std::string> CheckField(const Edit& edit) {
-    switch (edit.spec->op) {
+    switch (edit.form->op) {
         case Op::kSortGroup:
             if (FindSortKey(edit.texts[0]) != nullptr) return std::nullopt;
             return "KEY must be name, frequency or serviceId, not '" + edit.texts[0] + "'";
@@ -250,76 +254,60 @@ std::optional<std::string> CheckField(const Edit& edit) {
     }
 }
 
-// The words of argv: IN, OUT, the text options and the operations in order.
-int ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& args,
-                  std::vector<Edit>& edits) {
-    for (size_t i = 0; i < argv.size(); ++i) {
-        const std::string& word = argv[i];
-        if (word == "--help") {
-            std::cout << "usage: irdtool " << self.name << ' ' << self.usage << '\n'
-                      << self.summary << '\n'
-                      << OperationsHelp();
-            return kExitOk;
-        }
-        const size_t equals = word.find('=');
-        const std::string_view option = std::string_view(word).substr(0, equals);
-        if (option == kCodePageOption || option == kEncodingOption) {
-            if (equals != std::string::npos) {
-                args.values[std::string(option)] = word.substr(equals + 1);
-            } else if (i + 1 < argv.size()) {
-                args.values[std::string(option)] = argv[++i];
-            } else {
-                return UsageError(self, "option " + word + " needs a value");
-            }
-            continue;
-        }
-        if (const OpSpec* spec = FindOp(word)) {
-            Edit edit{spec, {}, {}, {}, word};
-            for (std::string_view operand : spec->operands) {
-                if (operand.empty()) break;
-                if (i + 1 >= argv.size()) {
-                    return UsageError(self, word + " needs " + std::string(operand));
-                }
-                const std::string& value = argv[++i];
-                edit.text += ' ' + value;
-                if (IsText(operand)) {
-                    edit.texts.push_back(value);
-                    continue;
-                }
-                if (IsList(operand)) {
-                    std::optional<std::vector<int>> list = ParseList(value);
-                    if (!list) {
-                        return UsageError(self, word + ": " + std::string(operand) +
-                                                    " must be whole numbers separated by commas, "
-                                                    "not '" +
-                                                    value + "'");
-                    }
-                    edit.list = std::move(*list);
-                    continue;
-                }
-                const std::optional<int> number = ParseInt(value);
-                if (!number) {
-                    return UsageError(self, word + ": " + std::string(operand) +
-                                                " must be a whole number, not '" + value + "'");
-                }
-                if (auto error = CheckRange(operand, *number)) {
-                    return UsageError(self, word + ": " + *error + ", not " + value);
-                }
-                edit.numbers.push_back(*number);
-            }
-            if (auto error = CheckField(edit)) return UsageError(self, word + ": " + *error);
-            edits.push_back(std::move(edit));
-            continue;
-        }
-        if (word.size() > 1 && word[0] == '-') return UsageError(self, "unknown option " + word);
-        args.positional.push_back(word);
+// IN, OUT, the text options and the operations in the order given, each
+// with its operands checked.
+std::optional<int> ParseEditArgs(const Command& self, std::span<const std::string> argv, Args& args,
+                                 std::vector<Edit>& edits) {
+    const std::vector<RepeatedOption> operations = OperationOptions();
+    if (std::optional<int> stop = ParseArgs(
+            self, argv, {{kCodePageOption, kEncodingOption}, {}, operations, OperationsHelp()}, 2,
+            2, args)) {
+        return stop;
     }
-    if (args.positional.size() < 2) return UsageError(self, "missing arguments");
-    if (args.positional.size() > 2) {
-        return UsageError(self, "unexpected argument " + args.positional[2]);
+    for (const OptionUse& use : args.uses) {
+        const OperationForm& form = kOperationForms[use.option];
+        const std::string word(form.option);
+        Edit edit{&form, {}, {}, {}, word};
+        for (size_t i = 0; i < use.operands.size(); ++i) {
+            const std::string_view operand = form.operands[i];
+            const std::string& value = use.operands[i];
+            edit.text += ' ' + value;
+            if (IsText(operand)) {
+                edit.texts.push_back(value);
+                continue;
+            }
+            if (IsList(operand)) {
+                std::optional<std::vector<int>> list = ParseList(value);
+                if (!list) {
+                    return UsageError(self, word + ": " + std::string(operand) +
+                                                " must be whole numbers separated by commas, "
+                                                "not '" +
+                                                value + "'");
+                }
+                edit.list = std::move(*list);
+                continue;
+            }
+            const std::optional<int> number = ParseInt(value);
+            if (!number) {
+                return UsageError(self, word + ": " + std::string(operand) +
+                                            " must be a whole number, not '" + value + "'");
+            }
+            if (auto error = CheckRange(operand, *number)) {
+                return UsageError(self, word + ": " + *error + ", not " + value);
+            }
+            edit.numbers.push_back(*number);
+        }
+        if (auto error = CheckField(edit)) return UsageError(self, word + ": " + *error);
+        edits.push_back(std::move(edit));
     }
     if (edits.empty()) return UsageError(self, "no operation given");
-    return -1;
+    // Standard input can be read once: as IN or as one REF.
+    size_t fromInput = args.positional[0] == kStandardStream ? 1 : 0;
+    for (const Edit& edit : edits) {
+        if (edit.form->op == Op::kApplyOrder && edit.texts[0] == kStandardStream) ++fromInput;
+    }
+    if (fromInput > 1) return UsageError(self, "standard input (-) can be only one of IN and REF");
+    return std::nullopt;
 }
 
 // A favourite group slot: from the first favourite group to the last group.
@@ -357,7 +345,7 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
     auto encode = [&](const std::string& name, size_t field, std::vector<uint8_t>& bytes) {
         return Utf8ToField(name, field, text, bytes);
     };
-    switch (edit.spec->op) {
+    switch (edit.form->op) {
         case Op::kDeleteSatellite:
             return sonvik::DeleteSatellite(db, n[0]);
         case Op::kDeleteTransponder:
@@ -375,7 +363,7 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
             return sonvik::RemoveProgramsFromGroup(db, n[0], edit.list);
         case Op::kAddSatellite:
         case Op::kAddGroup: {
-            const bool satellite = edit.spec->op == Op::kAddSatellite;
+            const bool satellite = edit.form->op == Op::kAddSatellite;
             std::vector<uint8_t> name;
             // The model's own name length, so the save never cuts a character in two.
             const size_t field = satellite ? std::min<size_t>(sonvik::kSatelliteNameLength,
@@ -479,7 +467,7 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
 int RunEdit(const Command& self, std::span<const std::string> argv) {
     Args args;
     std::vector<Edit> edits;
-    if (int stop = ParseEditArgs(self, argv, args, edits); stop >= 0) return stop;
+    if (std::optional<int> stop = ParseEditArgs(self, argv, args, edits)) return *stop;
     TextOptions text;
     if (Status status = ResolveTextOptions(args, text); !status.ok()) {
         return UsageError(self, status.message());
@@ -504,7 +492,7 @@ int RunEdit(const Command& self, std::span<const std::string> argv) {
     if (Status status = document.BuildFileImage(image); !status.ok()) {
         return Fail(status.message());
     }
-    if (Status status = WriteFileAtomically(args.positional[1], image); !status.ok()) {
+    if (Status status = WriteOutputFile(args.positional[1], image); !status.ok()) {
         return Fail(status.message());
     }
     for (const std::string& note : notes) std::cerr << note << '\n';

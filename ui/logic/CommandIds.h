@@ -25,13 +25,6 @@ inline constexpr int kAppExit = 57665;
 inline constexpr int kEditUndo = 57643;
 inline constexpr int kEditRedo = 57644;
 
-// Editing and panes: accelerators without a handler.
-inline constexpr int kEditCopy = 57634;
-inline constexpr int kEditCut = 57635;
-inline constexpr int kEditPaste = 57637;
-inline constexpr int kNextPane = 57680;
-inline constexpr int kPrevPane = 57681;
-
 // Bars: the toolbar (its movable band is the toolbar itself) and the status bar.
 inline constexpr int kViewToolbar = 59392;
 inline constexpr int kViewStatusBar = 59393;
@@ -50,8 +43,8 @@ inline constexpr int kAddSatellite = 32778;
 inline constexpr int kAddProgram = 32785;
 inline constexpr int kDeleteProgram = 32786;
 
-// Our own additions: the platform settings dialog in the "Tools" menu, and
-// the exchange with other models and programs in the "File" menu.
+// Tools -> "Settings...", and the exchange with other models and programs
+// in the "File" menu.
 inline constexpr int kPlatformSettings = 32800;
 inline constexpr int kConvertToModel = 32801;
 inline constexpr int kApplyOrderFrom = 32802;
