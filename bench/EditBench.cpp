@@ -25,16 +25,17 @@ using sonvik::DocumentCore;
 // deleting it takes every transponder, program and group entry with it.
 std::unique_ptr<DocumentCore> FullDocument(bool oneOwner) {
     auto doc = std::make_unique<DocumentCore>();
-    ChannelDatabase& db = doc->database();
-    sonvik::SelectModel(db, sonvik::kModel5);
-    db.activeModel = sonvik::kModel5;
-    db.databaseLoaded = 1;
-    sonvik::PutLE32(db.header.data() + sonvik::kHeaderModelCodeAt, sonvik::kModel5);
-    sonvik::testing::RandomDatabase random(1);
-    random.Fill(db, 1.0);
-    for (int t = 0; oneOwner && t < db.transponderCount; ++t) {
-        db.transponders[static_cast<size_t>(t)].setSatelliteIndex(0);
-    }
+    doc->Apply("Fill", [&](ChannelDatabase& db) {
+        sonvik::SelectModel(db, sonvik::kModel5);
+        db.activeModel = sonvik::kModel5;
+        db.databaseLoaded = 1;
+        sonvik::PutLE32(db.header.data() + sonvik::kHeaderModelCodeAt, sonvik::kModel5);
+        sonvik::testing::RandomDatabase random(1);
+        random.Fill(db, 1.0);
+        for (int t = 0; oneOwner && t < db.transponderCount; ++t) {
+            db.transponders[static_cast<size_t>(t)].setSatelliteIndex(0);
+        }
+    });
     doc->ResetHistory();
     return doc;
 }

@@ -38,7 +38,7 @@ bool WriteDatabase(const QString& path,
     sonvik::DocumentCore doc;
     const auto counts = sonvik::testing::CountsBothHold(sonvik::kModel5, sonvik::kModel5);
     if (!doc.LoadImage(sonvik::testing::RandomImage(sonvik::kModel5, counts, 3)).ok()) return false;
-    shape(doc.database());
+    doc.Apply("Shape", shape);
     std::vector<uint8_t> image;
     return doc.BuildFileImage(image).ok() &&
            sonvik::WriteFileDurably(path, image, QString()).isEmpty();

@@ -43,7 +43,7 @@ public:
     DocumentCore(const DocumentCore&) = delete;
     DocumentCore& operator=(const DocumentCore&) = delete;
 
-    ChannelDatabase& database() { return *db_; }
+    // Read only: every change goes through Apply (or a load or conversion below).
     const ChannelDatabase& database() const { return *db_; }
 
     const CodePage& codePage() const { return codePage_; }

@@ -28,8 +28,10 @@ QSettings* NewAppSettings() {
     return new QSettings(SettingsFile(), QSettings::NativeFormat);
 }
 
-ShellSettings::ShellSettings() : codePageName_(kDefaultCodePage) {
+ShellSettings::ShellSettings() {
     for (int i = 0; i < kPortCount; ++i) ports_[static_cast<size_t>(i)] = DefaultPortDevice(i);
+    // By name, as a chosen one, so messages quote names as text.
+    setCodePageName(kDefaultCodePage);
 }
 
 QString ShellSettings::DefaultPortDevice(int index) {
@@ -45,8 +47,7 @@ void ShellSettings::Load() {
     }
     // A stored name the core no longer knows falls back to the default.
     if (!setCodePageName(settings->value(QStringLiteral("CodePage")).toString())) {
-        codePageName_ = kDefaultCodePage;
-        codePage_ = CodePage();
+        setCodePageName(kDefaultCodePage);
     }
     language_ = settings->value(QStringLiteral("Language")).toString();
 }

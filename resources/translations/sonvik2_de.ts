@@ -1370,6 +1370,74 @@
             <numerusform>Bitte geben Sie höchstens %n Zeichen ein.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds no entries</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält keine Einträge</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds 1 entry (0 to 0)</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält 1 Eintrag (0 bis 0)</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds %3 entries (0 to %4)</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält %3 Einträge (0 bis %4)</translation>
+    </message>
+    <message>
+        <source>group slot %1: TO must be 0 to %2 (the count moves to the end), not %3</source>
+        <translation>Gruppenplatz %1: TO muss 0 bis %2 sein (die Anzahl heißt: ans Ende), nicht %3</translation>
+    </message>
+    <message>
+        <source>a move by %1 places: entries move by -1 or 1</source>
+        <translation>eine Verschiebung um %1 Plätze: Einträge verschieben sich um -1 oder 1</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>die Datenbank enthält schon %1 %2; %3 fasst höchstens %4</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>group slot</source>
+        <translation>Gruppenplatz</translation>
+    </message>
+    <message>
+        <source>group slots</source>
+        <translation>Gruppenplätze</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds no %3</source>
+        <translation>kein %1 %2: die Datenbank enthält keine %3</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds 1 %1 (0 to 0)</source>
+        <translation>kein %1 %2: die Datenbank enthält 1 %1 (0 bis 0)</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds %3 %4 (0 to %5)</source>
+        <translation>kein %1 %2: die Datenbank enthält %3 %4 (0 bis %5)</translation>
+    </message>
+    <message>
+        <source>the type must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO), not %1</source>
+        <translation>der Typ muss 0 (UNKNOWN), 1 (TV) oder 2 (RADIO) sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The satellite name &quot;%1&quot; cannot be stored: %2 reads its character &quot;%3&quot;, which begins with the byte 0xBA, as the degree sign.</source>
+        <translation>Der Satellitenname „%1“ kann nicht gespeichert werden: %2 liest sein Zeichen „%3“, das mit dem Byte 0xBA beginnt, als Gradzeichen.</translation>
+    </message>
+    <message>
+        <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
+        <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>

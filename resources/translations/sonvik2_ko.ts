@@ -1365,6 +1365,74 @@
             <numerusform>%n자 이하로 입력하십시오.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds no entries</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds 1 entry (0 to 0)</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 1개 있습니다(0~0)</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds %3 entries (0 to %4)</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 %3개 있습니다(0~%4)</translation>
+    </message>
+    <message>
+        <source>group slot %1: TO must be 0 to %2 (the count moves to the end), not %3</source>
+        <translation>그룹 슬롯 %1: TO는 %3이(가) 아니라 0~%2여야 합니다(개수는 끝으로 옮깁니다)</translation>
+    </message>
+    <message>
+        <source>a move by %1 places: entries move by -1 or 1</source>
+        <translation>%1칸 이동: 항목은 -1 또는 1칸씩 이동합니다</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>데이터베이스에 이미 %2 %1개가 있습니다. %3에는 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>group slot</source>
+        <translation>그룹 슬롯</translation>
+    </message>
+    <message>
+        <source>group slots</source>
+        <translation>그룹 슬롯</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds no %3</source>
+        <translation>%1 %2 없음: 데이터베이스에 %3이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds 1 %1 (0 to 0)</source>
+        <translation>%1 %2 없음: 데이터베이스에 %1이(가) 1개 있습니다(0~0)</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds %3 %4 (0 to %5)</source>
+        <translation>%1 %2 없음: 데이터베이스에 %4이(가) %3개 있습니다(0~%5)</translation>
+    </message>
+    <message>
+        <source>the type must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO), not %1</source>
+        <translation>종류는 %1이(가) 아니라 0(UNKNOWN), 1(TV) 또는 2(RADIO)여야 합니다</translation>
+    </message>
+    <message>
+        <source>The satellite name &quot;%1&quot; cannot be stored: %2 reads its character &quot;%3&quot;, which begins with the byte 0xBA, as the degree sign.</source>
+        <translation>위성 이름 &quot;%1&quot;은(는) 저장할 수 없습니다: %2은(는) 바이트 0xBA로 시작하는 문자 &quot;%3&quot;을(를) 도 기호로 읽습니다.</translation>
+    </message>
+    <message>
+        <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
+        <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>

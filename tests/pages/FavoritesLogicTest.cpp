@@ -24,7 +24,13 @@ protected:
         rig = std::make_unique<PageRig>(*b.doc);
         rig->channelPage.Refresh();
     }
-    ChannelDatabase& db() { return *b.db; }
+    const ChannelDatabase& db() const { return *b.db; }
+    // Set-up after the pages were made: the history starts again from it.
+    template <typename F>
+    void Change(F&& change) {
+        b.Change(std::forward<F>(change));
+        rig->doc.ResetHistory();
+    }
     std::vector<int> Entries(int slot) {
         const FavoriteGroup& g = db().groups[static_cast<size_t>(slot)];
         return {g.programIndices, g.programIndices + g.count};
@@ -175,16 +181,19 @@ void PrintTo(const GroupLimitCase& c, std::ostream* os) {
 class GroupLimit : public FavoritesTest, public ::testing::WithParamInterface<GroupLimitCase> {};
 
 TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
-    db().activeModel = GetParam().model;
-    FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
-    g.count = static_cast<uint16_t>(GetParam().limit);
-    rig->doc.ResetHistory();
+    const FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
+    Change([&](ChannelDatabase& d) {
+        d.activeModel = GetParam().model;
+        d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit);
+    });
     rig->channelList.SelectRow(5);
     rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
     EXPECT_EQ(rig->host.status, FormatText(kStatusGroupFull, {std::to_string(GetParam().limit)}));
     EXPECT_EQ(rig->steps(), 0);
-    g.count = static_cast<uint16_t>(GetParam().limit - 1);
+    Change([&](ChannelDatabase& d) {
+        d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit - 1);
+    });
     rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
 }
@@ -250,8 +259,9 @@ TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
 
 TEST_F(FavoritesTest, RenameToTheUnchangedPresetKeepsBytesTheCodePageCannotShow) {
     const uint8_t odd[4] = {'G', 0xB0, 0xB0, '1'};
-    std::memcpy(db().groups[static_cast<size_t>(first)].name, odd, sizeof odd);
-    rig->doc.ResetHistory();
+    Change([&](ChannelDatabase& d) {
+        std::memcpy(d.groups[static_cast<size_t>(first)].name, odd, sizeof odd);
+    });
     rig->dialogs.names.push_back([](NameDialogLogic&) { return true; });  // OK as preset
     rig->channelPage.PromptRenameGroup();
     ASSERT_EQ(rig->dialogs.presetNames.back(), "G?1");
@@ -281,12 +291,15 @@ TEST_F(FavoritesTest, AddAcceptsADuplicateNameAndShowsTheFirstGroupAgain) {
     EXPECT_EQ(rig->channelPage.curGroup, first);
     EXPECT_EQ(rig->steps(), 1);
 
-    db().capacity.maxGroups = static_cast<uint32_t>(db().groupCount);
-    rig->doc.ResetHistory();
+    Change([](ChannelDatabase& d) { d.capacity.maxGroups = static_cast<uint32_t>(d.groupCount); });
     RenameTo("Full");
     rig->channelPage.PromptAddGroup();
     EXPECT_EQ(rig->favoriteCombo.Count(), 4);
     EXPECT_EQ(rig->steps(), 0);
+    // The operation's refusal, in the status bar like the other full tables.
+    const std::string groups = std::to_string(db().groupCount);
+    EXPECT_EQ(rig->host.status,
+              "the database already holds " + groups + " groups; model 5 holds at most " + groups);
 }
 
 struct DeleteGroupCase {

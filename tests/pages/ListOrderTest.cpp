@@ -255,7 +255,7 @@ protected:
                         {"alpha", t11000v, 5}};
         for (const auto& p : programs) {
             const int index = b.Program(p.name, p.transponder);
-            b.db->programs[static_cast<size_t>(index)].serviceId = p.sid;
+            b.Change([&](ChannelDatabase& d) { d.programs[size_t(index)].serviceId = p.sid; });
         }
         b.Group("Fav", {0, 1, 2, 3, 4});
         rig = std::make_unique<PageRig>(*b.doc);

@@ -199,7 +199,11 @@ TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
 // Lists of thousands of rows: the row the page selects after a refill is in view.
 TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
     DbBuilder b(doc, kModel5);
-    for (int i = 5; i < kMaxPrograms; ++i) b.Program(std::string("P").append(std::to_string(i)), 0);
+    b.Change([&](ChannelDatabase&) {  // one step, not thousands
+        for (int i = 5; i < kMaxPrograms; ++i) {
+            b.Program(std::string("P").append(std::to_string(i)), 0);
+        }
+    });
     channelPage->Refresh();
     auto* channels = Child<QListView>(*channelPage, "channelList");
     ASSERT_EQ(Rows(channels), kMaxPrograms);
@@ -300,7 +304,9 @@ TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
 // A name is shown as it is stored, never read as markup.
 TEST_F(PagesQtTest, TheSatelliteTextShowsANameWithMarkupAsPlainText) {
     const char markup[] = "<b>Bold</b>";
-    std::memcpy(doc.database().satellites[0].name, markup, sizeof markup);
+    doc.Apply("Rename", [&](ChannelDatabase& d) {
+        std::memcpy(d.satellites[0].name, markup, sizeof markup);
+    });
     auto* channels = Child<QListView>(*channelPage, "channelList");
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
     auto* label = Child<QLabel>(*channelPage, "satelliteText");

@@ -11,6 +11,7 @@
 
 #include "shell/Document.h"
 #include "shell/EditingPages.h"
+#include "shell/Document.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
@@ -107,9 +108,10 @@ TEST_F(EditingPagesTest, CtrlZInAFocusedNameFieldStaysInTheField) {
 // A code page chosen in Tools -> Settings reaches the open pages at once.
 TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
     ASSERT_TRUE(Start({MakeFile("one.ird", 1)}));
-    uint8_t* name = doc().database().satellites[0].name;
-    name[0] = 0xB0;  // CP949 U+AC00, Latin-1 U+00B0 U+00A1
-    name[1] = 0xA1;
+    doc().core().Apply("Rename", [](ChannelDatabase& d) {
+        d.satellites[0].name[0] = 0xB0;  // CP949 U+AC00, Latin-1 U+00B0 U+00A1
+        d.satellites[0].name[1] = 0xA1;
+    });
     frame().ApplyPlatformSettings();
     EXPECT_EQ(SatelliteList()->topLevelItem(0)->text(0), QString::fromUtf8("[\xEA\xB0\x80]"));
 
@@ -122,6 +124,7 @@ TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
     ASSERT_NE(nameEdit, nullptr);
     nameEdit->setText(QString::fromUtf8("\xC3\xA9"));  // e acute: one byte in Latin-1
     satellitePage->findChild<QPushButton*>("updateButton")->click();
+    const uint8_t* name = doc().database().satellites[0].name;
     EXPECT_EQ(name[0], 0xE9);
     EXPECT_EQ(name[1], 0x00);
 }

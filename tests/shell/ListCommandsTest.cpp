@@ -43,15 +43,17 @@ protected:
         doc().core().Apply("setup", [](ChannelDatabase& db) {
             for (const char* list : {"TV", "Radio", "All"}) {
                 const std::string name(list);
-                if (!AddGroup(db, std::vector<uint8_t>(name.begin(), name.end()))) return false;
+                if (!AddGroup(db, std::vector<uint8_t>(name.begin(), name.end())).ok()) {
+                    return false;
+                }
             }
-            if (!StoreTransponder(db, 11494, 27500, 1, 0, -1)) return false;
+            if (!StoreTransponder(db, 11494, 27500, 1, 0, -1).ok()) return false;
             for (const char* name : {"X", "Y", "Z"}) {
                 NewProgram program;
                 program.name.assign(name, name + 1);
                 program.serviceType = 1;
                 program.serviceId = 100;
-                if (AddProgram(db, program) != AddProgramResult::kAdded) return false;
+                if (!AddProgram(db, program).ok()) return false;
             }
             return true;
         });

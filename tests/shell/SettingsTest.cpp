@@ -3,17 +3,24 @@
 #include <QSettings>
 #include <memory>
 
+#include <cstdint>
+#include <vector>
+
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 
 #include "shell/Document.h"
 #include "shell/ShellSettings.h"
+#include "shell/Document.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace sonvik::testing {
 namespace {
 
 using SettingsTest = ShellTest;
+
+// 부 in CP949: the code page quotes it as text in a message (a refused name).
+const std::vector<uint8_t> kBu = {0xBA, 0xCE};
 
 TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     ShellSettings defaults;
@@ -22,6 +29,7 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
         EXPECT_EQ(defaults.portDevice(i), QStringLiteral("/dev/ttyS%1").arg(i));
     }
     EXPECT_EQ(defaults.codePageName(), "CP949");
+    EXPECT_EQ(defaults.codePage().Read(kBu), "부");
 
     ShellSettings chosen;
     chosen.setPortDevice(1, " /dev/ttyUSB0 ");
@@ -52,6 +60,7 @@ TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(app_->settings().codePageName(), "CP949");
     EXPECT_EQ(doc().core().codePage().name(), "CP949");
+    EXPECT_EQ(doc().core().codePage().Read(kBu), "부");
 }
 
 TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {
