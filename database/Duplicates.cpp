@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "database/EditOps.h"
+#include "database/EditSupport.h"
+#include "database/Matching.h"
 
 namespace sonvik {
 namespace {
@@ -64,18 +66,18 @@ std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
         const uint32_t t = program.transponderIndex();
         if (static_cast<int>(t) < transponders) {
             const TransponderRecord& tp = db.transponders[t];
+            // The service on its satellite: the reference order's key, kept
+            // to one satellite.
             std::string key;
             Append(key, tp.satelliteIndex());
-            Append(key, tp.frequencyMhz);
-            Append(key, tp.polarization());
-            Append(key, program.serviceId);
+            Append(key, match::ServiceKey(tp, program.serviceId));
             byService.Add(key, p);
         }
-        const std::span<const uint8_t> name = FieldText(program.name, kProgramNameLength);
+        const std::string_view name = match::ProgramName(db, p);
         if (!name.empty()) {
             std::string key;
             Append(key, t);
-            key.append(name.begin(), name.end());
+            key.append(name);
             byName.Add(key, p);
         }
     }

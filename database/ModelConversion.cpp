@@ -10,6 +10,7 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
+#include "database/SatelliteNames.h"
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
@@ -34,7 +35,8 @@ uint32_t Count(int32_t count) {
 }
 
 // One line per thing the target cannot hold; empty when everything fits.
-std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target) {
+std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target,
+                                 const CodePage& codePage) {
     std::vector<std::string> misfits;
     const std::string model = Translate(target.name);
     auto count = [&](uint32_t n, const char* what, uint32_t limit) {
@@ -59,6 +61,17 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
                                   "group %1 holds %2 entries; %3 holds at most %4 per group"),
                 {std::to_string(g), std::to_string(entries), model,
                  std::to_string(target.groupIndexSlots())}));
+        }
+    }
+    // Each name as the target will store it, after the cut below.
+    const size_t length = target.satelliteNameLength();
+    for (int i = 0; target.degreeSign() && i < InUse(db.satelliteCount, db.satellites); ++i) {
+        const uint8_t* name = db.satellites[static_cast<size_t>(i)].name;
+        const size_t kept = codePage.WholeCharacterPrefix(
+            name, NameLength(db.satellites[static_cast<size_t>(i)]), length);
+        const std::span<const uint8_t> stored(name, kept);
+        if (DegreeByteCharacter(stored, codePage) != std::string::npos) {
+            misfits.push_back(SatelliteNameMisfit(target.code, i, stored, codePage));
         }
     }
     return misfits;
@@ -143,7 +156,7 @@ Status ConvertToModel(ChannelDatabase& db, ModelCode target, const CodePage& cod
                              Translate(QT_TRANSLATE_NOOP(
                                  "sonvik", "No database is loaded: there is nothing to convert.")));
     }
-    if (const std::vector<std::string> misfits = Misfits(db, *layout); !misfits.empty()) {
+    if (const std::vector<std::string> misfits = Misfits(db, *layout, codePage); !misfits.empty()) {
         std::string message =
             TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The database does not fit %1:"),
                             {Translate(layout->name)});

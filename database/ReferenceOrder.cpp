@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "database/EditOps.h"
+#include "database/EditSupport.h"
+#include "database/Matching.h"
 #include "database/Texts.h"
 
 namespace sonvik {
@@ -14,30 +16,12 @@ namespace {
 
 constexpr uint32_t kEnd = UINT32_MAX;
 
-std::string_view Text(const uint8_t* field, size_t length) {
-    const std::span<const uint8_t> text = FieldText(field, length);
-    return {reinterpret_cast<const char*>(text.data()), text.size()};
-}
-
-// The program of a list entry, or nullptr when the entry's program or its
-// transponder is not in use.
-const ProgramRecord* ProgramOf(const ChannelDatabase& db, uint16_t entry) {
-    if (entry >= InUse(db.programCount, db.programs)) return nullptr;
-    const ProgramRecord& program = db.programs[entry];
-    if (program.transponderIndex() >=
-        static_cast<uint32_t>(InUse(db.transponderCount, db.transponders)))
-        return nullptr;
-    return &program;
-}
-
-uint64_t KeyOf(const ChannelDatabase& db, const ProgramRecord& program) {
-    const TransponderRecord& t = db.transponders[program.transponderIndex()];
-    return (uint64_t{t.frequencyMhz} << 18) | (uint64_t{t.polarization()} << 16) |
-           program.serviceId;
-}
-
-std::string_view NameOf(const ProgramRecord& program) {
-    return Text(program.name, sizeof program.name);
+// A program's key across satellites (its transponder's place and its service
+// ID), or nothing when the program or its transponder is not in use.
+std::optional<uint64_t> KeyOf(const ChannelDatabase& db, int program) {
+    const TransponderRecord* t = match::TransponderOf(db, program);
+    if (!t) return std::nullopt;
+    return match::ServiceKey(*t, db.programs[static_cast<size_t>(program)].serviceId);
 }
 
 // Program ids for matching: every key and every non-empty name among our
@@ -60,24 +44,22 @@ struct MatchIds {
         keyIds.reserve(static_cast<size_t>(programs));
         nameIds.reserve(static_cast<size_t>(programs));
         for (int p = 0; p < programs; ++p) {
-            const ProgramRecord* program = ProgramOf(db, static_cast<uint16_t>(p));
-            if (!program) continue;
-            ourKey[size_t(p)] =
-                keyIds.try_emplace(KeyOf(db, *program), keyIds.size()).first->second;
-            if (!NameOf(*program).empty()) {
-                ourName[size_t(p)] =
-                    nameIds.try_emplace(NameOf(*program), nameIds.size()).first->second;
+            const std::optional<uint64_t> key = KeyOf(db, p);
+            if (!key) continue;
+            ourKey[size_t(p)] = keyIds.try_emplace(*key, keyIds.size()).first->second;
+            if (const std::string_view name = match::ProgramName(db, p); !name.empty()) {
+                ourName[size_t(p)] = nameIds.try_emplace(name, nameIds.size()).first->second;
             }
         }
         keys = static_cast<uint32_t>(keyIds.size());
         names = static_cast<uint32_t>(nameIds.size());
         for (int r = 0; r < InUse(reference.programCount, reference.programs); ++r) {
-            const ProgramRecord* program = ProgramOf(reference, static_cast<uint16_t>(r));
-            if (!program) continue;
-            if (auto it = keyIds.find(KeyOf(reference, *program)); it != keyIds.end()) {
+            const std::optional<uint64_t> key = KeyOf(reference, r);
+            if (!key) continue;
+            if (auto it = keyIds.find(*key); it != keyIds.end()) {
                 referenceKey[size_t(r)] = it->second;
             }
-            if (auto it = nameIds.find(NameOf(*program)); it != nameIds.end()) {
+            if (auto it = nameIds.find(match::ProgramName(reference, r)); it != nameIds.end()) {
                 referenceName[size_t(r)] = it->second;
             }
         }
@@ -153,9 +135,8 @@ private:
 
 // The first favourite group of `db` whose stored name is `name`.
 std::optional<int> FavoriteNamed(const ChannelDatabase& db, std::string_view name) {
-    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot) {
-        const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-        if (Text(group.name, sizeof group.name) == name) return slot;
+    for (int slot : match::FavoriteSlots(db)) {
+        if (match::GroupName(db, slot) == name) return slot;
     }
     return std::nullopt;
 }
@@ -176,19 +157,17 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
     for (int slot : {kTvListSlot, kRadioListSlot}) {
         if (slot < groups && slot < referenceGroups) apply(slot, slot);
     }
-    for (int slot = FirstFavoriteSlot(db); slot < groups; ++slot) {
-        const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-        if (std::optional<int> match =
-                FavoriteNamed(reference, Text(group.name, sizeof group.name)))
-            apply(slot, *match);
+    for (int slot : match::FavoriteSlots(db)) {
+        if (std::optional<int> named = FavoriteNamed(reference, match::GroupName(db, slot)))
+            apply(slot, *named);
     }
     return result;
 }
 
 std::string OrderResultText(const OrderResult& result) {
-    return TranslateFormat(
-        QT_TRANSLATE_NOOP("sonvik", "%1 of %2 programs placed by the reference list"),
-        {std::to_string(result.placed), std::to_string(result.total)});
+    return TranslatePluralFormat(
+        QT_TRANSLATE_N_NOOP("sonvik", "%1 of %n programs placed by the reference list"),
+        result.total, {std::to_string(result.placed)});
 }
 
 }  // namespace sonvik

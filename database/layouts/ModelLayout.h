@@ -52,6 +52,11 @@ struct ModelLayout {
     constexpr uint32_t maxPrograms() const { return capacity.maxPrograms; }
     constexpr uint32_t maxGroups() const { return capacity.maxGroups; }
     constexpr uint32_t satelliteNameLength() const { return capacity.satelliteNameLength; }
+    // True when the satellite names take the receiver's one-byte degree sign.
+    constexpr bool degreeSign() const {
+        return fields::FieldNamed<fields::kSatelliteFields>("name").places[satellite].rule ==
+               fields::Rule::kDegreeName;
+    }
     // Bytes of the settings block section (with the satellites when they follow it).
     constexpr uint32_t settingsSectionSize() const {
         return settingsBlockSize() +

@@ -1,13 +1,8 @@
 #include "database/layouts/NameRules.h"
 
+#include "database/SatelliteNames.h"
+
 namespace sonvik::codecs {
-namespace {
-
-constexpr uint8_t kReceiverDegree = 0xBA;
-constexpr uint8_t kDegreeLead = 0xA1;
-constexpr uint8_t kDegreeTrail = 0xC6;
-
-}  // namespace
 
 void MoveNameFromReceiver(uint8_t* target, size_t length, const uint8_t* source, size_t sourceField,
                           const CodePage& codePage) {

@@ -2,12 +2,16 @@
 # takes are read from irdtool's own --help when completing, so a command or an
 # option added to irdtool completes without a change here.
 
-# The words of "irdtool COMMAND --help" that follow OPTION: "DEVICE" for
-# "--port DEVICE", empty for an option that takes nothing.
+# The word of "irdtool COMMAND --help" that follows OPTION: "DEVICE" for
+# "--port DEVICE", the choices for "--table programs|satellites|...", empty
+# for an option that takes nothing.
 _irdtool_operand() {
     local help=$1 option=$2
-    printf '%s\n' "$help" | grep -o -e "$option [A-Z][A-Z:|]*" | head -n 1 | cut -d ' ' -f 2
+    printf '%s\n' "$help" | grep -o -e "$option [A-Za-z][A-Za-z:|]*" | head -n 1 | cut -d ' ' -f 2
 }
+
+# The receiver models "convert --model" writes.
+_irdtool_models="5 0x209 0x8209 0x300005 0x400005 0x600005 0x600009"
 
 _irdtool() {
     local tool=${COMP_WORDS[0]} cur=${COMP_WORDS[COMP_CWORD]}
@@ -17,14 +21,24 @@ _irdtool() {
     if ((COMP_CWORD == 1)); then
         local commands
         commands=$("$tool" --help 2>/dev/null | sed -n 's/^  \([a-z][a-z0-9-]*\) .*/\1/p')
-        mapfile -t COMPREPLY < <(compgen -W "$commands --help" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "$commands --help --version" -- "$cur")
         return 0
     fi
 
     local help
     help=$("$tool" "${COMP_WORDS[1]}" --help 2>/dev/null) || return 0
     if [[ $prev == --* ]]; then
-        case $(_irdtool_operand "$help" "$prev") in
+        local operand
+        operand=$(_irdtool_operand "$help" "$prev")
+        case $operand in
+            CODE)
+                mapfile -t COMPREPLY < <(compgen -W "$_irdtool_models" -- "$cur")
+                return 0
+                ;;
+            *\|*)
+                mapfile -t COMPREPLY < <(compgen -W "${operand//|/ }" -- "$cur")
+                return 0
+                ;;
             DEVICE)
                 local devices
                 devices=$(compgen -G '/dev/ttyUSB*'; compgen -G '/dev/ttyACM*'

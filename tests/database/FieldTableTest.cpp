@@ -161,15 +161,15 @@ class FieldTables : public ::testing::TestWithParam<ReferenceLayout> {};
 TEST_P(FieldTables, EveryFieldComesBackWhereItsFormatStoresIt) {
     const ReferenceLayout& l = GetParam();
     auto doc = testing::LoadedDocument(testing::MakeImage(l, {3, 5, 6, 4}, 11));
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     const ModelLayout& layout = *FindLayout(l.code);
     std::mt19937 rng(l.code);
 
-    FillAll(db, layout, rng);
+    testing::Edit(*doc, [&](ChannelDatabase& d) { FillAll(d, layout, rng); });
     const auto sent = std::make_unique<DatabaseRecords>(db);
     const std::vector<uint8_t> image = testing::Built(*doc);
     // Other values, which the load replaces where the format stores a field.
-    FillAll(db, layout, rng);
+    testing::Edit(*doc, [&](ChannelDatabase& d) { FillAll(d, layout, rng); });
     const auto before = std::make_unique<DatabaseRecords>(db);
     ASSERT_TRUE(doc->LoadImage(image).ok());
 

@@ -41,7 +41,7 @@ expect_all() {  # expect_all "WORDS..." LINES (at least these)
 # Every command irdtool lists, and every option each command's --help prints.
 commands=$("$irdtool" --help | sed -n 's/^  \([a-z][a-z0-9-]*\) .*/\1/p')
 [[ -n $commands ]] || { echo "FAIL: irdtool --help lists no commands" >&2; exit 1; }
-expect_all " " "$commands"$'\n--help'
+expect_all " " "$commands"$'\n--help\n--version'
 for command in $commands; do
     expect_all "$command --" "$("$irdtool" "$command" --help | grep -o -- '--[a-z][a-z0-9-]*')"
 done
@@ -54,6 +54,17 @@ expect "send --port CO" $'COM1\nCOM2\nCOM3\nCOM4'
 # A value that is a number or a name: no file names in the way.
 expect "send --baud " ""
 expect "info --codepage " ""
+# A choice: the tables export writes, the models convert writes (as convert --help lists them).
+expect "export --table " $'programs\nsatellites\ntransponders\ngroups'
+expect "export --table tr" "transponders"
+models=$("$irdtool" convert --help | tr '\n' ' ' | sed -n 's/.*model CODE (\([^)]*\)).*/\1/p' |
+    sed 's/,/ /g; s/ or / /' | tr -s ' ' '\n')
+if [[ $(wc -l <<<"$models") -ne 7 ]]; then
+    echo "FAIL: irdtool convert --help does not list seven models: $(echo $models)" >&2
+    failures=$((failures + 1))
+fi
+expect "convert --model " "$models"
+expect "convert --model 0x6" $'0x600005\n0x600009'
 
 # Files: database files and folders, nothing else.
 scratch=$(mktemp -d)

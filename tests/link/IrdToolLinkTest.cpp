@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -95,7 +96,8 @@ TEST_F(IrdToolLink, SendUploadsTheFileAsTheEditorBuildsIt) {
     receiver.Start();
     EXPECT_EQ(Run({"send", "--port", receiver.devicePath(), "--baud", "9600", example.string()}), 0)
         << err_;
-    EXPECT_EQ(out_, "Download end successfully.\n");
+    EXPECT_EQ(out_, "Download end successfully.\nSent " + example.string() +
+                        " to the receiver on " + receiver.devicePath() + ".\n");
     EXPECT_NE(err_.find("Sendig data packet"), std::string::npos) << err_;
     ASSERT_TRUE(receiver.Wait(5s));
     const Bytes file = ReadFile(example);
@@ -113,7 +115,8 @@ TEST_F(IrdToolLink, ReceiveWritesTheHeaderAndExactlyTheBody) {
     receiver.Start();
     const fs::path out = Temp("got.ird");
     EXPECT_EQ(Run({"receive", "--port", receiver.devicePath(), out.string()}), 0) << err_;
-    EXPECT_EQ(out_, "Download end successfully.\n");
+    EXPECT_EQ(out_,
+              "Download end successfully.\nReceived 655,424 bytes into " + out.string() + ".\n");
     EXPECT_EQ(ReadFile(out), image);
     for (const auto& entry : fs::directory_iterator(dir_)) {
         const std::string name = entry.path().filename().string();
@@ -124,8 +127,12 @@ TEST_F(IrdToolLink, ReceiveWritesTheHeaderAndExactlyTheBody) {
 struct FailedReceive {
     const char* name;
     sim::Faults faults;
-    const char* stdoutText;
+    const char* receiverSays;  // on stderr, as every error
 };
+
+void PrintTo(const FailedReceive& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IrdToolFailedReceive : public IrdToolLink,
                              public ::testing::WithParamInterface<FailedReceive> {};
@@ -138,7 +145,8 @@ TEST_P(IrdToolFailedReceive, ExitsOneAndLeavesOutAlone) {
     const fs::path out = Temp("kept.ird");
     std::ofstream(out) << "old";
     EXPECT_EQ(Run({"receive", "--port", receiver.devicePath(), out.string()}), 1) << err_;
-    EXPECT_EQ(out_, GetParam().stdoutText);
+    EXPECT_EQ(out_, "");
+    EXPECT_NE(err_.find(GetParam().receiverSays), std::string::npos) << err_;
     EXPECT_EQ(ReadText(out), "old");
 }
 
@@ -179,7 +187,8 @@ TEST_P(IrdToolDamagedReceive, WritesNothingUnlessKeepDamagedIsGiven) {
     if (keep) args.insert(args.begin() + 1, "--keep-damaged");
 
     EXPECT_EQ(Run(args), keep ? 0 : 1) << err_;
-    EXPECT_EQ(out_, "Download end successfully.\n") << "the transfer itself went well";
+    const std::string ended = "Download end successfully.\n";  // the transfer itself went well
+    EXPECT_EQ(out_, keep ? ended + "Received 917,568 bytes into " + out.string() + ".\n" : ended);
     char where[160];
     std::snprintf(where, sizeof where,
                   "irdtool: The received database has damaged sections: programs (usedChecksum at "
@@ -248,7 +257,8 @@ TEST_F(IrdToolLink, SendToAReceiverThatEndsEarlyFails) {
 TEST_F(IrdToolLink, APortThatCannotBeOpenedEndsAtOnce) {
     const fs::path out = Temp("none.ird");
     EXPECT_EQ(Run({"receive", "--port", "/dev/no-such-receiver", out.string()}), 1);
-    EXPECT_EQ(out_, "/dev/no-such-receiver Open Error!\n");
+    EXPECT_EQ(out_, "");
+    EXPECT_EQ(err_, "/dev/no-such-receiver Open Error!\n");
     EXPECT_FALSE(fs::exists(out));
 }
 

@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <memory>
 
 #include "shell/Document.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
+#include "shell/ShellSettings.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
 
@@ -48,7 +50,7 @@ TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {
     // The recent list holds b first, then a: entry 2 opens a again, so use b.
     ASSERT_TRUE(app_->OpenDocumentFile(b));
     ASSERT_TRUE(app_->OpenDocumentFile(a));
-    doc().database().satelliteCount = 1;
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) { d.satelliteCount = 1; });
     doc().SetModifiedFlag();
     Shown();
 
@@ -161,11 +163,10 @@ TEST_F(DocumentPathsTest, RecentFileListKeepsFourNewestFirstAndForgetsMissingFil
     const QStringList expected{Full(paths[4]), Full(paths[3]), Full(paths[2]), Full(paths[1])};
     EXPECT_EQ(app_->recentFiles().files(), expected);
     {
-        QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
-                           QStringLiteral("Sonvik2"));
-        settings.beginGroup(QStringLiteral("Recent File List"));
+        std::unique_ptr<QSettings> settings(NewAppSettings());
+        settings->beginGroup(QStringLiteral("Recent File List"));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(settings.value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
+            EXPECT_EQ(settings->value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -204,7 +205,8 @@ TEST_F(DocumentPathsTest, BackupOfTheOpenedFileIsMadeOnceAndNeverReplaced) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
     for (int satellites : {3, 4}) {
-        doc().database().satelliteCount = satellites;
+        doc().core().Apply("Test change",
+                           [&](ChannelDatabase& d) { d.satelliteCount = satellites; });
         doc().SetModifiedFlag();
         frame().OnCommand(cmd::kFileSave);
         EXPECT_FALSE(doc().IsModified());
@@ -248,7 +250,7 @@ TEST_F(DocumentPathsTest, FailedWriteLeavesThePreviousFileAsItWas) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(WriteAll(a + ".bak", "older backup"));
     ASSERT_TRUE(Start({a}));
-    doc().database().satelliteCount = 3;
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) { d.satelliteCount = 3; });
     doc().SetModifiedFlag();
     {
         FileSizeLimit limit(64 * 1024);
@@ -269,7 +271,9 @@ TEST_F(DocumentPathsTest, ImageThatCannotBeBuiltIsNotWritten) {
     const QString a = MakeFile("a.ird", 2);
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
-    doc().database().satelliteCount = 401;  // more than any model holds
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
+        d.satelliteCount = 401;  // more than any model holds
+    });
     doc().SetModifiedFlag();
     frame().OnCommand(cmd::kFileSave);
     const QStringList shown = Shown();

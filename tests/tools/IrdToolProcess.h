@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/ModelCode.h"
@@ -55,6 +56,13 @@ struct RunResult {
     std::string err;
 };
 
+// What a program run gets besides its arguments.
+struct ProcessSetup {
+    fs::path input;     // standard input (none when empty)
+    fs::path terminal;  // a terminal device as standard output, in place of a file
+    enum class Display { kInherit, kNone, kOffscreen } display = Display::kInherit;
+};
+
 class IrdTool : public testing::Test {
 protected:
     void SetUp() override {
@@ -68,22 +76,42 @@ protected:
     fs::path Temp(const std::string& name) const { return dir_ / name; }
 
     RunResult Run(const std::vector<std::string>& args) const {
-        const std::string tool = (BinaryDir() / "bin" / "irdtool").string();
+        return RunProgram(BinaryDir() / "bin" / "irdtool", args, {});
+    }
+
+    // Runs `program` with stdout and stderr going to files of the test's folder.
+    RunResult RunProgram(const fs::path& program, const std::vector<std::string>& args,
+                         const ProcessSetup& setup) const {
+        const std::string tool = program.string();
         const std::string outPath = Temp("stdout.txt").string();
         const std::string errPath = Temp("stderr.txt").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
+        // In the test's folder, so that a file the program should not write lands there.
+        posix_spawn_file_actions_addchdir_np(&actions, dir_.c_str());
+        if (!setup.input.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 0, setup.input.c_str(), O_RDONLY, 0);
+        }
+        if (setup.terminal.empty()) {
+            posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        } else {
+            posix_spawn_file_actions_addopen(&actions, 1, setup.terminal.c_str(),
+                                             O_WRONLY | O_NOCTTY, 0);
+        }
         posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
         std::vector<char*> argv{const_cast<char*>(tool.c_str())};
         for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
         argv.push_back(nullptr);
+        std::vector<std::string> environment = Environment(setup.display);
+        std::vector<char*> envp;
+        for (std::string& variable : environment) envp.push_back(variable.data());
+        envp.push_back(nullptr);
         RunResult result;
         pid_t pid;
         const int spawned =
-            posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ);
+            posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) return result;
         int status = 0;
@@ -94,6 +122,24 @@ protected:
         fs::remove(outPath);
         fs::remove(errPath);
         return result;
+    }
+
+    // This process's environment, with the display the run asks for.
+    static std::vector<std::string> Environment(ProcessSetup::Display display) {
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            const std::string_view text = *variable;
+            const bool isDisplay = text.starts_with("DISPLAY=") ||
+                                   text.starts_with("WAYLAND_DISPLAY=") ||
+                                   text.starts_with("QT_QPA_PLATFORM=");
+            if (display == ProcessSetup::Display::kInherit || !isDisplay) {
+                variables.emplace_back(text);
+            }
+        }
+        if (display == ProcessSetup::Display::kOffscreen) {
+            variables.emplace_back("QT_QPA_PLATFORM=offscreen");
+        }
+        return variables;
     }
 
     fs::path dir_;

@@ -38,6 +38,10 @@ const ModelPlace& PlaceOf(sonvik::ModelCode code) {
     return kModels[0];
 }
 
+void PrintTo(const ModelPlace& place, std::ostream* os) {
+    *os << "model " << std::hex << std::uppercase << place.code;
+}
+
 std::string ModelLabel(const testing::TestParamInfo<ModelPlace>& info) {
     std::ostringstream name;
     name << "Model" << std::hex << std::uppercase << info.param.code;
@@ -246,6 +250,10 @@ TEST_P(IrdToolRefusal, EveryCommandRefusesWithTheMessageAndRebuildWritesNothing)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+    *os << refusal.label;
+}
+
 std::string RefusalLabel(const testing::TestParamInfo<Refusal>& param) {
     return param.param.label;
 }
@@ -346,6 +354,8 @@ TEST_F(IrdTool, BadArgumentsExitTwoWithAUsageLine) {
         {{"dump", "--encoding=NO-SUCH-ENCODING", file}, "NO-SUCH-ENCODING"},
         {{"rebuild", file}, "usage: irdtool rebuild"},
         {{"verify", "-x", file}, "unknown option -x"},
+        {{"receive", "--keep-damaged=yes", "--port", "COM1", "out.ird"},
+         "option --keep-damaged takes no value"},
     };
     for (const BadArguments& c : cases) {
         const RunResult run = Run(c.args);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -21,10 +22,6 @@ namespace {
 
 using sonvik::Status;
 using sonvik::StatusCode;
-
-bool Contains(std::initializer_list<std::string_view> list, std::string_view word) {
-    return std::find(list.begin(), list.end(), word) != list.end();
-}
 
 void PrintUsage(std::ostream& out, const Command& self) {
     out << "usage: irdtool " << self.name << ' ' << self.usage << '\n';
@@ -77,46 +74,122 @@ std::string Args::Value(std::string_view option, std::string_view fallback) cons
     return std::string(it != values.end() ? std::string_view(it->second) : fallback);
 }
 
+namespace {
+
+// A word that asks for an option: "-x", "--name", "--name=value", but not
+// "-" (standard input or output) nor "-5" (a number).
+bool LooksLikeOption(std::string_view word) {
+    return word.size() > 1 && word[0] == '-' && !std::isdigit(static_cast<unsigned char>(word[1]));
+}
+
+std::string OptionName(std::string_view word) {
+    return std::string(word.substr(0, word.find('=')));
+}
+
+// Our message for an option that ran out of words: the library names it
+// first in its own text ("--encoding: 1 required TEXT missing").
+std::string MissingValue(const CLI::App& app, const OptionSet& options,
+                         const CLI::ArgumentMismatch& error) {
+    const std::string what = error.what();
+    const std::string name = what.substr(0, what.find(':'));
+    for (const RepeatedOption& repeated : options.repeated) {
+        if (repeated.name != name) continue;
+        const size_t given = app.get_option(name)->results().size() % repeated.operands.size();
+        return name + " needs " + std::string(repeated.operands[given]);
+    }
+    return "option " + name + " needs a value";
+}
+
+// Every word CLI11 took, in the order given, as the uses of the repeated
+// options: the library records one entry per word an option took.
+void CollectUses(const CLI::App& app, const OptionSet& options, Args& args) {
+    std::vector<const CLI::Option*> repeated;
+    for (const RepeatedOption& option : options.repeated) {
+        repeated.push_back(app.get_option(std::string(option.name)));
+    }
+    std::vector<size_t> taken(repeated.size(), 0);
+    const std::vector<CLI::Option*> order = app.parse_order();
+    for (size_t i = 0; i < order.size();) {
+        const auto found = std::find(repeated.begin(), repeated.end(), order[i]);
+        if (found == repeated.end()) {
+            ++i;
+            continue;
+        }
+        const auto index = static_cast<size_t>(found - repeated.begin());
+        const size_t words = options.repeated[index].operands.size();
+        const std::vector<std::string>& results = (*found)->results();
+        OptionUse use{index, {}};
+        for (size_t w = 0; w < words; ++w) use.operands.push_back(results[taken[index]++]);
+        args.uses.push_back(std::move(use));
+        i += std::max<size_t>(words, 1);
+    }
+}
+
+}  // namespace
+
 std::optional<int> ParseArgs(const Command& self, std::span<const std::string> argv,
                              const OptionSet& options, size_t minPositional, size_t maxPositional,
                              Args& args) {
-    bool onlyPositional = false;
-    for (size_t i = 0; i < argv.size(); ++i) {
-        const std::string& word = argv[i];
-        if (onlyPositional || word.size() < 2 || word.rfind("--", 0) != 0) {
-            // "-5" is a number, "-x" a mistyped option.
-            if (!onlyPositional && word.size() > 1 && word[0] == '-' &&
-                !std::isdigit(static_cast<unsigned char>(word[1]))) {
-                return UsageError(self, "unknown option " + word);
-            }
-            args.positional.push_back(word);
+    CLI::App app;
+    // Our usage text stays ours; unknown options are ours to name.
+    app.set_help_flag();
+    app.allow_extras();
+    const CLI::Option* help = app.add_flag("-h,--help");
+    app.add_option("arguments", args.positional);
+    for (std::string_view name : options.withValue) {
+        app.add_option(std::string(name))->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    }
+    for (std::string_view name : options.flags) app.add_flag(std::string(name));
+    for (const RepeatedOption& repeated : options.repeated) {
+        const std::string name(repeated.name);
+        if (repeated.operands.empty()) {
+            app.add_flag(name);
             continue;
         }
-        if (word == "--") {
-            onlyPositional = true;
-            continue;
-        }
-        if (word == "--help") {
-            PrintUsage(std::cout, self);
-            std::cout << self.summary << '\n';
-            return kExitOk;
-        }
-        const size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        if (Contains(options.withValue, name)) {
-            if (equals != std::string::npos) {
-                args.values[name] = word.substr(equals + 1);
-            } else if (i + 1 < argv.size()) {
-                args.values[name] = argv[++i];
-            } else {
-                return UsageError(self, "option " + name + " needs a value");
-            }
-        } else if (Contains(options.flags, word)) {
-            args.flags.push_back(word);
-        } else {
-            return UsageError(self, "unknown option " + name);
+        // Each use takes exactly its operands, whatever they look like.
+        app.add_option(name)
+            ->type_size(static_cast<int>(repeated.operands.size()))
+            ->expected(1, CLI::detail::expected_max_vector_size)
+            ->allow_extra_args(false);
+    }
+
+    // CLI11 wants the words last first.
+    std::vector<std::string> words(argv.rbegin(), argv.rend());
+    try {
+        app.parse(words);
+    } catch (const CLI::ArgumentMismatch& error) {
+        return UsageError(self, MissingValue(app, options, error));
+    } catch (const CLI::ParseError& error) {
+        return UsageError(self, error.what());
+    }
+    if (help->count() > 0) {
+        PrintUsage(std::cout, self);
+        std::cout << self.summary << '\n' << options.moreHelp;
+        return kExitOk;
+    }
+    for (const std::string& word : app.remaining()) {
+        if (word != "--" && LooksLikeOption(word)) {
+            return UsageError(self, "unknown option " + OptionName(word));
         }
     }
+    // The library takes "--flag=value" as a flag set to that value.
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_items_expected_max() != 0) continue;
+        for (const std::string& given : option->results()) {
+            if (given != "true") {
+                return UsageError(self, "option " + option->get_name() + " takes no value");
+            }
+        }
+    }
+    for (std::string_view name : options.withValue) {
+        if (const CLI::Option* option = app.get_option(std::string(name)); option->count() > 0) {
+            args.values[std::string(name)] = option->results().back();
+        }
+    }
+    for (std::string_view name : options.flags) {
+        if (app.get_option(std::string(name))->count() > 0) args.flags.emplace_back(name);
+    }
+    CollectUses(app, options, args);
     if (args.positional.size() < minPositional) return UsageError(self, "missing arguments");
     if (args.positional.size() > maxPositional) {
         return UsageError(self, "unexpected argument " + args.positional[maxPositional]);
@@ -136,14 +209,11 @@ int Fail(std::string_view message, int exitCode) {
 }
 
 Status ResolveTextOptions(const Args& args, TextOptions& text) {
-    if (args.Has(kCodePageOption)) {
-        if (Status status =
-                sonvik::text::CodePageByName(args.Value(kCodePageOption), text.codePage);
-            !status.ok()) {
-            return status;
-        }
-    } else {
-        text.codePage = sonvik::CodePage();
+    // By name even for the default, so messages quote names as text.
+    if (Status status = sonvik::text::CodePageByName(
+            args.Value(kCodePageOption, sonvik::CodePage().name()), text.codePage);
+        !status.ok()) {
+        return status;
     }
     text.encoding = args.Value(kEncodingOption, text.codePage.name());
     return sonvik::text::CheckEncoding(text.encoding);
@@ -165,15 +235,28 @@ Status Utf8ToField(std::string_view utf8, size_t fieldLength, const TextOptions&
     return Status::Ok();
 }
 
+std::string InputName(const std::string& path) {
+    return path == kStandardStream ? "standard input" : path;
+}
+
+std::string OutputName(const std::string& path) {
+    return path == kStandardStream ? "standard output" : path;
+}
+
 Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return SystemError(path, "open", errno);
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != kStandardStream) {
+        file.open(path, std::ios::binary);
+        if (!file) return SystemError(path, "open", errno);
+        in = &file;
+    }
     // A longer body is refused on its header, so a work buffer's worth is all
     // there is to read.
     image.assign(sonvik::kWorkBufferSize, 0);
-    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    if (in.bad()) return SystemError(path, "read", errno);
-    image.resize(static_cast<size_t>(in.gcount()));
+    in->read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(image.size()));
+    if (in->bad()) return SystemError(InputName(path), "read", errno);
+    image.resize(static_cast<size_t>(in->gcount()));
     if (image.size() >= sonvik::kHeaderSize) {
         const uint64_t length = uint64_t{sonvik::kHeaderSize} +
                                 sonvik::GetLE32(image.data() + sonvik::kHeaderBodyLengthAt);
@@ -188,7 +271,8 @@ Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
     if (Status status = ReadImageFile(path, bytes); !status.ok()) return status;
     std::istringstream in(std::string(bytes.begin(), bytes.end()));
     Status status = document.LoadDataFile(in);
-    if (!status.ok()) return Status::Error(status.code(), path + ": " + status.message());
+    if (!status.ok())
+        return Status::Error(status.code(), InputName(path) + ": " + status.message());
     if (image) *image = std::move(bytes);
     return status;
 }
@@ -246,6 +330,25 @@ Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> byt
     temp.Release();
     // The rename itself survives a crash only once the folder is on disk.
     return sonvik::SyncFolderOf(path);
+}
+
+Status CheckOutputFile(const std::string& path) {
+    if (path == kStandardStream && ::isatty(STDOUT_FILENO) == 1) {
+        return Status::Error(StatusCode::kInvalidArgument,
+                             "a database is not written to a terminal; redirect standard output "
+                             "or name a file for OUT");
+    }
+    return Status::Ok();
+}
+
+Status WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes) {
+    if (path != kStandardStream) return WriteFileAtomically(path, bytes);
+    if (Status status = CheckOutputFile(path); !status.ok()) return status;
+    std::cout.write(reinterpret_cast<const char*>(bytes.data()),
+                    static_cast<std::streamsize>(bytes.size()));
+    std::cout.flush();
+    if (!std::cout) return SystemError("standard output", "write", errno);
+    return Status::Ok();
 }
 
 }  // namespace irdtool

@@ -2,7 +2,9 @@
 
 // What every irdtool command shares: its entry in the command table, argument
 // parsing, the text options, loading a file as the editor's Open does and
-// writing a file so that a failure never leaves half of it.
+// writing a file so that a failure never leaves half of it. A file argument
+// "-" is standard input where a file is read whole and standard output where
+// one is written whole.
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -38,10 +40,26 @@ struct Command {
 inline constexpr std::string_view kCodePageOption = "--codepage";
 inline constexpr std::string_view kEncodingOption = "--encoding";
 
+// An option that may be given any number of times, each time with the words
+// named in `operands` after it ("--copy-to-group SLOT PROGRAM"); its uses keep
+// their order among those of every other such option (irdtool edit's operations).
+struct RepeatedOption {
+    std::string_view name;
+    std::span<const std::string_view> operands;
+};
+
+// One use of a RepeatedOption: the option's index in the list given to
+// ParseArgs and the words that followed it.
+struct OptionUse {
+    size_t option;
+    std::vector<std::string> operands;
+};
+
 struct Args {
     std::vector<std::string> positional;
-    std::map<std::string, std::string, std::less<>> values;  // option -> value
+    std::map<std::string, std::string, std::less<>> values;  // option -> value, the last one given
     std::vector<std::string> flags;                          // options without a value, as given
+    std::vector<OptionUse> uses;                             // of the repeated options, in order
 
     bool Has(std::string_view option) const;
     std::string Value(std::string_view option, std::string_view fallback = {}) const;
@@ -50,12 +68,14 @@ struct Args {
 struct OptionSet {
     std::initializer_list<std::string_view> withValue;  // "--codepage NAME" or "--codepage=NAME"
     std::initializer_list<std::string_view> flags = {};
+    std::span<const RepeatedOption> repeated = {};
+    std::string_view moreHelp = {};  // what --help prints after the summary
 };
 
-// Parses argv (the words after the command name). Handles --help (prints the
-// command's usage, returns kExitOk) and every argument error (prints the error
-// and the usage line on stderr, returns kExitRefused); returns nothing when
-// the command should run.
+// Parses argv (the words after the command name). Handles --help and -h
+// (prints the command's usage, returns kExitOk) and every argument error
+// (prints the error and the usage line on stderr, returns kExitRefused);
+// returns nothing when the command should run. A word "--" ends the options.
 std::optional<int> ParseArgs(const Command& self, std::span<const std::string> argv,
                              const OptionSet& options, size_t minPositional, size_t maxPositional,
                              Args& args);
@@ -82,8 +102,14 @@ std::string FieldToUtf8(const uint8_t* field, size_t length, const TextOptions& 
 sonvik::Status Utf8ToField(std::string_view utf8, size_t fieldLength, const TextOptions& text,
                            std::vector<uint8_t>& bytes);
 
+// A file argument that stands for standard input or output.
+inline constexpr std::string_view kStandardStream = "-";
+// How messages name a file argument: "standard input" for "-".
+std::string InputName(const std::string& path);
+
 // The image as the editor's Open sees it: the header and as much of the
 // bodyLength bytes as the file holds; whatever follows them is dropped.
+// "-" reads standard input.
 sonvik::Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image);
 
 // Opens `path` exactly as the editor's Open does (DocumentCore::LoadDataFile).
@@ -107,5 +133,14 @@ sonvik::Status LoadAndBuildImage(const std::string& path, const TextOptions& tex
 // on disk; on a failure before the rename `path` is untouched and no
 // temporary file remains.
 sonvik::Status WriteFileAtomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// What a command writes to OUT: standard output for "-" (refused when that is
+// a terminal, which a database would only garble), else WriteFileAtomically.
+sonvik::Status WriteOutputFile(const std::string& path, std::span<const uint8_t> bytes);
+// The refusal WriteOutputFile would give before writing anything, for a
+// command that works long before it writes.
+sonvik::Status CheckOutputFile(const std::string& path);
+// How messages name OUT: "standard output" for "-".
+std::string OutputName(const std::string& path);
 
 }  // namespace irdtool

@@ -36,21 +36,9 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 constexpr int kBarWidth = 30;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 
-bool InPacketLoop(sonvik::UploadState state) {
-    using S = sonvik::UploadState;
-    return state == S::STATUS_WAIT_DATA_REQ || state == S::STATUS_SEND_DATA ||
-           state == S::STATUS_WAIT_DATA_ACK || state == S::STATUS_SEND_DATA_RCV_ACK;
-}
-
-bool InPacketLoop(sonvik::DownloadState state) {
-    using S = sonvik::DownloadState;
-    return state == S::STATUS_SEND_DATA_REQ || state == S::STATUS_WAIT_DATA ||
-           state == S::STATUS_SEND_DATA_ACK || state == S::STATUS_WAIT_DATA_RCV_ACK;
-}
-
 template <typename Engine>
 EngineProbe Probe(const Engine& engine) {
-    return {[&engine] { return InPacketLoop(engine.state()); },
+    return {[&engine] { return engine.InPacketLoop(); },
             [&engine] { return engine.outcome() == sonvik::TransferOutcome::kSucceeded; },
             [&engine] { return engine.bodyLength(); }};
 }
@@ -119,7 +107,7 @@ std::unique_ptr<ActivityLine> OpenLine(const LinkOptions& link) {
     auto port = std::make_unique<sonvik::SerialPort>();
     Status opened = port->Open(link.port, std::to_string(link.baud) + ",N,8,1");
     if (!opened.ok()) {
-        std::cout << opened.message() << std::endl;
+        std::cerr << opened.message() << std::endl;
         return nullptr;
     }
     return std::make_unique<ActivityLine>(sonvik::WithWireLog(std::move(port)));
@@ -258,13 +246,15 @@ void ConsoleDialog::StopElapsedClock() {
 }
 
 void ConsoleDialog::MessageBox(const std::string& text) {
-    if (probe_.succeeded && probe_.succeeded()) {
+    const bool succeeded = probe_.succeeded && probe_.succeeded();
+    if (succeeded) {
         position_ = range_;  // the bar stops one short of its range
         sentBytes_ = total_;
     }
     Draw(true);
     Finish();
-    std::cout << text << std::endl;
+    // The receiver's word on a failed transfer is an error like any other.
+    (succeeded ? *messages_ : std::cerr) << text << std::endl;
 }
 
 void ConsoleDialog::ShowFailure(const std::string& text) {

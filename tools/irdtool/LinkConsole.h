@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -56,7 +57,7 @@ private:
 };
 
 // Opens the port of the options, with the wire log when SONVIK_WIRE_LOG asks
-// for it; on failure prints "<port> Open Error!" on stdout and returns null.
+// for it; on failure prints "<port> Open Error!" on stderr and returns null.
 std::unique_ptr<ActivityLine> OpenLine(const LinkOptions& link);
 
 // What the console reads of the engine while it carries out one of the
@@ -71,13 +72,16 @@ EngineProbe ProbeOf(const sonvik::DownloadTransfer& download);
 
 // The transfer dialog on a console: status, progress and times on stderr (a
 // live bar on a terminal, plain lines otherwise), message boxes as lines on
-// stdout, a failure with its reason on stderr. Carries out requests on the
-// main thread only.
+// stdout (on stderr when the transfer failed), a failure with its reason on
+// stderr. Carries out requests on the main thread only.
 class ConsoleDialog final : public sonvik::TransferRequests {
 public:
     explicit ConsoleDialog(bool upload, int baud = 115200);
     // The engine the requests come from; cleared before it goes.
     void setProbe(EngineProbe probe) { probe_ = std::move(probe); }
+    // Where the messages of a transfer that went well go, when standard
+    // output carries the received database.
+    void setMessageStream(std::ostream& out) { messages_ = &out; }
     ~ConsoleDialog() override;
 
     void ShowStatus(const std::string& text) override;
@@ -107,6 +111,7 @@ private:
     const bool upload_;
     const int baud_;
     EngineProbe probe_;
+    std::ostream* messages_ = &std::cout;
     const bool live_;
     std::string status_;
     uint32_t retry_ = 0;

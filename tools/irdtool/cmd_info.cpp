@@ -28,7 +28,7 @@ int RunInfo(const Command& self, std::span<const std::string> argv) {
     const std::string& path = args.positional[0];
 
     const sonvik::ChannelDatabase& db = document.database();
-    std::printf("%-13s %s\n", "file", path.c_str());
+    std::printf("%-13s %s\n", "file", InputName(path).c_str());
     std::printf("%-13s 0x%X (%s)\n", "model code", db.activeModel,
                 sonvik::ModelName(db.activeModel));
     std::printf("%-13s %u bytes\n", "image length", sonvik::ImageLengthOf(db.activeModel));

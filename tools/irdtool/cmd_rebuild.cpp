@@ -18,7 +18,7 @@ int RunRebuild(const Command& self, std::span<const std::string> argv) {
     if (sonvik::Status status = LoadAndBuildImage(args.positional[0], text, image); !status.ok()) {
         return Fail(status.message());
     }
-    if (sonvik::Status status = WriteFileAtomically(args.positional[1], image); !status.ok()) {
+    if (sonvik::Status status = WriteOutputFile(args.positional[1], image); !status.ok()) {
         return Fail(status.message());
     }
     return kExitOk;

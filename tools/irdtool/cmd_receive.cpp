@@ -12,6 +12,13 @@ namespace {
 
 constexpr std::string_view kKeepDamagedOption = "--keep-damaged";
 
+// 917568 as "917,568".
+std::string GroupedDigits(size_t number) {
+    std::string digits = std::to_string(number);
+    for (size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+    return digits;
+}
+
 // Why an image received whole is not fit to keep, or empty when it is: one
 // the editor would not open, or one whose section checksums do not match.
 std::string Damage(std::span<const uint8_t> image) {
@@ -33,12 +40,18 @@ int RunReceive(const Command& self, std::span<const std::string> argv) {
         return UsageError(self, status.message());
     }
     const std::string out = args.positional[0];
+    if (sonvik::Status status = CheckOutputFile(out); !status.ok()) {
+        return UsageError(self, status.message());
+    }
 
     std::unique_ptr<ActivityLine> opened = OpenLine(link);
     if (!opened) return kExitFailed;
     ActivityLine& line = *opened;
     CatchInterrupt();
     ConsoleDialog console(/*upload=*/false, link.baud);
+    // The database alone goes to standard output when OUT is "-".
+    std::ostream& messages = out == kStandardStream ? std::cerr : std::cout;
+    console.setMessageStream(messages);
     sonvik::RequestChannel channel(console);
     TransferEnd end;
     std::vector<uint8_t> received;
@@ -71,9 +84,11 @@ int RunReceive(const Command& self, std::span<const std::string> argv) {
         }
         std::cerr << "irdtool: " << damage << " Written all the same.\n";
     }
-    if (sonvik::Status status = WriteFileAtomically(out, received); !status.ok()) {
+    if (sonvik::Status status = WriteOutputFile(out, received); !status.ok()) {
         return Fail(status.message(), kExitFailed);
     }
+    messages << "Received " << GroupedDigits(received.size()) << " bytes into " << OutputName(out)
+             << ".\n";
     return kExitOk;
 }
 

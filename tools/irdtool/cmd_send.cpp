@@ -49,7 +49,10 @@ int RunSend(const Command& self, std::span<const std::string> argv) {
     }
     console.Finish();
     if (end == TransferEnd::kInterrupted) return kExitInterrupted;
-    return end == TransferEnd::kFinished && succeeded ? kExitOk : kExitFailed;
+    if (end != TransferEnd::kFinished || !succeeded) return kExitFailed;
+    std::cout << "Sent " << InputName(args.positional[0]) << " to the receiver on " << link.port
+              << ".\n";
+    return kExitOk;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ int RunVerify(const Command& self, std::span<const std::string> argv) {
     // The checksums are only where the layout puts them once the file is one
     // the editor would open.
     if (sonvik::Status status = sonvik::CheckImage(image); !status.ok()) {
-        return Fail(path + ": " + status.message());
+        return Fail(InputName(path) + ": " + status.message());
     }
     bool allMatch = true;
     for (const sonvik::ChecksumCheck& check : sonvik::VerifyChecksums(image)) {

@@ -1,5 +1,6 @@
 // irdtool: the channel database on the command line. Each command lives in
 // its own cmd_NAME.cpp; adding one is one more entry in IRDTOOL_COMMANDS.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -31,31 +32,52 @@ const irdtool::Command* const kCommands[] = {IRDTOOL_COMMANDS(IRDTOOL_ENTRY)};
 #undef IRDTOOL_ENTRY
 
 void PrintCommands(std::ostream& out) {
-    out << "usage: irdtool COMMAND [OPTIONS] ARGUMENTS (irdtool COMMAND --help for more)\n";
+    out << "usage: irdtool COMMAND [OPTIONS] ARGUMENTS (irdtool COMMAND --help for more)\n"
+           "       irdtool --help | --version\n";
     for (const irdtool::Command* command : kCommands) {
         out << "  " << command->name << ' ' << command->usage << "\n      " << command->summary
             << '\n';
     }
+    out << "A FILE, IN or REF of - is standard input, an OUT of - standard output.\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    if (words.empty()) {
+    // The options before the command are irdtool's own; the command's words
+    // go to the command as they are.
+    CLI::App app;
+    app.set_help_flag();
+    const CLI::Option* help = app.add_flag("-h,--help");
+    const CLI::Option* version = app.add_flag("--version");
+    app.prefix_command();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "irdtool: " << error.what() << '\n';
         PrintCommands(std::cerr);
         return irdtool::kExitRefused;
     }
-    if (words[0] == "--help" || words[0] == "help") {
+    const std::vector<std::string> words = app.remaining();
+    if (help->count() > 0 || (!words.empty() && words[0] == "help")) {
         PrintCommands(std::cout);
         return irdtool::kExitOk;
+    }
+    if (version->count() > 0) {
+        std::cout << "irdtool " << SONVIK_VERSION << '\n';
+        return irdtool::kExitOk;
+    }
+    if (words.empty()) {
+        PrintCommands(std::cerr);
+        return irdtool::kExitRefused;
     }
     for (const irdtool::Command* command : kCommands) {
         if (words[0] == command->name) {
             return command->run(*command, std::span<const std::string>(words).subspan(1));
         }
     }
-    std::cerr << "irdtool: unknown command " << words[0] << '\n';
+    const bool option = words[0].size() > 1 && words[0][0] == '-';
+    std::cerr << "irdtool: unknown " << (option ? "option " : "command ") << words[0] << '\n';
     PrintCommands(std::cerr);
     return irdtool::kExitRefused;
 }

@@ -1,11 +1,14 @@
 // irdsim: a receiver on a pseudo-terminal, to try `irdtool send` and
 // `irdtool receive` (or the editor) without a receiver at hand.
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "tools/simulator/ReceiverSimulator.h"
@@ -20,12 +23,11 @@ void OnSignal(int) {
     interrupted = 1;
 }
 
-// On stdout with status 0 when asked for with --help, else on stderr with 2.
-int Usage(bool asked = false) {
-    std::fprintf(asked ? stdout : stderr,
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: irdsim receiver [--out FILE] [FAULT...]   (for an upload)\n"
                  "       irdsim sender [--image FILE] [FAULT...]   (for a download)\n"
-                 "       irdsim --help\n"
+                 "       irdsim --help | --version\n"
                  "faults: --reject-header N  --reject-packet K|last  --fail-terminate STAGE\n"
                  "        --wrong-magic N  --wrong-sum  --unknown-model  --body-length N\n"
                  "        --corrupt-packet K|last  --terminate-ack STAGE  --pause-in-packet K:MS\n"
@@ -34,130 +36,129 @@ int Usage(bool asked = false) {
                  "line:   --noise RATE (each byte sent: a bit flipped, dropped or one added)\n"
                  "        --seed N  --retries N (answers sent again after silence, default 10)\n"
                  "stages: connect header header-reply data data-reply terminate\n");
-    return asked ? 0 : 2;
 }
 
-bool ParseNumber(const char* text, uint32_t& value) {
-    if (std::strcmp(text, "last") == 0) {
-        value = kLastPacket;
-        return true;
+int UsageError(const std::string& message) {
+    std::fprintf(stderr, "irdsim: %s\n", message.c_str());
+    PrintUsage(stderr);
+    return 2;
+}
+
+struct Settings {
+    Role role = Role::kDataReceiver;
+    Faults faults;
+    std::string out;
+    std::string imagePath;
+    uint32_t replyTimeout = 5000;
+};
+
+// The command line into `settings`; an exit status when the program is done
+// (--help, --version or a bad argument).
+std::optional<int> ParseCommandLine(int argc, char** argv, Settings& settings) {
+    Faults& faults = settings.faults;
+    faults.retries = 10;
+    CLI::App app;
+    app.set_help_flag();  // the usage text above is the help
+    const CLI::Option* help = app.add_flag("-h,--help");
+    const CLI::Option* version = app.add_flag("--version");
+    std::string role;
+    app.add_option("role", role);
+
+    // A packet number, or "last" for the last packet of the transfer.
+    const CLI::Transformer packet({{"last", std::to_string(kLastPacket)}});
+    const std::map<std::string, Stage> stageNames = {
+        {"connect", Stage::kConnect},          {"header", Stage::kHeader},
+        {"header-reply", Stage::kHeaderReply}, {"data", Stage::kData},
+        {"data-reply", Stage::kDataReply},     {"terminate", Stage::kTerminate}};
+    const CLI::Validator stage(
+        [&stageNames](std::string& value) {
+            return stageNames.count(value) > 0
+                       ? std::string()
+                       : "STAGE is connect, header, header-reply, data, data-reply or "
+                         "terminate, not " +
+                             value;
+        },
+        "STAGE");
+    const auto stageOption = [&](const char* name, std::optional<Stage>& target) {
+        app.add_option_function<std::string>(
+               name, [&](const std::string& value) { target = stageNames.at(value); })
+            ->check(stage);
+    };
+    // Options that may be given more than once take one packet each time.
+    const auto packetList = [&](const char* name, std::vector<uint32_t>& packets) {
+        app.add_option(name, packets)->transform(packet)->allow_extra_args(false);
+    };
+
+    app.add_option("--out", settings.out);
+    app.add_option("--image", settings.imagePath);
+    app.add_option("--reject-header", faults.rejectHeaders);
+    packetList("--reject-packet", faults.rejectPackets);
+    stageOption("--fail-terminate", faults.failTerminateAt);
+    app.add_option("--wrong-magic", faults.wrongMagicHeaders);
+    app.add_flag("--wrong-sum", faults.wrongHeaderSum);
+    app.add_flag("--unknown-model", faults.unknownModel);
+    app.add_option_function<uint32_t>("--body-length",
+                                      [&](const uint32_t& n) { faults.bodyLength = n; });
+    packetList("--corrupt-packet", faults.corruptPackets);
+    stageOption("--terminate-ack", faults.terminateAckAt);
+    const CLI::Validator packetAndPause(
+        [](std::string& value) {
+            unsigned k = 0, ms = 0;
+            char end = 0;
+            return std::sscanf(value.c_str(), "%u:%u%c", &k, &ms, &end) == 2
+                       ? std::string()
+                       : "K:MS expected, a packet and milliseconds, not " + value;
+        },
+        "K:MS");
+    app.add_option_function<std::string>("--pause-in-packet",
+                                         [&](const std::string& value) {
+                                             unsigned k = 0, ms = 0;
+                                             std::sscanf(value.c_str(), "%u:%u", &k, &ms);
+                                             faults.pauseInPacket = k;
+                                             faults.pause = std::chrono::milliseconds(ms);
+                                         })
+        ->check(packetAndPause);
+    app.add_option("--packet", faults.faultPacket)->transform(packet);
+    app.add_option("--garbage", faults.garbageBytes);
+    app.add_flag("--silent", faults.silent);
+    packetList("--nack-stored", faults.nackStoredPackets);
+    stageOption("--hang-up", faults.hangUpAt);
+    app.add_option("--noise", faults.noiseRate)->check(CLI::Range(0.0, 1.0));
+    app.add_option_function<uint32_t>("--seed", [&](const uint32_t& n) { faults.noiseSeed = n; });
+    app.add_option("--retries", faults.retries);
+    app.add_option("--reply-timeout", settings.replyTimeout);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return UsageError(error.what());
     }
-    char* end = nullptr;
-    unsigned long v = std::strtoul(text, &end, 0);
-    if (end == text || *end != '\0' || v > 0xFFFFFFFFul) return false;
-    value = static_cast<uint32_t>(v);
-    return true;
-}
-
-bool ParseRate(const char* text, double& rate) {
-    char* end = nullptr;
-    rate = std::strtod(text, &end);
-    return end != text && *end == '\0' && rate >= 0 && rate <= 1;
-}
-
-bool ParseStage(const char* text, Stage& stage) {
-    const struct {
-        const char* name;
-        Stage stage;
-    } names[] = {{"connect", Stage::kConnect},          {"header", Stage::kHeader},
-                 {"header-reply", Stage::kHeaderReply}, {"data", Stage::kData},
-                 {"data-reply", Stage::kDataReply},     {"terminate", Stage::kTerminate}};
-    for (const auto& n : names) {
-        if (std::strcmp(text, n.name) == 0) {
-            stage = n.stage;
-            return true;
-        }
+    if (help->count() > 0) {
+        PrintUsage(stdout);
+        return 0;
     }
-    return false;
+    if (version->count() > 0) {
+        std::printf("irdsim %s\n", SONVIK_VERSION);
+        return 0;
+    }
+    if (role != "receiver" && role != "sender") {
+        return UsageError(role.empty() ? "give the role: receiver or sender"
+                                       : "the role is receiver or sender, not " + role);
+    }
+    settings.role = role == "receiver" ? Role::kDataReceiver : Role::kDataSender;
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
-    const std::string roleName = argv[1];
-    if (roleName == "--help") return Usage(true);
-    if (roleName != "receiver" && roleName != "sender") return Usage();
-    const Role role = roleName == "receiver" ? Role::kDataReceiver : Role::kDataSender;
-    Faults faults;
-    faults.retries = 10;
-    std::string out, imagePath;
-    uint32_t replyTimeout = 5000;
-    for (int i = 2; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
-        uint32_t n = 0;
-        Stage stage{};
-        auto needs = [&](bool ok) {
-            if (!ok) return false;
-            ++i;
-            return true;
-        };
-        bool ok = true;
-        if (arg == "--out") {
-            ok = needs(value != nullptr) && !(out = value).empty();
-        } else if (arg == "--image") {
-            ok = needs(value != nullptr) && !(imagePath = value).empty();
-        } else if (arg == "--reject-header") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.rejectHeaders = n;
-        } else if (arg == "--reject-packet") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.rejectPackets.push_back(n);
-        } else if (arg == "--fail-terminate") {
-            ok = needs(value && ParseStage(value, stage));
-            faults.failTerminateAt = stage;
-        } else if (arg == "--wrong-magic") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.wrongMagicHeaders = n;
-        } else if (arg == "--wrong-sum") {
-            faults.wrongHeaderSum = true;
-        } else if (arg == "--unknown-model") {
-            faults.unknownModel = true;
-        } else if (arg == "--body-length") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.bodyLength = n;
-        } else if (arg == "--corrupt-packet") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.corruptPackets.push_back(n);
-        } else if (arg == "--terminate-ack") {
-            ok = needs(value && ParseStage(value, stage));
-            faults.terminateAckAt = stage;
-        } else if (arg == "--pause-in-packet") {
-            unsigned k = 0, ms = 0;
-            ok = needs(value && std::sscanf(value, "%u:%u", &k, &ms) == 2);
-            faults.pauseInPacket = k;
-            faults.pause = std::chrono::milliseconds(ms);
-        } else if (arg == "--packet") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.faultPacket = n;
-        } else if (arg == "--garbage") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.garbageBytes = n;
-        } else if (arg == "--silent") {
-            faults.silent = true;
-        } else if (arg == "--nack-stored") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.nackStoredPackets.push_back(n);
-        } else if (arg == "--hang-up") {
-            ok = needs(value && ParseStage(value, stage));
-            faults.hangUpAt = stage;
-        } else if (arg == "--noise") {
-            ok = needs(value && ParseRate(value, faults.noiseRate));
-        } else if (arg == "--seed") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.noiseSeed = n;
-        } else if (arg == "--retries") {
-            ok = needs(value && ParseNumber(value, n));
-            faults.retries = n;
-        } else if (arg == "--reply-timeout") {
-            ok = needs(value && ParseNumber(value, n));
-            replyTimeout = n;
-        } else {
-            ok = false;
-        }
-        if (!ok) return Usage();
-    }
+    Settings settings;
+    if (std::optional<int> done = ParseCommandLine(argc, argv, settings)) return *done;
+    const Role role = settings.role;
+    Faults& faults = settings.faults;
+    const std::string& out = settings.out;
+    const std::string& imagePath = settings.imagePath;
+    const uint32_t replyTimeout = settings.replyTimeout;
 
     std::vector<uint8_t> image;
     if (role == Role::kDataSender) {
