@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 "$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui -I . \
-  database link ui shell resources \
+  database import link ui shell resources \
   -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"

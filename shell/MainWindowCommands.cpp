@@ -14,6 +14,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/TransferCommands.h"
+#include "shell/UpdateTranspondersCommand.h"
 #include "ui/logic/CommandIds.h"
 
 #define MAIN_WINDOW_TEXT(text) QT_TRANSLATE_NOOP("sonvik::MainWindow", text)
@@ -91,6 +92,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFindDuplicates, MAIN_WINDOW_TEXT("Find Duplicates..."),
          MAIN_WINDOW_TEXT("List duplicate programs and delete the ones ticked"), {}, nullptr,
          nullptr, false, &W::FindDuplicates},
+        {cmd::kUpdateTransponders, MAIN_WINDOW_TEXT("Update Transponders..."),
+         MAIN_WINDOW_TEXT("Update the transponders of the satellites from a satellites.xml list"),
+         {}, nullptr, nullptr, false, &W::UpdateTransponders},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -192,6 +196,9 @@ void MainWindow::PrintSetup(int) {
 }
 void MainWindow::FindDuplicates(int) {
     ListCommands::FindDuplicates(doc_, *this);
+}
+void MainWindow::UpdateTransponders(int) {
+    UpdateTranspondersCommand::Run(doc_, this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

@@ -970,6 +970,48 @@
     </message>
 </context>
 <context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>Jeder Satellit übernimmt den angezeigten Listeneintrag; klicken Sie auf einen Eintrag, um einen anderen zu wählen, oder wählen Sie „(keiner)“, um den Satelliten zu lassen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>Satelliten und die Listeneinträge, die sie übernehmen</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>Transponder entfernen, die die Liste nicht enthält</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Transponder zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>Transponderlisten (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>Die Transponderliste kann nicht verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>sonvik</name>
     <message>
         <source>The file could not be read.</source>
@@ -1367,6 +1409,138 @@
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>The update failed: %1.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>the database changed since it was planned</source>
+        <translation>die Datenbank hat sich seit der Planung geändert</translation>
+    </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>ein Transponder konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>ein Transponder konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>ein Transponder konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>Read %1 satellites, %2 transponders (%3 skipped, %4 duplicates dropped)</source>
+        <translation>%1 Satelliten, %2 Transponder gelesen (%3 übersprungen, %4 Duplikate verworfen)</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1 aktualisiert, %2 unverändert, %3 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>, %1 removed (%2 programs)</source>
+        <translation>, %1 entfernt (%2 Programme)</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1 behalten</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>keine Position im Namen</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>kein &lt;sat&gt; bei %1</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>kein gemeinsamer Transponder; von Hand wählen</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>die Datei ist kein wohlgeformtes XML (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>&lt;sat&gt; ohne numerische Position</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt;-Position %1 liegt jenseits eines Vollkreises (höchstens %2 Zehntelgrad in jede Richtung)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>Der XML-Parser kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>Listeneintrag</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>%1 (%2 programs)</source>
+        <translation>%1 (%2 Programme)</translation>
+    </message>
+    <message>
+        <source>(%1 transponders with %2 programs)</source>
+        <translation>(%1 Transponder mit %2 Programmen)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 satellites updated: %3 transponders updated, %4 unchanged, %5 added, %6 kept, %7 removed. Afterwards %8 transponders (this model holds at most %9).</source>
+        <translation>%1 von %2 Satelliten aktualisiert: %3 Transponder aktualisiert, %4 unverändert, %5 hinzugefügt, %6 behalten, %7 entfernt. Danach %8 Transponder (dieses Modell fasst höchstens %9).</translation>
+    </message>
+    <message>
+        <source>Transponders of %1 satellites updated from the list: %2 updated, %3 added, %4 removed (%5 programs).</source>
+        <translation>Transponder von %1 Satelliten aus der Liste aktualisiert: %2 aktualisiert, %3 hinzugefügt, %4 entfernt (%5 Programme).</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1606,6 +1780,13 @@ Trotzdem behalten?</translation>
         <translation>Die empfangene Datenbank kann nicht geladen werden.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>Listeneintrag für %1</translation>
     </message>
 </context>
 </TS>

@@ -970,6 +970,48 @@
     </message>
 </context>
 <context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>각 위성은 표시된 목록 항목을 사용합니다. 다른 항목을 고르려면 항목을 클릭하고, 위성을 그대로 두려면 &quot;(없음)&quot;을 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>위성과 각 위성이 사용하는 목록 항목</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>목록에 없는 트랜스폰더 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>데이터베이스가 로드되지 않았습니다. 업데이트할 트랜스폰더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>트랜스폰더 목록 (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>트랜스폰더 목록을 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>sonvik</name>
     <message>
         <source>The file could not be read.</source>
@@ -1367,6 +1409,138 @@
         <source>Auto</source>
         <translation>자동</translation>
     </message>
+    <message>
+        <source>The update failed: %1.</source>
+        <translation>업데이트에 실패했습니다: %1.</translation>
+    </message>
+    <message>
+        <source>the database changed since it was planned</source>
+        <translation>계획한 뒤 데이터베이스가 바뀌었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>트랜스폰더를 업데이트할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>트랜스폰더를 삭제할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>트랜스폰더를 추가할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>Read %1 satellites, %2 transponders (%3 skipped, %4 duplicates dropped)</source>
+        <translation>위성 %1개, 트랜스폰더 %2개를 읽었습니다 (%3개 건너뜀, 중복 %4개 제외)</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1개 업데이트, %2개 그대로, %3개 추가</translation>
+    </message>
+    <message>
+        <source>, %1 removed (%2 programs)</source>
+        <translation>, %1개 삭제 (프로그램 %2개)</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1개 유지</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>이름에 위치가 없음</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>%1에 &lt;sat&gt; 없음</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>공통 트랜스폰더 없음. 직접 고르십시오</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>제외됨</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>파일이 올바른 형식의 XML이 아닙니다 (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1행: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>루트 요소가 &lt;satellites&gt;가 아니라 &lt;%1&gt;입니다</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>숫자 위치가 없는 &lt;sat&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt; 위치 %1은(는) 한 바퀴를 넘습니다 (양쪽으로 최대 0.1도 단위 %2)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>XML 파서를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>목록 항목</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>그대로</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>비고</translation>
+    </message>
+    <message>
+        <source>%1 (%2 programs)</source>
+        <translation>%1 (프로그램 %2개)</translation>
+    </message>
+    <message>
+        <source>(%1 transponders with %2 programs)</source>
+        <translation>(트랜스폰더 %1개, 프로그램 %2개)</translation>
+    </message>
+    <message>
+        <source>%1 of %2 satellites updated: %3 transponders updated, %4 unchanged, %5 added, %6 kept, %7 removed. Afterwards %8 transponders (this model holds at most %9).</source>
+        <translation>위성 %2개 중 %1개 업데이트: 트랜스폰더 %3개 업데이트, %4개 그대로, %5개 추가, %6개 유지, %7개 삭제. 업데이트 후 트랜스폰더 %8개 (이 모델은 최대 %9개).</translation>
+    </message>
+    <message>
+        <source>Transponders of %1 satellites updated from the list: %2 updated, %3 added, %4 removed (%5 programs).</source>
+        <translation>목록으로 위성 %1개의 트랜스폰더를 업데이트했습니다: %2개 업데이트, %3개 추가, %4개 삭제 (프로그램 %5개).</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1606,6 +1780,13 @@ Keep it anyway?</source>
         <translation>받은 데이터베이스를 불러올 수 없습니다.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>%1의 목록 항목</translation>
     </message>
 </context>
 </TS>
