@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench/MemcpyBaseline.h"
+#include "database/Conversion.h"
 #include "database/Document.h"
 #include "database/ModelConversion.h"
 #include "database/ReferenceOrder.h"
@@ -30,17 +31,22 @@ using sonvik::ModelCode;
 void BM_Convert(benchmark::State& state, ModelCode target, bool build) {
     const std::vector<uint8_t> image = sonvik::testing::RandomImage(
         sonvik::kModel5, sonvik::testing::CountsBothHold(sonvik::kModel5, target), 1);
-    sonvik::DocumentCore doc;
+    // The core's own database, not a document's: the figure is the
+    // conversion's, without the step the editor's history records.
+    auto db = sonvik::MakeChannelDatabase();
+    const sonvik::CodePage codePage;
     std::vector<uint8_t> buffer(sonvik::kWorkBufferSize, 0);
     for (auto _ : state) {
         state.PauseTiming();
-        if (!doc.LoadImage(image).ok()) state.SkipWithError("load refused");
+        if (!sonvik::LoadImage(*db, image, codePage).ok()) state.SkipWithError("load refused");
         state.ResumeTiming();
         std::unique_ptr<sonvik::ModelImage> previous;
-        if (!sonvik::ConvertToModel(doc.database(), target, doc.codePage(), &previous).ok()) {
+        if (!sonvik::ConvertToModel(*db, target, codePage, &previous).ok()) {
             state.SkipWithError("conversion refused");
         }
-        if (build && doc.BuildImage(buffer).length == 0) state.SkipWithError("build refused");
+        if (build && sonvik::BuildImage(*db, buffer, codePage).length == 0) {
+            state.SkipWithError("build refused");
+        }
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
@@ -77,20 +83,23 @@ void FillLists(sonvik::ChannelDatabase& db, std::mt19937& rng) {
 void BM_ApplyOrder(benchmark::State& state) {
     const std::vector<uint8_t> image =
         sonvik::testing::RandomImage(sonvik::kModel5, FullModel5(), 3);
-    sonvik::DocumentCore doc, reference;
-    if (!doc.LoadImage(image).ok() || !reference.LoadImage(image).ok()) {
+    auto db = sonvik::MakeChannelDatabase();
+    auto reference = sonvik::MakeChannelDatabase();
+    const sonvik::CodePage codePage;
+    if (!sonvik::LoadImage(*db, image, codePage).ok() ||
+        !sonvik::LoadImage(*reference, image, codePage).ok()) {
         state.SkipWithError("load refused");
     }
     std::mt19937 rng(4);
-    FillLists(doc.database(), rng);
-    FillLists(reference.database(), rng);
-    const auto lists = doc.database().groups;
+    FillLists(*db, rng);
+    FillLists(*reference, rng);
+    const auto lists = db->groups;
     sonvik::OrderResult result;
     for (auto _ : state) {
         state.PauseTiming();
-        doc.database().groups = lists;
+        db->groups = lists;
         state.ResumeTiming();
-        result = sonvik::ApplyReferenceOrder(doc.database(), reference.database());
+        result = sonvik::ApplyReferenceOrder(*db, *reference);
         benchmark::ClobberMemory();
     }
     state.counters["placed"] = result.placed;

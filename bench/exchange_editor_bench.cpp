@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLoggingCategory>
 #include <QPrinter>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -21,12 +20,12 @@
 #include <vector>
 
 #include "database/Document.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 #include "shell/DocumentFiles.h"
 #include "shell/EditingPages.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Application.h"
-#include "shell/Document.h"
 #include "ui/logic/CommandIds.h"
 
 namespace {
@@ -39,7 +38,7 @@ bool WriteDatabase(const QString& path,
     sonvik::DocumentCore doc;
     const auto counts = sonvik::testing::CountsBothHold(sonvik::kModel5, sonvik::kModel5);
     if (!doc.LoadImage(sonvik::testing::RandomImage(sonvik::kModel5, counts, 3)).ok()) return false;
-    shape(doc.database());
+    doc.Apply("Shape", shape);
     std::vector<uint8_t> image;
     return doc.BuildFileImage(image).ok() &&
            sonvik::WriteFileDurably(path, image, QString()).isEmpty();
@@ -86,7 +85,9 @@ int main(int argc, char** argv) {
     QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
     QApplication application(argc, argv);
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    // The editor's settings and recovery copies go to the scratch folder.
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
     const QString full = dir.filePath("full.ird");
     const QString reference = dir.filePath("reference.ird");
     const QString tv = dir.filePath("tv.ird");

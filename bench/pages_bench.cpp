@@ -96,7 +96,8 @@ int main(int argc, char** argv) {
     using namespace sonvik;
     QApplication app(argc, argv);
     DocumentCore document;
-    FillFullCapacity(document.database());
+    document.Apply("Fill", [](ChannelDatabase& db) { FillFullCapacity(db); });
+    document.ResetHistory();
     CallbackPageHost host(nullptr);
     QWidget window;
     QtPageServices services(&window, host, document.codePage());

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -14,11 +13,11 @@
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
+#include "shell/Application.h"
+#include "shell/Document.h"
 #include "shell/EditingPages.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Application.h"
-#include "shell/Document.h"
 
 namespace {
 
@@ -86,7 +85,9 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(QuietOffscreen);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir dir;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.filePath("settings"));
+    // The editor's settings and recovery copies go to the scratch folder.
+    qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+    qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
     const std::vector<uint8_t> image = FullModel5Image();
     if (image.empty()) return 1;
     const QString path = dir.filePath("full-model5.ird");

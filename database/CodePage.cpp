@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace sonvik {
 namespace {
@@ -51,6 +52,21 @@ CodePage CodePage::WithLeadBytes(std::string name, const std::array<bool, 256>& 
     page.name_ = std::move(name);
     page.lead_ = leadBytes;
     return page;
+}
+
+std::string CodePage::Read(std::span<const uint8_t> bytes) const {
+    if (reader_) return reader_(name_, bytes);
+    std::string text;
+    for (uint8_t b : bytes) {
+        if (b >= 0x20 && b < 0x7F) {
+            text += static_cast<char>(b);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", b);
+            text += hex;
+        }
+    }
+    return text;
 }
 
 size_t CodePage::WholeCharacterPrefix(const uint8_t* text, size_t length, size_t limit) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,13 @@ public:
     const std::string& name() const { return name_; }
     bool IsLeadByte(uint8_t byte) const { return lead_[byte]; }
 
+    // Code-page bytes as UTF-8 for a message that quotes a name. The reader
+    // is set by whoever has a converter (text::CodePageByName); without one,
+    // bytes outside ASCII show as \xHH.
+    using Reader = std::string (*)(std::string_view codePage, std::span<const uint8_t> bytes);
+    void setReader(Reader reader) { reader_ = reader; }
+    std::string Read(std::span<const uint8_t> bytes) const;
+
     // Length of the longest prefix of `text` (length `length`) that holds only
     // whole characters and is at most `limit` bytes long.
     size_t WholeCharacterPrefix(const uint8_t* text, size_t length, size_t limit) const;
@@ -31,6 +39,7 @@ public:
 private:
     std::string name_;
     std::array<bool, 256> lead_{};
+    Reader reader_ = nullptr;
 };
 
 }  // namespace sonvik

@@ -31,22 +31,24 @@ Status CheckImage(std::span<const uint8_t> image);
 
 // CheckImage, then select the model, keep the header, copy the records in use
 // into the model image and convert it into the common model. A refusal
-// changes nothing.
+// changes nothing. An image of the active model is reused, not replaced.
 Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const CodePage& codePage);
 
 void ImageToDatabase(ChannelDatabase& db, ModelCode code, const CodePage& codePage);
-void DatabaseToImage(ChannelDatabase& db, ModelCode code, const CodePage& codePage);
 
 struct BuildResult {
     Status status;
     uint32_t length = 0;  // image bytes laid out, header included; 0 on refusal
 };
 
-// Converts the common model into the image of db.activeModel and lays out
-// header and body with fresh checksums. REQUIRES: buffer zero-filled, at
-// least the model's image length. Refuses (writing nothing) when no database
-// is loaded or a count exceeds what the model's image can hold.
-BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const CodePage& codePage);
+// Lays out header and body of db.activeModel's image with fresh checksums:
+// the records in use of the model image, with the common model encoded over
+// them. The model image is only read, so a build leaves no trace in the next.
+// REQUIRES: buffer at least the model's image length. Refuses (writing
+// nothing) when no database is loaded or a count exceeds what the model's
+// image can hold.
+BuildResult BuildImage(const ChannelDatabase& db, std::span<uint8_t> buffer,
+                       const CodePage& codePage);
 
 // One stored checksum of an image and what it should be.
 struct ChecksumCheck {

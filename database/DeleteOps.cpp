@@ -292,22 +292,16 @@ void AddProgramsOf(const ChannelDatabase& db, Plan& plan) {
 
 }  // namespace
 
-bool RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber) {
-    if (slot < 0 || slot >= edit::Groups(db) || program < 0) return false;
+Status RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber) {
+    if (!renumber) {
+        const int one[] = {program};
+        return RemoveProgramsFromGroup(db, slot, one);
+    }
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
+    if (program < 0) return Status::Unchanged();
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
     const int n = edit::Entries(group);
     uint16_t* entries = group.programIndices;
-
-    if (!renumber) {
-        // The favourite list removes one entry: the first naming the program.
-        const auto found = std::find_if(entries, entries + n, [&](uint16_t entry) {
-            return static_cast<int>(entry) == program;
-        });
-        if (found == entries + n) return false;
-        std::copy(found + 1, entries + n, found);
-        group.count = static_cast<uint16_t>(n - 1);
-        return true;
-    }
 
     // The program leaves the database: every entry naming it goes, and every
     // entry above it follows the records that moved down.
@@ -324,15 +318,37 @@ bool RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool ren
         entries[kept++] = static_cast<uint16_t>(value);
     }
     group.count = static_cast<uint16_t>(kept);
-    return changed;
+    return changed ? Status::Ok() : Status::Unchanged();
 }
 
-bool DeleteProgram(ChannelDatabase& db, int program) {
+Status RemoveProgramsFromGroup(ChannelDatabase& db, int slot, std::span<const int> programs) {
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
+    FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
+    int n = edit::Entries(group);
+    uint16_t* entries = group.programIndices;
+    bool removed = false;
+    // The favourite list removes one entry per program: the first naming it.
+    for (int program : programs) {
+        const auto found = std::find_if(entries, entries + n, [&](uint16_t entry) {
+            return static_cast<int>(entry) == program;
+        });
+        if (found == entries + n) continue;
+        std::copy(found + 1, entries + n, found);
+        --n;
+        removed = true;
+    }
+    if (!removed) return Status::Unchanged();
+    group.count = static_cast<uint16_t>(n);
+    return Status::Ok();
+}
+
+Status DeleteProgram(ChannelDatabase& db, int program) {
+    if (Status status = CheckInUse(db, Table::kPrograms, program); !status.ok()) return status;
     const int one[] = {program};
     return DeletePrograms(db, one);
 }
 
-bool DeletePrograms(ChannelDatabase& db, std::span<const int> programs) {
+Status DeletePrograms(ChannelDatabase& db, std::span<const int> programs) {
     const int n = edit::Programs(db);
     Plan plan;
     std::vector<char> taken(static_cast<size_t>(n), 0);
@@ -342,22 +358,26 @@ bool DeletePrograms(ChannelDatabase& db, std::span<const int> programs) {
         plan.programs.push_back(p);
         plan.walk.push_back(0);
     }
-    if (plan.programs.empty()) return false;
+    if (plan.programs.empty()) return Status::Unchanged();
     Execute(db, plan);
-    return true;
+    return Status::Ok();
 }
 
-bool DeleteTransponder(ChannelDatabase& db, int transponder) {
-    if (transponder < 0 || transponder >= edit::Transponders(db)) return false;
+Status DeleteTransponder(ChannelDatabase& db, int transponder) {
+    if (Status status = CheckInUse(db, Table::kTransponders, transponder); !status.ok()) {
+        return status;
+    }
     Plan plan;
     plan.transponders.push_back(transponder);
     AddProgramsOf(db, plan);
     Execute(db, plan);
-    return true;
+    return Status::Ok();
 }
 
-bool DeleteSatellite(ChannelDatabase& db, int satellite) {
-    if (satellite < 0 || satellite >= edit::Satellites(db)) return false;
+Status DeleteSatellite(ChannelDatabase& db, int satellite) {
+    if (Status status = CheckInUse(db, Table::kSatellites, satellite); !status.ok()) {
+        return status;
+    }
     Plan plan;
     plan.satellite = satellite;
     const int transponders = edit::Transponders(db);
@@ -369,17 +389,17 @@ bool DeleteSatellite(ChannelDatabase& db, int satellite) {
     }
     AddProgramsOf(db, plan);
     Execute(db, plan);
-    return true;
+    return Status::Ok();
 }
 
-bool DeleteGroup(ChannelDatabase& db, int slot) {
+Status DeleteGroup(ChannelDatabase& db, int slot) {
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     const int n = edit::Groups(db);
-    if (n == 0 || slot < 0 || slot >= n) return false;
     std::copy(db.groups.begin() + slot + 1, db.groups.begin() + n, db.groups.begin() + slot);
     std::memset(&db.groups[static_cast<size_t>(n - 1)], 0, sizeof(FavoriteGroup));
     db.setGroupCount(n - 1);
     ClampCursor(db.settings.currentGroup, n - 1);
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace sonvik

@@ -17,6 +17,17 @@ bool ReadUpTo(std::istream& in, uint8_t* target, size_t length) {
     return !in.bad();
 }
 
+Status BuildInto(const ChannelDatabase& db, const CodePage& codePage, std::vector<uint8_t>& image) {
+    image.assign(kWorkBufferSize, 0);
+    const BuildResult result = sonvik::BuildImage(db, image, codePage);
+    if (!result.status.ok()) {
+        image.clear();
+        return result.status;
+    }
+    image.resize(result.length);
+    return Status::Ok();
+}
+
 Status ReadFailed() {
     return Status::Error(StatusCode::kIoError,
                          Translate(QT_TRANSLATE_NOOP("sonvik", "The file could not be read.")));
@@ -24,9 +35,11 @@ Status ReadFailed() {
 
 }  // namespace
 
-DocumentCore::DocumentCore() : db_(MakeChannelDatabase()) {
-    history_.Reset(*db_);
+Status DocumentSnapshot::BuildFileImage(std::vector<uint8_t>& image) const {
+    return BuildInto(*db_, codePage_, image);
 }
+
+DocumentCore::DocumentCore() : db_(MakeChannelDatabase()) {}
 DocumentCore::~DocumentCore() = default;
 
 Status DocumentCore::LoadDataFile(std::istream& in) {
@@ -44,18 +57,18 @@ Status DocumentCore::LoadDataFile(std::istream& in) {
     return LoadImage(buffer);
 }
 
-Status DocumentCore::BuildFileImage(std::vector<uint8_t>& image) {
-    image.assign(kWorkBufferSize, 0);
-    BuildResult result = BuildImage(image);
-    if (!result.status.ok()) {
-        image.clear();
-        return result.status;
-    }
-    image.resize(result.length);
-    return Status::Ok();
+Status DocumentCore::BuildFileImage(std::vector<uint8_t>& image) const {
+    return BuildInto(*db_, codePage_, image);
 }
 
-Status DocumentCore::SaveDataFile(std::ostream& out) {
+DocumentSnapshot DocumentCore::Snapshot() const {
+    std::shared_ptr<ChannelDatabase> copy = MakeChannelDatabase();
+    static_cast<DatabaseRecords&>(*copy) = *db_;
+    if (db_->image) copy->image = CopyModelImage(*db_->image);
+    return DocumentSnapshot(std::move(copy), codePage_);
+}
+
+Status DocumentCore::SaveDataFile(std::ostream& out) const {
     std::vector<uint8_t> image;
     if (Status status = BuildFileImage(image); !status.ok()) return status;
     out.write(reinterpret_cast<const char*>(image.data()),
@@ -82,11 +95,7 @@ void DocumentCore::ImageToDatabase(ModelCode code) {
     if (IsKnownModelCode(code) && refreshPages_) refreshPages_();
 }
 
-void DocumentCore::DatabaseToImage(ModelCode code) {
-    sonvik::DatabaseToImage(*db_, code, codePage_);
-}
-
-BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) {
+BuildResult DocumentCore::BuildImage(std::span<uint8_t> buffer) const {
     return sonvik::BuildImage(*db_, buffer, codePage_);
 }
 
@@ -94,20 +103,14 @@ void DocumentCore::Commit(std::string name, std::unique_ptr<ModelImage> replaced
     if (history_.Commit(*db_, std::move(name), std::move(replaced))) HistoryChanged();
 }
 
-void DocumentCore::RestoreStartImage() {
-    if (db_->image && startImage_) db_->image->CopyFrom(*startImage_);
-}
-
 bool DocumentCore::Undo() {
     if (!history_.Undo(*db_)) return false;
-    RestoreStartImage();
     HistoryChanged();
     return true;
 }
 
 bool DocumentCore::Redo() {
     if (!history_.Redo(*db_)) return false;
-    RestoreStartImage();
     HistoryChanged();
     return true;
 }
@@ -123,8 +126,7 @@ void DocumentCore::MarkUnsaved() {
 }
 
 void DocumentCore::ResetHistory() {
-    history_.Reset(*db_);
-    startImage_ = db_->image ? CopyModelImage(*db_->image) : nullptr;
+    history_.Reset();
     HistoryChanged();
 }
 

@@ -20,6 +20,22 @@
 
 namespace sonvik {
 
+// What a build reads, copied: the records and the model image. Another thread
+// may build from it while the document goes on changing.
+class DocumentSnapshot {
+public:
+    // The bytes the document's SaveDataFile wrote when the snapshot was taken.
+    Status BuildFileImage(std::vector<uint8_t>& image) const;
+
+private:
+    friend class DocumentCore;
+    DocumentSnapshot(std::shared_ptr<const ChannelDatabase> db, const CodePage& codePage)
+        : db_(std::move(db)), codePage_(codePage) {}
+
+    std::shared_ptr<const ChannelDatabase> db_;
+    CodePage codePage_;
+};
+
 class DocumentCore {
 public:
     DocumentCore();
@@ -27,7 +43,7 @@ public:
     DocumentCore(const DocumentCore&) = delete;
     DocumentCore& operator=(const DocumentCore&) = delete;
 
-    ChannelDatabase& database() { return *db_; }
+    // Read only: every change goes through Apply (or a load or conversion below).
     const ChannelDatabase& database() const { return *db_; }
 
     const CodePage& codePage() const { return codePage_; }
@@ -43,15 +59,18 @@ public:
     // model code, body too long, a count beyond the model) changes nothing.
     Status LoadDataFile(std::istream& in);
     // Writes the image of the loaded database; writes nothing on refusal.
-    Status SaveDataFile(std::ostream& out);
+    // What it writes depends on the current state alone: builds leave the
+    // model image as it was loaded or converted.
+    Status SaveDataFile(std::ostream& out) const;
     // The bytes SaveDataFile writes.
-    Status BuildFileImage(std::vector<uint8_t>& image);
+    Status BuildFileImage(std::vector<uint8_t>& image) const;
+    // A copy of what SaveDataFile reads, to build from on another thread.
+    DocumentSnapshot Snapshot() const;
 
     // A load or a conversion into the database starts a new history.
     Status LoadImage(std::span<const uint8_t> image);
     void ImageToDatabase(ModelCode code);
-    void DatabaseToImage(ModelCode code);
-    BuildResult BuildImage(std::span<uint8_t> buffer);
+    BuildResult BuildImage(std::span<uint8_t> buffer) const;
 
     // Runs `edit` (an editing operation on the database) as one step of the
     // history named `name`; a step that changed nothing is not recorded.
@@ -60,6 +79,7 @@ public:
     template <typename Edit>
     decltype(auto) Apply(std::string name, Edit&& edit) {
         using Result = std::invoke_result_t<Edit, ChannelDatabase&>;
+        history_.Begin(*db_);
         if constexpr (std::is_void_v<Result>) {
             std::forward<Edit>(edit)(*db_);
             Commit(std::move(name));
@@ -75,6 +95,7 @@ public:
     template <typename Edit>
     decltype(auto) ApplyReplacingImage(std::string name, Edit&& edit) {
         std::unique_ptr<ModelImage> replaced;
+        history_.Begin(*db_);
         auto result = std::forward<Edit>(edit)(*db_, replaced);
         Commit(std::move(name), std::move(replaced));
         return result;
@@ -96,17 +117,12 @@ public:
 
 private:
     void Commit(std::string name, std::unique_ptr<ModelImage> replaced = nullptr);
-    void RestoreStartImage();
     void HistoryChanged() const;
 
     std::unique_ptr<ChannelDatabase> db_;
     CodePage codePage_;
     std::function<void()> refreshPages_;
     EditHistory history_;
-    // The model image as the history started: an undo or a redo puts it back,
-    // so what a save wrote into it since (records no longer in use, which some
-    // models write out) is as it was when those states were recorded.
-    std::unique_ptr<ModelImage> startImage_;
     std::function<void()> historyChanged_;
 };
 

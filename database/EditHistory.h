@@ -3,8 +3,9 @@
 // Undo and redo over the database's records. A step keeps only the byte
 // ranges an edit changed, and of those only one side at a time: the bytes
 // before the edit while it is done, the bytes after it while it is undone,
-// compressed against the other side (which is the current state), so a step
-// costs about the size of its change even when records moved.
+// encoded against the other side (which is the current state), so a step
+// costs about the size of its change even when records moved or were
+// renumbered. A model image a step puts aside is kept compressed.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -14,25 +15,34 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/HistoryCodec.h"
 #include "database/ModelImage.h"
 
 namespace sonvik {
 
 class EditHistory {
 public:
-    EditHistory();
+    // Older steps go once the steps hold more than this.
+    static constexpr size_t kMemoryLimit = size_t{64} << 20;
+
+    explicit EditHistory(size_t memoryLimit = kMemoryLimit);
     ~EditHistory();
     EditHistory(const EditHistory&) = delete;
     EditHistory& operator=(const EditHistory&) = delete;
 
-    // Forgets every step: `records` is the recorded state from now on, and
-    // the saved one.
-    void Reset(const DatabaseRecords& records);
+    // Forgets every step. The state the next Begin finds is the recorded one,
+    // and the saved one.
+    void Reset();
+    // REQUIRES: called before an edit changes the records. After a Reset,
+    // takes the records as the recorded state: a copy a load needs only once
+    // something is edited.
+    void Begin(const DatabaseRecords& records);
     // Records the change from the recorded state to `db` as one step. False,
     // and nothing recorded, when no byte changed and no model image was
     // replaced. `replaced`: the model image the edit put aside (a conversion
     // to another model), which undo and redo swap with the database's.
-    // Steps that were undone are dropped.
+    // Steps that were undone are dropped, and the oldest ones while the
+    // steps hold more than the memory limit.
     bool Commit(ChannelDatabase& db, std::string name,
                 std::unique_ptr<ModelImage> replaced = nullptr);
 
@@ -54,11 +64,9 @@ public:
     // No state is the saved one (a received database until it is saved).
     void MarkUnsaved() { saved_.reset(); }
 
-    // Bytes the steps hold, their bookkeeping included.
-    size_t MemoryUsed() const;
+    // Bytes the steps hold, model images and bookkeeping included.
+    size_t MemoryUsed() const { return memory_; }
     size_t StepCount() const { return steps_.size(); }
-    // Older steps go once the steps hold more than this.
-    static constexpr size_t kMemoryLimit = size_t{256} << 20;
 
 private:
     struct Range {
@@ -68,26 +76,26 @@ private:
     struct Step {
         std::string name;
         std::vector<Range> ranges;
-        uint32_t bytes = 0;  // the ranges' total length
         // The other side of the ranges: before the edit while it is done,
         // after it while it is undone.
-        std::vector<uint8_t> payload;
-        bool compressed = false;
+        history::Packed side;
         // The model image not in the database: the one before the edit while
         // it is done, the one after it while it is undone.
-        std::unique_ptr<ModelImage> image;
+        std::optional<history::PackedImage> image;
     };
-    class Codec;
 
     // Swaps the step's side into `db` and keeps the side it replaces.
     bool Swap(Step& step, ChannelDatabase& db);
+    // What a step holds; the one measure of the history's memory.
     static size_t Footprint(const Step& step);
-    std::vector<uint8_t> Gather(const Step& step, const uint8_t* state) const;
-    void Encode(Step& step, const std::vector<uint8_t>& side, const std::vector<uint8_t>& other);
+    static std::vector<uint8_t> Gather(const Step& step, const uint8_t* state);
+    // Drops the oldest steps that can be undone while the steps hold too much.
+    void Trim();
     void DropOldest();
 
-    std::unique_ptr<Codec> codec_;
-    std::vector<uint8_t> recorded_;
+    size_t memoryLimit_;
+    history::Codec codec_;
+    std::vector<uint8_t> recorded_;  // empty until Begin after a Reset
     std::deque<Step> steps_;
     size_t current_ = 0;  // steps done
     std::optional<size_t> saved_ = 0;

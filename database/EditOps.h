@@ -3,8 +3,11 @@
 // Every change the editor and irdtool make to the common model. The
 // operations keep every count in both copies, renumber every reference and
 // clamp the cursors; they show nothing, refresh nothing and know nothing of
-// the modified flag. A refusal changes nothing. Names arrive as code-page
-// bytes already cut to their field by the caller (at a character boundary).
+// the modified flag. Each returns a Status: ok and changed() when the
+// database changed; Status::Unchanged() when there was nothing to do; or a
+// refusal, which changes nothing and whose message is the text the pages and
+// irdtool show. Names arrive as code-page bytes already cut to their field by
+// the caller (at a character boundary).
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -12,6 +15,9 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/CodePage.h"
+#include "database/Status.h"
+#include "database/Texts.h"
 
 namespace sonvik {
 
@@ -24,33 +30,61 @@ int GroupLimit(const ChannelDatabase& db);
 // The most program indices one group record of the active model holds.
 int GroupEntryLimit(const ChannelDatabase& db);
 
-// ---- deletions (DeleteOps.cpp): true when something changed -----------------
+enum class Table { kSatellites, kTransponders, kPrograms, kGroups };
+// Refuses an index that names no record in use of `table`, with the text
+// every operation gives for it ("no satellite 7: the database holds 5
+// satellites (0 to 4)").
+Status CheckInUse(const ChannelDatabase& db, Table table, int index);
 
-// Removes the first entry equal to `program` from group `slot`. With
-// `renumber` set every entry naming `program` leaves the group and every entry
-// above it is lowered by one (used when the program leaves the database).
-bool RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber);
+// ---- deletions (DeleteOps.cpp) -----------------------------------------------
+
+// Removes the first entry equal to `program` from group `slot`; a group
+// without one is unchanged. With `renumber` set every entry naming `program`
+// leaves the group and every entry above it is lowered by one (used when the
+// program leaves the database).
+Status RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool renumber);
+// For each of `programs` in turn, the first entry naming it leaves group
+// `slot`; programs the group does not list are skipped.
+Status RemoveProgramsFromGroup(ChannelDatabase& db, int slot, std::span<const int> programs);
 // Each leaves the database with everything that refers to it: a transponder
 // with its programs, a satellite with its transponders.
-bool DeleteProgram(ChannelDatabase& db, int program);
-bool DeleteTransponder(ChannelDatabase& db, int transponder);
-bool DeleteSatellite(ChannelDatabase& db, int satellite);
+Status DeleteProgram(ChannelDatabase& db, int program);
+Status DeleteTransponder(ChannelDatabase& db, int transponder);
+Status DeleteSatellite(ChannelDatabase& db, int satellite);
 // The programs named, as numbered before the call, leave the database in the
 // order given, exactly as DeleteProgram of each would; indices not in use and
-// repeats are skipped.
-bool DeletePrograms(ChannelDatabase& db, std::span<const int> programs);
-bool DeleteGroup(ChannelDatabase& db, int slot);
+// repeats are skipped (a list the pages made a moment ago may name a row that
+// has gone).
+Status DeletePrograms(ChannelDatabase& db, std::span<const int> programs);
+Status DeleteGroup(ChannelDatabase& db, int slot);
 
-// ---- records (RecordOps.cpp) -----------------------------------------------
+// ---- records (RecordOps.cpp) -------------------------------------------------
 
-// False when the model's satellite capacity is reached.
-bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name);
-// `transponder` -1 appends a new transponder for `satellite`; otherwise updates
-// frequency, symbol rate and polarization of that transponder. False: the
-// model's transponder table is full, the satellite is not in use, or the
-// transponder to update is not.
-bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
-                      int satellite, int transponder);
+inline constexpr char kStatusNoSatellite[] = QT_TRANSLATE_NOOP(
+    "sonvik", "Add Transponder refused: there is no satellite; add a satellite first.");
+inline constexpr char kStatusTransponderTableFull[] = QT_TRANSLATE_NOOP(
+    "sonvik",
+    "Add Transponder refused: the transponder table is full (this model holds at most %1 "
+    "transponders).");
+inline constexpr char kStatusProgramTableFull[] = QT_TRANSLATE_NOOP(
+    "sonvik",
+    "Add Program refused: the program table is full (this model holds at most %1 programs).");
+inline constexpr char kStatusProgramListFull[] =
+    QT_TRANSLATE_NOOP("sonvik", "Add Program refused: the %1 list is full (at most %2 entries).");
+inline constexpr char kStatusNoProgramLists[] = QT_TRANSLATE_NOOP(
+    "sonvik", "Add Program refused: the database has no TV, Radio and All-programs lists.");
+
+// Refused when the model's satellite capacity is reached, or when the model
+// would read the name back as another (CheckSatelliteName).
+Status AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name, const CodePage& codePage);
+// Why a transponder for `satellite` could not be appended now: no satellite,
+// `satellite` not in use, or the model's transponder table full.
+Status CheckAddTransponder(const ChannelDatabase& db, int satellite);
+// `transponder` -1 appends a new transponder for `satellite` (refused as
+// CheckAddTransponder says); otherwise updates frequency, symbol rate and
+// polarization of that transponder (refused when it is not in use).
+Status StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
+                        int satellite, int transponder);
 
 // What "Update" stores into a satellite: the controls as they were read. A
 // field left empty is not written. A drop-down with no item selected (-1)
@@ -61,8 +95,10 @@ struct SatelliteInfo {
     std::optional<std::vector<uint8_t>> name;
     std::optional<uint16_t> lnbFreqHigh, lnbFreqLow;
 };
-// True when a byte of the satellite changed; false also for a satellite not in use.
-bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info);
+// Refused for a satellite not in use and for a name the model would read
+// back as another (CheckSatelliteName); unchanged when no byte changes.
+Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info,
+                          const CodePage& codePage);
 
 // What "UPDATE" stores into a program, likewise. "CAS" checked stores 2,
 // unchecked 1; "Age Limit" with no item (-1) stores 31.
@@ -72,7 +108,7 @@ struct ProgramInfo {
     std::optional<int> ageLimit;
     std::optional<uint16_t> videoPid, audioPid, pcrPid, teletextPid, pmtPid, serviceId;
 };
-bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
+Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
 
 // A new program as the "Program Info" dialog gives it.
 struct NewProgram {
@@ -84,63 +120,62 @@ struct NewProgram {
     bool lock = false;
     uint16_t videoPid = 0, audioPid = 0, pcrPid = 0, serviceId = 0, teletextPid = 0, pmtPid = 0;
 };
-enum class AddProgramResult {
-    kAdded,
-    kTransponderNotInUse,
-    kBadServiceType,
-    kTableFull,  // the model's program capacity
-    kNoLists,    // fewer than three groups: the TV, Radio and All-programs lists are missing
-    kListFull,   // the TV or Radio list it joins, or the All-programs list
-};
 // The list a new program joins besides the All-programs list: the TV list for
 // type "TV", or "UNKNOWN" with a video PID; otherwise the Radio list.
 int ProgramListSlot(int serviceType, uint16_t videoPid);
 // Why a program joining `listSlot` (or -1: either of the TV and Radio lists)
-// would be refused now, before its values are known; kAdded when it would not.
-// `fullSlot` names the list that is full.
-AddProgramResult CheckAddProgram(const ChannelDatabase& db, int listSlot, int* fullSlot = nullptr);
+// would be refused now, before its values are known: the model's program
+// table is full, the database has fewer than three groups (no TV, Radio and
+// All-programs lists), or the list it joins or the All-programs list is full.
+Status CheckAddProgram(const ChannelDatabase& db, int listSlot);
 // Appends the program, lists it in its TV or Radio list and in the
 // All-programs list, and marks its satellite in use. Fields the dialog does
-// not set keep what the slot held.
-AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program,
-                            int* fullSlot = nullptr);
+// not set keep what the slot held. Refused as CheckAddProgram says, and for a
+// transponder not in use or a type other than 0 to 2.
+Status AddProgram(ChannelDatabase& db, const NewProgram& program);
 
 // ---- groups (GroupOps.cpp) ---------------------------------------------------
+
+inline constexpr char kNameExistsMessage[] = QT_TRANSLATE_NOOP("sonvik", "Name exists");
+inline constexpr char kStatusGroupFull[] = QT_TRANSLATE_NOOP(
+    "sonvik", "The favourite group is full (this model holds at most %1 entries per group).");
 
 // The first favourite group: slot 4 when slot 3 is the data-service list (its
 // name begins with "Data"), otherwise slot 3.
 int FirstFavoriteSlot(const ChannelDatabase& db);
 
-// False when the model's group capacity is reached.
-bool AddGroup(ChannelDatabase& db, std::span<const uint8_t> name);
+// Refused when the model's group capacity is reached.
+Status AddGroup(ChannelDatabase& db, std::span<const uint8_t> name);
 
-enum class RenameResult { kRenamed, kNotInUse, kNameExists };
 // Another slot in use already holding the name as it will be stored refuses
-// it (the TV, Radio and All-programs lists included); the group's own name is
-// accepted.
-RenameResult RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t> name);
+// it ("Name exists"; the TV, Radio and All-programs lists included); the
+// group's own name is accepted.
+Status RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t> name);
 
-enum class AppendResult { kAppended, kAlreadyPresent, kGroupFull, kNotInUse };
-// Appends `program` to group `slot` unless the group lists it already or holds
-// as many entries as the model's group record.
-AppendResult CopyToGroup(ChannelDatabase& db, int slot, int program);
+// Appends `program` to group `slot` unless the group lists it already
+// (unchanged); refused when the group holds as many entries as the model's
+// group record.
+Status CopyToGroup(ChannelDatabase& db, int slot, int program);
+// Appends each of `programs` in turn that the group does not list yet, all of
+// them or, when they do not all fit the model's group record, none.
+Status CopyProgramsToGroup(ChannelDatabase& db, int slot, std::span<const int> programs);
 
 // Moves entry `from` of group `slot` so that it lands immediately before the
-// entry now at `to`; `to` equal to the group's count moves it to the end. True
-// when the order changed; false also for positions outside the group.
-bool MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to);
+// entry now at `to`; `to` equal to the group's count moves it to the end.
+// Refused for positions outside the group.
+Status MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to);
 
 // ---- ordering lists (OrderOps.cpp) ------------------------------------------
 
 // Takes the entries at `rows` (positions in group `slot`, in list order; out
 // of range and repeated ones are skipped) out of the group and puts them back
 // together, in that order, so that the first of them is at `position` of the
-// group afterwards (clamped to where they fit). True when the order changed.
-bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position);
+// group afterwards (clamped to where they fit).
+Status MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position);
 // Moves each entry at `rows` one place up (`delta` -1) or down (+1), past the
 // neighbour that is not moved with it; an entry blocked by the list's end or
-// by a blocked neighbour stays. True when the order changed.
-bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta);
+// by a blocked neighbour stays.
+Status MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta);
 
 enum class SortBy { kName, kSatelliteAndFrequency, kServiceId };
 // Sorts group `slot`'s entries, stable. kName compares `nameKeys[program]`:
@@ -148,10 +183,9 @@ enum class SortBy { kName, kSatelliteAndFrequency, kServiceId };
 // points). kSatelliteAndFrequency: the satellite index of the program's
 // transponder, then its frequency, then its polarization. kServiceId: the
 // service ID. Entries naming no program in use, or a program whose
-// transponder is not in use, go last in their present order. True when the
-// order changed.
-bool SortGroup(ChannelDatabase& db, int slot, SortBy by,
-               std::span<const std::u32string> nameKeys = {});
+// transponder is not in use, go last in their present order.
+Status SortGroup(ChannelDatabase& db, int slot, SortBy by,
+                 std::span<const std::u32string> nameKeys = {});
 
 // ---- duplicates (Duplicates.cpp) -----------------------------------------------
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "database/ChannelDatabase.h"
+#include "database/Status.h"
 
 namespace sonvik::edit {
 
@@ -31,6 +32,11 @@ inline int Groups(const ChannelDatabase& db) {
 inline int Entries(const FavoriteGroup& group) {
     return std::min(static_cast<int>(group.count), kMaxGroupEntries);
 }
+
+// The refusal of a record the table has no room for: "the database already
+// holds 400 satellites; model 0x300005 holds at most 400". `what` is the
+// table's name as marked for translation.
+Status TableFull(const ChannelDatabase& db, int count, const char* what, int limit);
 
 // The cursor stays on a record in use, or 0 once the table is empty.
 template <typename Cursor>

@@ -11,6 +11,7 @@
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
 #include "database/EditSupport.h"
+#include "database/SatelliteNames.h"
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
@@ -37,7 +38,8 @@ uint32_t Larger(int32_t count, uint32_t settingsCount) {
 }
 
 // One line per thing the target cannot hold; empty when everything fits.
-std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target) {
+std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& target,
+                                 const CodePage& codePage) {
     std::vector<std::string> misfits;
     const std::string model = Translate(target.name);
     auto count = [&](uint32_t n, const char* what, uint32_t limit) {
@@ -64,6 +66,17 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
                                   "group %1 holds %2 entries; %3 holds at most %4 per group"),
                 {std::to_string(g), std::to_string(entries), model,
                  std::to_string(target.groupIndexSlots)}));
+        }
+    }
+    // Each name as the target will store it, after the cut below.
+    const size_t length = target.satelliteNameLength();
+    for (int i = 0; target.satellite.degreeSignRule && i < edit::Satellites(db); ++i) {
+        const uint8_t* name = db.satellites[static_cast<size_t>(i)].name;
+        const size_t kept = codePage.WholeCharacterPrefix(
+            name, NameLength(db.satellites[static_cast<size_t>(i)]), length);
+        const std::span<const uint8_t> stored(name, kept);
+        if (DegreeByteCharacter(stored, codePage) != std::string::npos) {
+            misfits.push_back(SatelliteNameMisfit(target.code, i, stored, codePage));
         }
     }
     return misfits;
@@ -148,7 +161,7 @@ Status ConvertToModel(ChannelDatabase& db, ModelCode target, const CodePage& cod
                              Translate(QT_TRANSLATE_NOOP(
                                  "sonvik", "No database is loaded: there is nothing to convert.")));
     }
-    if (const std::vector<std::string> misfits = Misfits(db, *layout); !misfits.empty()) {
+    if (const std::vector<std::string> misfits = Misfits(db, *layout, codePage); !misfits.empty()) {
         std::string message =
             TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The database does not fit %1:"),
                             {Translate(layout->name)});

@@ -1,5 +1,6 @@
 // Reordering a list: moving entries and sorting them.
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -18,23 +19,18 @@ std::vector<char> Chosen(std::span<const int> rows, int count) {
     return chosen;
 }
 
-FavoriteGroup* GroupInUse(ChannelDatabase& db, int slot) {
-    if (slot < 0 || slot >= edit::Groups(db)) return nullptr;
-    return &db.groups[static_cast<size_t>(slot)];
-}
-
-// Writes `order` (the group's entries in their new order) back; true when it differs.
-bool Store(FavoriteGroup& group, const std::vector<uint16_t>& order) {
-    if (std::equal(order.begin(), order.end(), group.programIndices)) return false;
+// Writes `order` (the group's entries in their new order) back.
+Status Store(FavoriteGroup& group, const std::vector<uint16_t>& order) {
+    if (std::equal(order.begin(), order.end(), group.programIndices)) return Status::Unchanged();
     std::copy(order.begin(), order.end(), group.programIndices);
-    return true;
+    return Status::Ok();
 }
 
 }  // namespace
 
-bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position) {
-    FavoriteGroup* group = GroupInUse(db, slot);
-    if (group == nullptr) return false;
+Status MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position) {
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
+    FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
     const int n = edit::Entries(*group);
     // Each chosen row once, in the order given.
     std::vector<char> taken(static_cast<size_t>(n), 0);
@@ -44,7 +40,7 @@ bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int
         taken[static_cast<size_t>(row)] = 1;
         moved.push_back(group->programIndices[row]);
     }
-    if (moved.empty()) return false;
+    if (moved.empty()) return Status::Unchanged();
     std::vector<uint16_t> order;
     order.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -55,9 +51,16 @@ bool MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int
     return Store(*group, order);
 }
 
-bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta) {
-    FavoriteGroup* group = GroupInUse(db, slot);
-    if (group == nullptr || (delta != -1 && delta != 1)) return false;
+Status MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int delta) {
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
+    if (delta != -1 && delta != 1) {
+        return Status::Error(StatusCode::kInvalidArgument,
+                             TranslateFormat(QT_TRANSLATE_NOOP("sonvik",
+                                                               "a move by %1 places: "
+                                                               "entries move by -1 or 1"),
+                                             {std::to_string(delta)}));
+    }
+    FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
     const int n = edit::Entries(*group);
     std::vector<char> chosen = Chosen(rows, n);
     std::vector<uint16_t> order(group->programIndices, group->programIndices + n);
@@ -76,9 +79,10 @@ bool MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, int
     return Store(*group, order);
 }
 
-bool SortGroup(ChannelDatabase& db, int slot, SortBy by, std::span<const std::u32string> nameKeys) {
-    FavoriteGroup* group = GroupInUse(db, slot);
-    if (group == nullptr) return false;
+Status SortGroup(ChannelDatabase& db, int slot, SortBy by,
+                 std::span<const std::u32string> nameKeys) {
+    if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
+    FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
     const int n = edit::Entries(*group);
     const int programs = edit::Programs(db);
     const int transponders = edit::Transponders(db);

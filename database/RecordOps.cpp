@@ -5,6 +5,7 @@
 #include "database/EditOps.h"
 #include "database/EditSupport.h"
 #include "database/ModelImage.h"
+#include "database/SatelliteNames.h"
 
 namespace sonvik {
 namespace {
@@ -28,6 +29,52 @@ void Append(FavoriteGroup& group, int program) {
 
 }  // namespace
 
+Status edit::TableFull(const ChannelDatabase& db, int count, const char* what, int limit) {
+    return Status::Error(
+        StatusCode::kOverCapacity,
+        TranslateFormat(
+            QT_TRANSLATE_NOOP("sonvik", "the database already holds %1 %2; %3 holds at most %4"),
+            {std::to_string(count), Translate(what), Translate(ModelName(db.activeModel)),
+             std::to_string(limit)}));
+}
+
+Status CheckInUse(const ChannelDatabase& db, Table table, int index) {
+    struct Names {
+        const char* one;
+        const char* many;
+        int count;
+    };
+    const Names names =
+        table == Table::kSatellites
+            ? Names{QT_TRANSLATE_NOOP("sonvik", "satellite"),
+                    QT_TRANSLATE_NOOP("sonvik", "satellites"), edit::Satellites(db)}
+        : table == Table::kTransponders
+            ? Names{QT_TRANSLATE_NOOP("sonvik", "transponder"),
+                    QT_TRANSLATE_NOOP("sonvik", "transponders"), edit::Transponders(db)}
+        : table == Table::kPrograms
+            ? Names{QT_TRANSLATE_NOOP("sonvik", "program"), QT_TRANSLATE_NOOP("sonvik", "programs"),
+                    edit::Programs(db)}
+            : Names{QT_TRANSLATE_NOOP("sonvik", "group slot"),
+                    QT_TRANSLATE_NOOP("sonvik", "group slots"), edit::Groups(db)};
+    if (index >= 0 && index < names.count) return Status::Ok();
+    const std::string at = std::to_string(index);
+    std::string message;
+    if (names.count == 0) {
+        message = TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "no %1 %2: the database holds no %3"),
+                                  {Translate(names.one), at, Translate(names.many)});
+    } else if (names.count == 1) {
+        message = TranslateFormat(
+            QT_TRANSLATE_NOOP("sonvik", "no %1 %2: the database holds 1 %1 (0 to 0)"),
+            {Translate(names.one), at});
+    } else {
+        message = TranslateFormat(
+            QT_TRANSLATE_NOOP("sonvik", "no %1 %2: the database holds %3 %4 (0 to %5)"),
+            {Translate(names.one), at, std::to_string(names.count), Translate(names.many),
+             std::to_string(names.count - 1)});
+    }
+    return Status::Error(StatusCode::kInvalidArgument, std::move(message));
+}
+
 int SatelliteLimit(const ChannelDatabase& db) {
     return Limit(db.capacity.maxSatellites, kMaxSatellites);
 }
@@ -44,10 +91,16 @@ int GroupEntryLimit(const ChannelDatabase& db) {
     return GroupIndexSlotsOf(db.activeModel);
 }
 
-bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
+Status AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name, const CodePage& codePage) {
     ReceiverSettings& s = db.settings;
     const int k = s.satelliteCount;
-    if (k >= SatelliteLimit(db)) return false;
+    if (k >= SatelliteLimit(db)) {
+        return edit::TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "satellites"),
+                               SatelliteLimit(db));
+    }
+    if (Status status = CheckSatelliteName(db.activeModel, name, codePage); !status.ok()) {
+        return status;
+    }
 
     s.currentSatellite = static_cast<uint16_t>(k);
     SatelliteRecord& sat = db.satellites[static_cast<size_t>(k)];
@@ -65,28 +118,45 @@ bool AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name) {
     sat.lnbFreqHigh = 5150;
     sat.lnbFreqLow = 5150;
     db.setSatelliteCount(k + 1);
-    return true;
+    return Status::Ok();
 }
 
-bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
-                      int satellite, int transponder) {
+Status CheckAddTransponder(const ChannelDatabase& db, int satellite) {
+    // A transponder must belong to a satellite in use.
+    if (edit::Satellites(db) == 0) {
+        return Status::Error(StatusCode::kRefused, Translate(kStatusNoSatellite));
+    }
+    if (Status status = CheckInUse(db, Table::kSatellites, satellite); !status.ok()) {
+        return status;
+    }
+    if (static_cast<int>(db.settings.transponderCount) >= TransponderLimit(db)) {
+        return Status::Error(
+            StatusCode::kOverCapacity,
+            TranslateFormat(kStatusTransponderTableFull, {std::to_string(TransponderLimit(db))}));
+    }
+    return Status::Ok();
+}
+
+Status StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
+                        int satellite, int transponder) {
     const auto frequency = static_cast<uint16_t>(frequencyMhz & 0xFFFF);
     const auto rate = static_cast<uint16_t>(symbolRate & 0xFFFF);
     const auto pol = static_cast<uint32_t>(polarization) & 0x3u;
 
     if (transponder != -1) {
-        if (transponder < 0 || transponder >= edit::Transponders(db)) return false;
+        if (Status status = CheckInUse(db, Table::kTransponders, transponder); !status.ok()) {
+            return status;
+        }
         TransponderRecord& t = db.transponders[static_cast<size_t>(transponder)];
+        const TransponderRecord before = t;
         t.frequencyMhz = frequency;
         t.symbolRate = rate;
         t.setPolarization(pol);
-        return true;
+        return SameBytes(before, t) ? Status::Unchanged() : Status::Ok();
     }
 
+    if (Status status = CheckAddTransponder(db, satellite); !status.ok()) return status;
     const int k = db.settings.transponderCount;
-    if (k >= TransponderLimit(db)) return false;
-    // A transponder must belong to a satellite in use.
-    if (satellite < 0 || satellite >= db.settings.satelliteCount) return false;
 
     TransponderRecord& t = db.transponders[static_cast<size_t>(k)];
     t.setTpExtra1(0);
@@ -101,11 +171,20 @@ bool StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int
     t.tpTag[0] = 0x20;
     t.tpTag[1] = 0x00;
     db.setTransponderCount(k + 1);
-    return true;
+    return Status::Ok();
 }
 
-bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info) {
-    if (satellite < 0 || satellite >= edit::Satellites(db)) return false;
+Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info,
+                          const CodePage& codePage) {
+    if (Status status = CheckInUse(db, Table::kSatellites, satellite); !status.ok()) {
+        return status;
+    }
+    if (info.name) {
+        if (Status status = CheckSatelliteName(db.activeModel, *info.name, codePage);
+            !status.ok()) {
+            return status;
+        }
+    }
     SatelliteRecord& sat = db.satellites[static_cast<size_t>(satellite)];
     const SatelliteRecord before = sat;
     // A drop-down with no item selected writes all ones into its field.
@@ -119,11 +198,11 @@ bool ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo&
     if (info.name) edit::StoreName(sat.name, sizeof sat.name, *info.name);
     if (info.lnbFreqHigh) sat.lnbFreqHigh = *info.lnbFreqHigh;
     if (info.lnbFreqLow) sat.lnbFreqLow = *info.lnbFreqLow;
-    return !SameBytes(before, sat);
+    return SameBytes(before, sat) ? Status::Unchanged() : Status::Ok();
 }
 
-bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info) {
-    if (program < 0 || program >= edit::Programs(db)) return false;
+Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info) {
+    if (Status status = CheckInUse(db, Table::kPrograms, program); !status.ok()) return status;
     ProgramRecord& p = db.programs[static_cast<size_t>(program)];
     const ProgramRecord before = p;
     if (info.cas) p.setCas(*info.cas ? 2 : 1);
@@ -138,7 +217,7 @@ bool ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info)
     if (info.serviceId) p.serviceId = *info.serviceId;
     if (info.teletextPid) p.teletextPid = *info.teletextPid;
     if (info.pmtPid) p.pmtPid = *info.pmtPid;
-    return !SameBytes(before, p);
+    return SameBytes(before, p) ? Status::Unchanged() : Status::Ok();
 }
 
 int ProgramListSlot(int serviceType, uint16_t videoPid) {
@@ -146,9 +225,15 @@ int ProgramListSlot(int serviceType, uint16_t videoPid) {
     return tv ? kTvListSlot : kRadioListSlot;
 }
 
-AddProgramResult CheckAddProgram(const ChannelDatabase& db, int listSlot, int* fullSlot) {
-    if (edit::Programs(db) >= ProgramLimit(db)) return AddProgramResult::kTableFull;
-    if (edit::Groups(db) <= kAllProgramsSlot) return AddProgramResult::kNoLists;
+Status CheckAddProgram(const ChannelDatabase& db, int listSlot) {
+    if (edit::Programs(db) >= ProgramLimit(db)) {
+        return Status::Error(
+            StatusCode::kOverCapacity,
+            TranslateFormat(kStatusProgramTableFull, {std::to_string(ProgramLimit(db))}));
+    }
+    if (edit::Groups(db) <= kAllProgramsSlot) {
+        return Status::Error(StatusCode::kRefused, Translate(kStatusNoProgramLists));
+    }
     const int entryLimit = GroupEntryLimit(db);
     auto full = [&](int slot) { return db.groups[static_cast<size_t>(slot)].count >= entryLimit; };
     int refused = -1;
@@ -157,23 +242,29 @@ AddProgramResult CheckAddProgram(const ChannelDatabase& db, int listSlot, int* f
     } else if (listSlot >= 0 ? full(listSlot) : full(kTvListSlot) && full(kRadioListSlot)) {
         refused = listSlot >= 0 ? listSlot : kTvListSlot;
     }
-    if (refused < 0) return AddProgramResult::kAdded;
-    if (fullSlot) *fullSlot = refused;
-    return AddProgramResult::kListFull;
+    if (refused < 0) return Status::Ok();
+    const char* list = refused == kTvListSlot      ? QT_TRANSLATE_NOOP("sonvik", "TV")
+                       : refused == kRadioListSlot ? QT_TRANSLATE_NOOP("sonvik", "Radio")
+                                                   : QT_TRANSLATE_NOOP("sonvik", "All-programs");
+    return Status::Error(
+        StatusCode::kOverCapacity,
+        TranslateFormat(kStatusProgramListFull, {Translate(list), std::to_string(entryLimit)}));
 }
 
-AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program, int* fullSlot) {
+Status AddProgram(ChannelDatabase& db, const NewProgram& program) {
     if (program.serviceType < kServiceUnknown || program.serviceType > kServiceRadio) {
-        return AddProgramResult::kBadServiceType;
+        return Status::Error(
+            StatusCode::kInvalidArgument,
+            TranslateFormat(QT_TRANSLATE_NOOP("sonvik",
+                                              "the type must be 0 (UNKNOWN), 1 (TV) or "
+                                              "2 (RADIO), not %1"),
+                            {std::to_string(program.serviceType)}));
     }
-    if (program.transponder < 0 || program.transponder >= edit::Transponders(db)) {
-        return AddProgramResult::kTransponderNotInUse;
+    if (Status status = CheckInUse(db, Table::kTransponders, program.transponder); !status.ok()) {
+        return status;
     }
     const int listSlot = ProgramListSlot(program.serviceType, program.videoPid);
-    if (const AddProgramResult check = CheckAddProgram(db, listSlot, fullSlot);
-        check != AddProgramResult::kAdded) {
-        return check;
-    }
+    if (Status status = CheckAddProgram(db, listSlot); !status.ok()) return status;
 
     const int n = edit::Programs(db);
     ProgramRecord& p = db.programs[static_cast<size_t>(n)];
@@ -200,7 +291,7 @@ AddProgramResult AddProgram(ChannelDatabase& db, const NewProgram& program, int*
     const uint32_t satellite =
         db.transponders[static_cast<size_t>(program.transponder)].satelliteIndex();
     if (static_cast<int>(satellite) < edit::Satellites(db)) db.satellites[satellite].setInUse(1);
-    return AddProgramResult::kAdded;
+    return Status::Ok();
 }
 
 }  // namespace sonvik

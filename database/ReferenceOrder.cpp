@@ -165,9 +165,9 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
 }
 
 std::string OrderResultText(const OrderResult& result) {
-    return TranslateFormat(
-        QT_TRANSLATE_NOOP("sonvik", "%1 of %2 programs placed by the reference list"),
-        {std::to_string(result.placed), std::to_string(result.total)});
+    return TranslatePluralFormat(
+        QT_TRANSLATE_N_NOOP("sonvik", "%1 of %n programs placed by the reference list"),
+        result.total, {std::to_string(result.placed)});
 }
 
 }  // namespace sonvik

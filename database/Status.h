@@ -15,17 +15,21 @@ enum class StatusCode {
     kIoError,          // the file system failed
     kInvalidArgument,  // a caller passed something unusable
     kRefused,          // an operation declined without changing anything
+    kUnchanged,        // an edit that had nothing to do: no failure, nothing changed
 };
 
 class Status {
 public:
     Status() = default;
     static Status Ok() { return Status(); }
+    static Status Unchanged() { return Status(StatusCode::kUnchanged, {}); }
     static Status Error(StatusCode code, std::string message) {
         return Status(code, std::move(message));
     }
 
-    bool ok() const { return code_ == StatusCode::kOk; }
+    // An edit that changed nothing is ok too; changed() tells the two apart.
+    bool ok() const { return code_ == StatusCode::kOk || code_ == StatusCode::kUnchanged; }
+    bool changed() const { return code_ == StatusCode::kOk; }
     StatusCode code() const { return code_; }
     const std::string& message() const { return message_; }
 

@@ -33,8 +33,21 @@ std::string Translate(const char* text) {
     const std::lock_guard lock(state.mutex);
     if (!state.translator) return text;
     auto [it, added] = state.known.try_emplace(text);
-    if (added) it->second = state.translator(kTextContext, text);
+    if (added) it->second = state.translator(kTextContext, text, -1);
     return it->second;
+}
+
+std::string TranslatePlural(const char* text, int n) {
+    TranslatorState& state = State();
+    const std::lock_guard lock(state.mutex);
+    // A count's texts are few and shown once each: not worth keeping.
+    if (state.translator) return state.translator(kTextContext, text, n);
+    std::string out = text;
+    const std::string count = std::to_string(n);
+    for (size_t at = out.find("%n"); at != std::string::npos;
+         at = out.find("%n", at + count.size()))
+        out.replace(at, 2, count);
+    return out;
 }
 
 std::string FormatText(std::string pattern, std::initializer_list<std::string> args) {

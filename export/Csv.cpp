@@ -94,7 +94,8 @@ std::string ServiceTypeText(uint32_t serviceType) {
 }
 
 std::string PolarizationText(uint32_t polarization) {
-    return TextOrNumber(polarization, {"Ver", "Hor", "Auto"});
+    // The transponder page shows "Auto" for every value but 0 and 1.
+    return polarization == 0 ? "Ver" : polarization == 1 ? "Hor" : "Auto";
 }
 
 }  // namespace sonvik::csv

@@ -43,8 +43,9 @@ Status ParseTable(std::string_view name, Table& table);
 // name, usually the code page's); an unknown encoding is refused.
 Status Export(const ChannelDatabase& db, Table table, std::string_view encoding, std::string& csv);
 
-// The texts the pages show for a program's type and a transponder's
-// polarization; the number for a value they have no text for.
+// The texts the pages show for a program's type (the number for a type
+// they have no text for) and a transponder's polarization ("Auto" for any
+// value but 0 and 1).
 std::string ServiceTypeText(uint32_t serviceType);
 std::string PolarizationText(uint32_t polarization);
 

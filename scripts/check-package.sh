@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks a built Debian package: its dependencies come from dpkg-shlibdeps, and
-# it holds exactly the programs and the files a desktop needs, nothing of the
-# build (tests, benchmarks, static libraries).
+# Checks a built Debian package: its dependencies come from dpkg-shlibdeps, it
+# holds exactly the programs and the files a desktop needs, nothing of the
+# build (tests, benchmarks, static libraries), its programs are hardened, and
+# lintian finds no error and no warning in it.
 #   bash scripts/check-package.sh sonvik2_VERSION_ARCH.deb
 set -euo pipefail
 
@@ -15,6 +16,7 @@ expected=(
   usr/share/icons/hicolor/scalable/apps/$id.svg
   usr/share/man/man1/sonvik2.1.gz usr/share/man/man1/irdtool.1.gz usr/share/man/man1/irdsim.1.gz
   usr/share/bash-completion/completions/irdtool
+  usr/share/doc/sonvik2/copyright usr/share/doc/sonvik2/changelog.gz
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
@@ -46,8 +48,20 @@ while read -r path; do
   [[ -n $path ]] && fail "not ours to install: $path"
 done < <(comm -13 <(printf '%s\n' "$want") <(printf '%s\n' "$files"))
 
+# Stack protector, fortified libc calls, PIE, full RELRO with immediate
+# binding. Control-flow protection is not among Debian 12's default flags.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb --extract "$deb" "$unpacked"
+hardening-check --nocfprotection "$unpacked"/usr/bin/* || fail "a program lacks a hardening flag"
+
+# Infos (a misspelling the receiver's texts keep, the .comment section that
+# strip leaves) are shown but do not fail.
+lintian --fail-on error,warning --display-info "$deb" || fail "lintian found errors or warnings"
+
 if ((failures)); then
   echo "check-package: $deb has $failures fault(s)" >&2
   exit 1
 fi
-echo "check-package: $deb holds the programs, desktop entry, icons, MIME type, metainfo, man pages and completion"
+echo "check-package: $deb holds the programs, desktop entry, icons, MIME type, metainfo, man pages,"\
+  "completion, copyright and changelog; its programs are hardened and lintian is clean"

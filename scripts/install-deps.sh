@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every package the build, the tests and the editor need (Debian 12, as root).
+#   install-deps.sh [screenshots]   also what scripts/screenshots.sh drives the editor with
 set -euo pipefail
 
 packages=(
@@ -9,9 +10,19 @@ packages=(
   libisal-dev libzstd-dev libicu-dev libexpat1-dev nlohmann-json3-dev libcsv-dev libcli11-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-serialport-dev qt6-svg-dev libgl-dev
   xvfb xauth
+  # The Korean editor's look: the CJK sans-serif a Korean desktop uses, whose
+  # wide average character width the window-fit test runs against.
+  fonts-noto-cjk
   scdoc librsvg2-bin
-  desktop-file-utils appstream shared-mime-info dpkg-dev file
+  desktop-file-utils appstream shared-mime-info dpkg-dev file git
+  lintian devscripts
 )
+for extra in "$@"; do
+  case $extra in
+  screenshots) packages+=(imagemagick xdotool) ;;
+  *) echo "install-deps.sh: unknown group $extra" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,9 +2,13 @@
 # Brings the translation files up to date with the texts in the sources: new
 # texts are added as unfinished, texts no longer used are dropped. Translate
 # the unfinished entries (Qt Linguist, or by hand) and commit the .ts files.
+# English needs only the forms of the texts that state a count ("%n programs").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
-"$lupdate" -silent -locations none -no-obsolete -extensions cpp,h,ui -I . \
-  database import link ui shell resources \
+options=(-silent -locations none -no-obsolete -extensions cpp,h,ui -I .)
+sources=(database import link ui shell resources)
+"$lupdate" "${options[@]}" "${sources[@]}" \
   -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"
+"$lupdate" "${options[@]}" -pluralonly -target-language en "${sources[@]}" \
+  -ts resources/translations/sonvik2_en.ts "$@"

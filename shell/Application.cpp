@@ -8,11 +8,12 @@
 
 #include "database/ByteOrder.h"
 #include "shell/AboutDialog.h"
-#include "shell/MainWindow.h"
-#include "shell/Recovery.h"
-#include "shell/ShellDialogs.h"
 #include "shell/Document.h"
 #include "shell/MainView.h"
+#include "shell/MainWindow.h"
+#include "shell/OldPlaces.h"
+#include "shell/Recovery.h"
+#include "shell/ShellDialogs.h"
 #include "shell/Translations.h"
 #include "shell/WindowState.h"
 
@@ -42,9 +43,8 @@ Application::~Application() {
 }
 
 bool Application::InitInstance(const QStringList& arguments) {
-    // The settings key: organisation and application of every QSettings.
-    QCoreApplication::setOrganizationName(QString::fromLatin1(kSettingsKey));
-    QCoreApplication::setApplicationName(QString::fromLatin1(kAppTitle));
+    SetApplicationNames();
+    MoveFromOldPlaces();
     recentFiles_.Load();
     settings_.Load();
     // Before the first window, so every text is made in the chosen language.
@@ -81,10 +81,15 @@ bool Application::InitInstance(const QStringList& arguments) {
     const bool restored = WindowState::Restore(*frame_);
     frame_->setKeepSize(restored);
     if (!restored) frame_->resize(frame_->view()->FormSize() + QSize(200, 200));
+    // Neither a form in a wide font nor a place on a monitor that is gone
+    // may put the window beyond the screens there are; again once it is
+    // shown, as its frame is known then.
+    WindowState::FitToScreen(*frame_);
     if (!file.isEmpty() && !doc_->OnOpenDocument(file)) return false;
 
     frame_->show();
     frame_->InitialUpdate();
+    WindowState::FitToScreen(*frame_);
     startupDirectory = QDir::currentPath().left(kMaxPath);
     ReadConfigFile();
     recovery_ = std::make_unique<RecoveryKeeper>(*doc_);

@@ -20,7 +20,7 @@ public:
     ~Document() override;
 
     DocumentCore& core() { return core_; }
-    ChannelDatabase& database() { return core_.database(); }
+    const ChannelDatabase& database() const { return core_.database(); }
 
     // The default title of a document without a file.
     static QString DefaultTitle() { return QStringLiteral("Sonvik2"); }

@@ -9,15 +9,16 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "shell/Application.h"
+#include "shell/Document.h"
 #include "shell/ListCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
-#include "shell/Application.h"
-#include "shell/Document.h"
+#include "shell/WindowState.h"
 #include "ui/logic/CommandIds.h"
-#include "ui/qt/SatellitePage.h"
 #include "ui/qt/ChannelPage.h"
 #include "ui/qt/QtPageServices.h"
+#include "ui/qt/SatellitePage.h"
 
 namespace sonvik {
 namespace {
@@ -43,6 +44,9 @@ public:
         } else {
             channelPage_ = new ChannelPage(doc.core(), services_.services(), this);
             channelPage_->SetDetails(ListCommands::DetailsShown());
+            channelPage_->SetListsShare(WindowState::ListsShare());
+            connect(channelPage_, &ChannelPage::listsShareMoved, this,
+                    [page = channelPage_] { WindowState::SetListsShare(page->ListsShare()); });
             layout->addWidget(channelPage_);
         }
         // The pages' popup items prompt in the status bar as the main
@@ -94,7 +98,8 @@ void InstallEditingPages() {
         if (index == 1) {
             if (auto* sheet = qobject_cast<Sheet*>(parent)) {
                 if (auto* first = dynamic_cast<EditingSheetPage*>(sheet->page(0))) {
-                    if (first->satellitePage()) first->satellitePage()->SetGroupPage(page->channelPage());
+                    if (first->satellitePage())
+                        first->satellitePage()->SetGroupPage(page->channelPage());
                 }
             }
         }

@@ -96,10 +96,8 @@ void ExchangeCommands::ConvertToModel(Document& doc, QMainWindow* frame) {
         ShowStatus(frame, tr("Converted to %1.").arg(model));
         return;
     }
-    const QString names =
-        cut == 1 ? tr("1 satellite name was") : tr("%1 satellite names were").arg(cut);
-    ShowStatus(frame, tr("Converted to %1; %2 cut to %3 bytes.")
-                          .arg(model, names)
+    ShowStatus(frame, tr("Converted to %1; %n satellite names were cut to %2 bytes.", nullptr, cut)
+                          .arg(model)
                           .arg(core.database().capacity.satelliteNameLength));
 }
 

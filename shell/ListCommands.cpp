@@ -57,7 +57,7 @@ void FindDuplicates(Document& doc, MainWindow& frame) {
     const auto count = static_cast<int>(logic.Ticked().size());
     if (!logic.DeleteTicked(doc.core())) return;
     doc.ReloadPages();
-    frame.statusBar()->showMessage(QObject::tr("%1 duplicate programs deleted.").arg(count));
+    frame.statusBar()->showMessage(QObject::tr("%n duplicate programs deleted.", nullptr, count));
 }
 
 }  // namespace sonvik::ListCommands

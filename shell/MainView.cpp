@@ -1,6 +1,7 @@
 #include "shell/MainView.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 
 #include "shell/Sheet.h"
 #include "ui/logic/CommandIds.h"
@@ -12,10 +13,17 @@ MainView::MainView(Document& doc, QWidget* parent)
     : QWidget(parent), doc_(doc), ui_(std::make_unique<Ui::MainView>()) {
     ui_->setupUi(this);
     ui_->placeholder->setProperty(cmd::kControlProperty, cmd::kPlaceholder);
-    const QSize form = FormSize();
-    setMinimumSize(form);
-    resize(form);
+    resize(FormSize());
     LayOut();
+}
+
+QSize MainView::minimumSizeHint() const {
+    // The form's margins around what the pages need, which may be less than
+    // the form: a window on a small screen keeps every control in sight
+    // without scrolling.
+    const QPoint placeholder = DialogUnits(430, 400);
+    const QSize margins = FormSize() - QSize(placeholder.x(), placeholder.y());
+    return margins + (sheet_ ? sheet_->minimumSizeHint() : QSize(0, 0));
 }
 
 void MainView::resizeEvent(QResizeEvent* event) {
@@ -45,8 +53,14 @@ QWidget* MainView::placeholder() const {
 QPoint MainView::DialogUnits(int x, int y) const {
     // A dialog unit is a quarter of the average character width across and
     // an eighth of the character height down.
+    // The width is the Latin letters' when they are narrower than the font's
+    // own average: a CJK font counts its full-width ideographs in that one,
+    // which doubles a form made for Latin text.
     const QFontMetrics metrics(font());
-    const int baseX = std::max(1, metrics.averageCharWidth());
+    static const QString kLetters =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const int letters = (metrics.horizontalAdvance(kLetters) + 26) / 52;
+    const int baseX = std::max(1, std::min(metrics.averageCharWidth(), letters));
     const int baseY = std::max(1, metrics.height());
     return {x * baseX / 4, y * baseY / 8};
 }
@@ -69,6 +83,7 @@ void MainView::RebuildSheet() {
     sheet_->setCurrentIndex(1);
     sheet_->setCurrentIndex(0);
     sheet_->show();
+    updateGeometry();
 }
 
 }  // namespace sonvik

@@ -2,8 +2,9 @@
 
 // The form view that fills the main window: a black-framed placeholder that
 // hosts the property sheet once a database has been loaded. The form's size
-// is the least it takes; a larger window gives the sheet, and so the pages'
-// lists, the extra room.
+// is the one a new window gets; a larger window gives the sheet, and so the
+// pages' lists, the extra room, and a smaller one takes it from them down to
+// what the pages need.
 #include <QWidget>
 #include <memory>
 
@@ -26,6 +27,7 @@ public:
     Sheet* sheet() const { return sheet_; }
     // The form's size: 443 x 414 dialog units in the current font.
     QSize FormSize() const;
+    QSize minimumSizeHint() const override;
 
     // Discards the sheet and creates a new one with both pages inside the
     // placeholder, "Satellite/Transponder" in front.

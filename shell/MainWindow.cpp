@@ -86,6 +86,8 @@ bool MainWindow::Create() {
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
+    // Only a frame around the form: no stop of its own for the Tab key.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     view_ = new MainView(doc_, scroll_);
     scroll_->setWidget(view_);
     setCentralWidget(scroll_);

@@ -206,8 +206,7 @@ void PrintCommands::Print() {
                                         "start."));
         return;
     }
-    frame_->statusBar()->showMessage(pages == 1 ? tr("1 page printed.")
-                                                : tr("%1 pages printed.").arg(pages));
+    frame_->statusBar()->showMessage(tr("%n pages printed.", nullptr, pages));
 }
 
 void PrintCommands::Preview() {

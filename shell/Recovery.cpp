@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QtConcurrent/QtConcurrentRun>
 #include <vector>
 
 #include "database/FileSync.h"
@@ -75,33 +74,47 @@ void RecoveryKeeper::DocumentChanged() {
     if (!delay_.isActive()) delay_.start();
 }
 
-void RecoveryKeeper::WriteNow() {
+void RecoveryKeeper::StartWrite() {
     delay_.stop();
     Write();
-    writing_.waitForFinished();
+}
+
+void RecoveryKeeper::WaitForWrite() {
+    if (writer_.joinable()) writer_.join();
+}
+
+void RecoveryKeeper::WriteNow() {
+    StartWrite();
+    WaitForWrite();
 }
 
 void RecoveryKeeper::Write() {
     if (!lock_ || !doc_.IsModified()) return;
-    if (writing_.isRunning()) {
+    if (writing_.load(std::memory_order_acquire)) {
         delay_.start(1000);
         return;
     }
-    // Building the image is quick; writing and syncing it is left to a worker.
-    std::vector<uint8_t> image;
-    if (!doc_.core().BuildFileImage(image).ok()) return;
-    const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
-                           static_cast<qsizetype>(image.size()));
+    WaitForWrite();  // the last one has ended
+    // Only the copy of the records and the model image is taken here; the
+    // worker builds from it and never touches the document.
+    const DocumentSnapshot snapshot = doc_.core().Snapshot();
     const QByteArray document = doc_.pathName().toUtf8();
     const QString imagePath = imagePath_;
     const QString pathPath = pathPath_;
-    writing_ = QtConcurrent::run([=] {
-        if (WriteDurably(pathPath, document)) WriteDurably(imagePath, bytes);
+    writing_.store(true, std::memory_order_release);
+    writer_ = std::thread([=, this] {
+        std::vector<uint8_t> image;
+        if (snapshot.BuildFileImage(image).ok()) {
+            const QByteArray bytes(reinterpret_cast<const char*>(image.data()),
+                                   static_cast<qsizetype>(image.size()));
+            if (WriteDurably(pathPath, document)) WriteDurably(imagePath, bytes);
+        }
+        writing_.store(false, std::memory_order_release);
     });
 }
 
 void RecoveryKeeper::Remove() {
-    writing_.waitForFinished();
+    WaitForWrite();
     QFile::remove(imagePath_);
     QFile::remove(pathPath_);
 }

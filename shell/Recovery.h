@@ -9,12 +9,15 @@
 // did not end normally. The copy is written a moment after a change, at most
 // once a second, on a worker thread; it goes when the document is saved,
 // closed without saving or replaced, and when the editor ends normally.
-#include <QFuture>
+// The worker builds the copy from a snapshot of the document, so whether and
+// when a copy was written changes nothing a save writes.
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace sonvik {
@@ -44,7 +47,11 @@ public:
 
     // The folder the copies live in.
     static QString Folder();
-    // Test hook: the copy now rather than after the delay.
+    // Test hooks: the copy now rather than after the delay. StartWrite
+    // leaves the worker writing, WaitForWrite waits until the copy is on
+    // disk, WriteNow does both.
+    void StartWrite();
+    void WaitForWrite();
     void WriteNow();
 
 private:
@@ -63,7 +70,10 @@ private:
     };
     std::vector<Adopted> adopted_;  // the locks of left-over copies
     QTimer delay_;
-    QFuture<void> writing_;
+    // A thread of its own rather than Qt's pool, whose hand-over lives in a
+    // library ThreadSanitizer cannot see into.
+    std::thread writer_;
+    std::atomic<bool> writing_ = false;
 };
 
 }  // namespace sonvik

@@ -1,5 +1,7 @@
 #include "shell/SettingsDialog.h"
 
+#include <QLineEdit>
+
 #include "shell/ShellDialogs.h"
 #include "shell/ShellSettings.h"
 #include "shell/Translations.h"
@@ -15,6 +17,8 @@ SettingsDialog::SettingsDialog(ShellSettings& settings, QWidget* parent)
         ports[i]->setText(settings_.portDevice(i));
         ports[i]->setPlaceholderText(ShellSettings::DefaultPortDevice(i));
     }
+    // The field typed into is announced on its own, by the drop-down's name.
+    ui_->codePage->lineEdit()->setAccessibleName(ui_->codePage->accessibleName());
     ui_->codePage->addItems(ShellSettings::KnownCodePages());
     ui_->codePage->setCurrentText(settings_.codePageName());
     for (const Language& language : Languages()) {

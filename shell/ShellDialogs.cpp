@@ -1,12 +1,16 @@
 #include "shell/ShellDialogs.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <deque>
 
 namespace sonvik {
@@ -169,9 +173,49 @@ std::optional<bool> ShellPrintDialog::TakeNext(const QString& title, QPrinter& p
     return std::nullopt;
 }
 
+namespace {
+
+// The label of a control: the one that names it its buddy, or the one just
+// left of it in its grid.
+const QLabel* LabelOf(const QWidget* control, const QList<QLabel*>& labels) {
+    for (const QLabel* label : labels) {
+        if (label->buddy() == control) return label;
+    }
+    const QWidget* parent = control->parentWidget();
+    const auto* grid = parent != nullptr ? qobject_cast<QGridLayout*>(parent->layout()) : nullptr;
+    const int at = grid != nullptr ? grid->indexOf(control) : -1;
+    if (at < 0) return nullptr;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+    QLayoutItem* left = column > 0 ? grid->itemAtPosition(row, column - 1) : nullptr;
+    return left != nullptr ? qobject_cast<const QLabel*>(left->widget()) : nullptr;
+}
+
+}  // namespace
+
+void ShellPrintDialog::NameControls(QWidget& dialog) {
+    const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+    for (QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->accessibleName().isEmpty())
+            continue;
+        const QLabel* label = LabelOf(control, labels);
+        if (label == nullptr || label->text().isEmpty()) continue;
+        QString name = label->text();
+        name.remove(QRegularExpression(QStringLiteral("&(?!&)")));  // the mnemonic's marker
+        name.remove(QRegularExpression(QStringLiteral(":\\s*$")));
+        control->setAccessibleName(name.trimmed());
+    }
+    // The page set-up's unit of the sizes and margins has no label at all.
+    if (auto* unit = dialog.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        unit != nullptr && unit->accessibleName().isEmpty()) {
+        unit->setAccessibleName(QCoreApplication::translate("sonvik::ShellPrintDialog", "Unit"));
+    }
+}
+
 bool ShellPrintDialog::Print(QPrinter& printer, QWidget* parent) {
     if (std::optional<bool> answer = TakeNext(QStringLiteral("Print"), printer)) return *answer;
     QPrintDialog dialog(&printer, parent);
+    NameControls(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -180,6 +224,7 @@ bool ShellPrintDialog::PageSetup(QPrinter& printer, QWidget* parent) {
         return *answer;
     }
     QPageSetupDialog dialog(&printer, parent);
+    NameControls(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 

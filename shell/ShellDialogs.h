@@ -70,6 +70,11 @@ public:
     static void Preview(QPrinter& printer, QWidget* parent,
                         const std::function<void(QPrinter*)>& paint);
 
+    // Qt's print dialogs name a drop-down only by the label beside it, which
+    // a screen reader here does not take for its name: each control without
+    // a name of its own is given its label's text.
+    static void NameControls(QWidget& dialog);
+
     // Test hook: the next dialog is not shown; `answer` sets the printer up
     // and says whether the dialog was accepted (an accepted preview paints
     // once). In testing mode without an answer every dialog is cancelled.

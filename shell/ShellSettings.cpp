@@ -1,6 +1,8 @@
 #include "shell/ShellSettings.h"
 
+#include <QCoreApplication>
 #include <QSettings>
+#include <QStandardPaths>
 #include <memory>
 #include <string>
 
@@ -12,12 +14,24 @@ const QString kGroup = QStringLiteral("Platform");
 const QString kDefaultCodePage = QStringLiteral("CP949");
 }  // namespace
 
-QSettings* NewAppSettings() {
-    return new QSettings(QString::fromLatin1(kSettingsKey), QString::fromLatin1(kAppTitle));
+void SetApplicationNames() {
+    QCoreApplication::setOrganizationName(QString());
+    QCoreApplication::setApplicationName(QString::fromLatin1(kAppName));
 }
 
-ShellSettings::ShellSettings() : codePageName_(kDefaultCodePage) {
+QString SettingsFile() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QLatin1Char('/') +
+           QString::fromLatin1(kAppName) + QStringLiteral(".conf");
+}
+
+QSettings* NewAppSettings() {
+    return new QSettings(SettingsFile(), QSettings::NativeFormat);
+}
+
+ShellSettings::ShellSettings() {
     for (int i = 0; i < kPortCount; ++i) ports_[static_cast<size_t>(i)] = DefaultPortDevice(i);
+    // By name, as a chosen one, so messages quote names as text.
+    setCodePageName(kDefaultCodePage);
 }
 
 QString ShellSettings::DefaultPortDevice(int index) {
@@ -33,8 +47,7 @@ void ShellSettings::Load() {
     }
     // A stored name the core no longer knows falls back to the default.
     if (!setCodePageName(settings->value(QStringLiteral("CodePage")).toString())) {
-        codePageName_ = kDefaultCodePage;
-        codePage_ = CodePage();
+        setCodePageName(kDefaultCodePage);
     }
     language_ = settings->value(QStringLiteral("Language")).toString();
 }

@@ -2,9 +2,9 @@
 
 // Settings of this platform that the receiver's own program never needed:
 // the device behind each of "COM1" to "COM4", the code page of names and the
-// language of the editor's texts. They
-// live under the same settings key as the recent-file list, in a group of
-// their own. The link dialogs and the pages read them from here.
+// language of the editor's texts. They live in the same file as the
+// recent-file list, in a group of their own. The link dialogs and the pages
+// read them from here.
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -15,11 +15,16 @@ class QSettings;
 
 namespace sonvik {
 
-// The organisation and application under which everything is stored.
-inline constexpr const char* kSettingsKey = "Local AppWizard-Generated Applications";
-inline constexpr const char* kAppTitle = "Sonvik2";
+// The application's name. Without an organisation, QStandardPaths makes of
+// it the folder of the settings ($XDG_CONFIG_HOME/sonvik2) and of the data
+// ($XDG_DATA_HOME/sonvik2, where the recovery copies live).
+inline constexpr const char* kAppName = "sonvik2";
 
-// A QSettings on our key; every reader and writer goes through this.
+// Gives the application the name above; before anything is read or stored.
+void SetApplicationNames();
+// sonvik2.conf in the settings folder.
+QString SettingsFile();
+// A QSettings on that file; every reader and writer goes through this.
 QSettings* NewAppSettings();
 
 class ShellSettings {

@@ -11,8 +11,8 @@
 namespace sonvik {
 namespace {
 
-std::string TranslateWithQt(const char* context, const char* text) {
-    return QCoreApplication::translate(context, text).toStdString();
+std::string TranslateWithQt(const char* context, const char* text, int n) {
+    return QCoreApplication::translate(context, text, nullptr, n).toStdString();
 }
 
 // What the last InstallTranslations put in, taken out by the next.
@@ -56,11 +56,13 @@ bool InstallTranslations(const QString& language) {
     Uninstall(g_ours);
     Uninstall(g_qt);
     SetTranslator(nullptr);
-    if (language == QLatin1String("en")) return true;
     auto ours = std::make_unique<QTranslator>();
     if (!ours->load(QStringLiteral(":/i18n/sonvik2_%1.qm").arg(language))) return false;
     g_ours = ours.release();
     QCoreApplication::installTranslator(g_ours);
+    SetTranslator(&TranslateWithQt);
+    // English has only its plural forms to translate; Qt's texts are English already.
+    if (language == QLatin1String("en")) return true;
     // Qt's own texts (Yes, No, Cancel, the file dialogs) when the system has them.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QStringLiteral("qtbase_%1").arg(language),
@@ -68,7 +70,6 @@ bool InstallTranslations(const QString& language) {
         g_qt = qt.release();
         QCoreApplication::installTranslator(g_qt);
     }
-    SetTranslator(&TranslateWithQt);
     return true;
 }
 

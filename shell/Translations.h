@@ -1,8 +1,9 @@
 #pragma once
 
 // The editor's language: the system's, or the one chosen in the settings.
-// English is the texts as written; German and Korean come from translation
-// files compiled into the program.
+// English is the texts as written but for the singular of a count ("1
+// program"); that, German and Korean come from translation files compiled
+// into the program.
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,9 @@ QList<Language> Languages();
 // have, the first system UI language we have for "", else English.
 QString ResolveLanguage(const QString& setting, const QStringList& systemLanguages);
 
-// Installs the translators of `language` ("en" installs none) into the
-// application, Qt's own texts (standard buttons) included where the system
-// has them, and hands the Qt-free code its translator. Call once, before
+// Installs the translators of `language` into the application, Qt's own
+// texts (standard buttons) included where the system has them, and hands the
+// Qt-free code its translator. Call once, before
 // any window is made. False when our translation of `language` is missing.
 bool InstallTranslations(const QString& language);
 

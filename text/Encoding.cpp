@@ -152,9 +152,21 @@ Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
     return Status::Ok();
 }
 
+namespace {
+
+// How a message quotes a name: as the lists show it, decoded from the code page.
+std::string ReadName(std::string_view codePage, std::span<const uint8_t> bytes) {
+    std::string utf8;
+    if (DecodeToUtf8(bytes, codePage, utf8).ok()) return utf8;
+    return CodePage().Read(bytes);  // a name the converter does not know: the bytes
+}
+
+}  // namespace
+
 Status CodePageByName(std::string_view name, CodePage& codePage) {
     if (std::optional<CodePage> named = CodePage::Named(name)) {
         codePage = *named;
+        codePage.setReader(ReadName);
         return Status::Ok();
     }
     Converter cd("UTF-8", name);
@@ -175,6 +187,7 @@ Status CodePageByName(std::string_view name, CodePage& codePage) {
         lead[b] = cd.Step(in, inLeft, scratch) == kIconvFailed && errno == EINVAL;
     }
     codePage = CodePage::WithLeadBytes(Upper(name), lead);
+    codePage.setReader(ReadName);
     return Status::Ok();
 }
 

@@ -3,6 +3,7 @@
 #include "database/Conversion.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -19,6 +20,9 @@ namespace {
 using namespace codecs;
 
 constexpr uint32_t kCrcInitial = 0xFFFFFFFFu;
+// A load or a build copies, codes and checksums this much of a table at a
+// time, while it is in the cache.
+constexpr uint32_t kStretchBytes = 16384;
 
 // ---- capacity checks --------------------------------------------------------
 
@@ -61,30 +65,111 @@ Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
                          std::to_string(layout.groupIndexSlots)}));
 }
 
-// A table section: the N records in use, usedChecksum at N*S, areaChecksum at C*S.
-// REQUIRES: the section is zero (BuildImage clears the whole image first).
-void LayOutTable(uint8_t* section, const std::vector<uint8_t>& records, uint32_t recordSize,
-                 uint32_t capacity, uint32_t used) {
+// A table section: the N records in use at 0, usedChecksum at N*S, zero up to
+// C*S, areaChecksum there. The records are the kept image's with
+// `encode(record, i)` run over the first `encoded` of them, a stretch at a
+// time, checksummed while the stretch is in the cache.
+template <typename Encode>
+void BuildTable(uint8_t* section, const std::vector<uint8_t>& kept, uint32_t recordSize,
+                uint32_t capacity, uint32_t used, uint32_t encoded, Encode encode) {
     const size_t usedBytes = size_t{used} * recordSize;
     const size_t areaBytes = size_t{capacity} * recordSize;
-    std::memcpy(section, records.data(), usedBytes);
-    const uint32_t usedChecksum = Crc32Mpeg(kCrcInitial, section, usedBytes);
+    const uint32_t stretch = std::max<uint32_t>(1, kStretchBytes / recordSize);
+    uint32_t usedChecksum = kCrcInitial;
+    for (uint32_t i = 0; i < used; i += stretch) {
+        const uint32_t end = std::min(used, i + stretch);
+        uint8_t* at = section + size_t{i} * recordSize;
+        const size_t bytes = size_t{end - i} * recordSize;
+        std::memcpy(at, kept.data() + size_t{i} * recordSize, bytes);
+        for (uint32_t k = i; k < std::min(end, encoded); ++k) {
+            encode(section + size_t{k} * recordSize, k);
+        }
+        usedChecksum = Crc32Mpeg(usedChecksum, at, bytes);
+    }
     PutLE32(section + usedBytes, usedChecksum);
-    uint32_t area;
+    uint32_t area = usedChecksum;
     if (used < capacity) {
         // The area's CRC goes on from the used records over the stored
         // usedChecksum; past it the area is zero.
+        std::memset(section + usedBytes + 4, 0, areaBytes - usedBytes - 4);
         area = Crc32MpegZeros(Crc32Mpeg(usedChecksum, section + usedBytes, 4),
                               areaBytes - usedBytes - 4);
-    } else {
-        area = usedChecksum;
     }
     PutLE32(section + areaBytes, area);
 }
 
-void LayOutBlock(uint8_t* section, const uint8_t* block, size_t size) {
-    std::memcpy(section, block, size);
+// Zero between the sections, which BuildTable and SealBlock fill whole.
+void ZeroGaps(const ModelLayout& layout, uint8_t* out) {
+    const Sections& at = layout.sections;
+    struct Span {
+        size_t from, to;
+    };
+    auto table = [](uint32_t from, uint32_t recordSize, uint32_t capacity) {
+        return Span{from, from + size_t{capacity} * recordSize + 4};
+    };
+    std::array<Span, 7> written = {
+        Span{0, kHeaderSize}, table(at.groupsAt, layout.groupRecordSize(), layout.maxGroups()),
+        table(at.programsAt, layout.program.size, layout.maxPrograms()),
+        table(at.transpondersAt, kTransponderRecordSize, layout.maxTransponders()),
+        Span{at.settingsAt, at.settingsAt + layout.settingsSectionSize() + 4},
+        Span{at.trailerAt, at.trailerAt + 8},
+        // Inside the settings section when the satellites follow the settings.
+        at.satellitesFollowSettings
+            ? Span{at.settingsAt, at.settingsAt}
+            : table(at.satellitesAt, layout.satellite.size, layout.maxSatellites())};
+    std::sort(written.begin(), written.end(),
+              [](const Span& a, const Span& b) { return a.from < b.from; });
+    size_t end = 0;
+    for (const Span& span : written) {
+        if (span.from > end) std::memset(out + end, 0, span.from - end);
+        end = std::max(end, span.to);
+    }
+    if (end < layout.imageLength) std::memset(out + end, 0, layout.imageLength - end);
+}
+
+void SealBlock(uint8_t* section, size_t size) {
     PutLE32(section + size, Crc32Mpeg(kCrcInitial, section, size));
+}
+
+// `length` bytes of `image` from `at` into `target`; what the image does not
+// reach reads as zero.
+void CopyFrom(std::span<const uint8_t> image, size_t at, size_t length, uint8_t* target) {
+    const size_t available = at < image.size() ? std::min(length, image.size() - at) : 0;
+    if (available > 0) std::memcpy(target, image.data() + at, available);
+    std::memset(target + available, 0, length - available);
+}
+
+// Records [from, to) of a table of the model image into the common model.
+void DecodeTransponders(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
+    for (uint32_t i = from; i < to; ++i) {
+        TransponderToDatabase(mi.transponders.data() + size_t{i} * kTransponderRecordSize,
+                              db.transponders[i]);
+    }
+}
+
+void DecodeSatellites(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db,
+                      const CodePage& codePage) {
+    const ModelLayout& layout = mi.layout();
+    for (uint32_t i = from; i < to; ++i) {
+        SatelliteToDatabase(layout, mi.satellites.data() + size_t{i} * layout.satellite.size,
+                            db.satellites[i], codePage);
+    }
+}
+
+void DecodeGroups(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
+    const ModelLayout& layout = mi.layout();
+    for (uint32_t i = from; i < to; ++i) {
+        GroupToDatabase(layout, mi.groups.data() + size_t{i} * layout.groupRecordSize(),
+                        db.groups[i]);
+    }
+}
+
+void DecodePrograms(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
+    const ModelLayout& layout = mi.layout();
+    for (uint32_t i = from; i < to; ++i) {
+        ProgramToDatabase(layout.program, mi.programs.data() + size_t{i} * layout.program.size,
+                          db.programs[i]);
+    }
 }
 
 }  // namespace
@@ -134,50 +219,76 @@ Status CheckImage(std::span<const uint8_t> image) {
 }
 
 Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const CodePage& codePage) {
-    // Every section is read at its fixed place; a short image reads as zeros.
-    std::vector<uint8_t> padded;
-    if (image.size() < kWorkBufferSize) {
-        padded.assign(kWorkBufferSize, 0);
-        std::copy(image.begin(), image.end(), padded.begin());
-        image = padded;
-    }
+    // Every section is read at its fixed place; what a short image does not
+    // reach reads as zero.
     if (Status status = CheckImage(image); !status.ok()) return status;
-
-    const ModelCode code = GetLE32(image.data() + kHeaderModelCodeAt);
-    if (!SelectModel(db, code)) return Status::Error(StatusCode::kInvalidModel, kInvalidMagicText);
-    std::copy_n(image.begin(), kHeaderSize, db.header.begin());
+    uint8_t header[kHeaderSize];
+    CopyFrom(image, 0, kHeaderSize, header);
+    const ModelCode code = GetLE32(header + kHeaderModelCodeAt);
+    // An image of the same model is taken over: every byte of it is written
+    // below, which spares allocating and clearing a fresh one.
+    if (db.image && db.image->layout().code == code) {
+        db.capacity = db.image->capacity;
+    } else if (!SelectModel(db, code)) {
+        return Status::Error(StatusCode::kInvalidModel, kInvalidMagicText);
+    }
+    std::copy_n(header, kHeaderSize, db.header.begin());
     db.activeModel = code;
 
     ModelImage& mi = *db.image;
     const ModelLayout& layout = mi.layout();
-    const uint8_t* body = image.data();
-    const uint8_t* settings = body + layout.sections.settingsAt;
-    std::memcpy(mi.settings.data(), settings, mi.settings.size());
-    if (layout.sections.satellitesFollowSettings) {
-        std::memcpy(mi.satellites.data(), settings + layout.settings.size, mi.satellites.size());
+    const Sections& at = layout.sections;
+    CopyFrom(image, at.settingsAt, mi.settings.size(), mi.settings.data());
+    if (at.satellitesFollowSettings) {
+        CopyFrom(image, at.settingsAt + layout.settings.size, mi.satellites.size(),
+                 mi.satellites.data());
     }
-
+    const uint8_t* settings = mi.settings.data();
     db.setProgramCount(GetLE16(settings + kProgramCountAt));
     db.setSatelliteCount(GetLE16(settings + kSatelliteCountAt));
     db.setTransponderCount(GetLE16(settings + kTransponderCountAt));
     db.setGroupCount(settings[kGroupCountAt]);
+    db.databaseLoaded = 1;
+    SettingsToDatabase(layout, settings, db.settings);
 
-    auto copyUsed = [&](std::vector<uint8_t>& table, uint32_t at, size_t recordSize, int32_t n) {
-        std::memcpy(table.data(), body + at, static_cast<size_t>(n) * recordSize);
+    // The records in use, copied and decoded a stretch at a time while the
+    // stretch is in the cache; the rest of each table is zero.
+    auto load = [&](std::vector<uint8_t>& table, uint32_t from, size_t recordSize, int32_t n,
+                    auto decode) {
+        const uint32_t used = static_cast<uint32_t>(n);
+        const uint32_t stretch =
+            std::max<uint32_t>(1, kStretchBytes / static_cast<uint32_t>(recordSize));
+        for (uint32_t i = 0; i < used; i += stretch) {
+            const uint32_t end = std::min(used, i + stretch);
+            CopyFrom(image, from + i * recordSize, (end - i) * recordSize,
+                     table.data() + i * recordSize);
+            decode(mi, i, end);
+        }
+        std::memset(table.data() + used * recordSize, 0, table.size() - used * recordSize);
     };
-    copyUsed(mi.programs, layout.sections.programsAt, static_cast<size_t>(layout.program.size),
-             db.programCount);
-    copyUsed(mi.transponders, layout.sections.transpondersAt, kTransponderRecordSize,
-             db.transponderCount);
-    if (!layout.sections.satellitesFollowSettings) {
-        copyUsed(mi.satellites, layout.sections.satellitesAt,
-                 static_cast<size_t>(layout.satellite.size), db.satelliteCount);
+    load(mi.programs, at.programsAt, layout.program.size, db.programCount,
+         [&](const ModelImage& from, uint32_t i, uint32_t end) {
+             DecodePrograms(from, i, end, db);
+         });
+    load(mi.transponders, at.transpondersAt, kTransponderRecordSize, db.transponderCount,
+         [&](const ModelImage& from, uint32_t i, uint32_t end) {
+             DecodeTransponders(from, i, end, db);
+         });
+    auto decodeSatellites = [&](const ModelImage& from, uint32_t i, uint32_t end) {
+        DecodeSatellites(from, i, end, db, codePage);
+    };
+    if (at.satellitesFollowSettings) {
+        decodeSatellites(mi, 0, static_cast<uint32_t>(db.satelliteCount));
+    } else {
+        load(mi.satellites, at.satellitesAt, layout.satellite.size, db.satelliteCount,
+             decodeSatellites);
     }
-    copyUsed(mi.groups, layout.sections.groupsAt, static_cast<size_t>(layout.groupRecordSize()),
-             db.groupCount);
-    mi.trailerWord = GetLE32(body + layout.sections.trailerAt);
-
-    ImageToDatabase(db, code, codePage);
+    load(mi.groups, at.groupsAt, layout.groupRecordSize(), db.groupCount,
+         [&](const ModelImage& from, uint32_t i, uint32_t end) { DecodeGroups(from, i, end, db); });
+    uint8_t trailer[4];
+    CopyFrom(image, at.trailerAt, sizeof trailer, trailer);
+    mi.trailerWord = GetLE32(trailer);
+    db.settings.trailerWord = mi.trailerWord;
     return Status::Ok();
 }
 
@@ -189,61 +300,15 @@ void ImageToDatabase(ChannelDatabase& db, ModelCode code, const CodePage& codePa
     ReceiverSettings& s = db.settings;
 
     SettingsToDatabase(layout, mi.settings.data(), s);
-
-    const uint32_t transponders = Count(s.transponderCount, layout.maxTransponders());
-    for (uint32_t i = 0; i < transponders; ++i) {
-        TransponderToDatabase(mi.transponders.data() + size_t{i} * kTransponderRecordSize,
-                              db.transponders[i]);
-    }
-    const uint32_t satellites = Count(s.satelliteCount, layout.maxSatellites());
-    for (uint32_t i = 0; i < satellites; ++i) {
-        SatelliteToDatabase(layout, mi.satellites.data() + size_t{i} * layout.satellite.size,
-                            db.satellites[i], codePage);
-    }
-    const uint32_t groups = Count(s.groupCount, layout.maxGroups());
-    for (uint32_t i = 0; i < groups; ++i) {
-        GroupToDatabase(layout, mi.groups.data() + size_t{i} * layout.groupRecordSize(),
-                        db.groups[i]);
-    }
-    const uint32_t programs = Count(s.programCount, layout.maxPrograms());
-    for (uint32_t i = 0; i < programs; ++i) {
-        ProgramToDatabase(layout.program, mi.programs.data() + size_t{i} * layout.program.size,
-                          db.programs[i]);
-    }
+    DecodeTransponders(mi, 0, Count(s.transponderCount, layout.maxTransponders()), db);
+    DecodeSatellites(mi, 0, Count(s.satelliteCount, layout.maxSatellites()), db, codePage);
+    DecodeGroups(mi, 0, Count(s.groupCount, layout.maxGroups()), db);
+    DecodePrograms(mi, 0, Count(s.programCount, layout.maxPrograms()), db);
     s.trailerWord = mi.trailerWord;
 }
 
-void DatabaseToImage(ChannelDatabase& db, ModelCode code, const CodePage& codePage) {
-    if (!db.image || db.image->layout().code != code) return;
-    ModelImage& mi = *db.image;
-    const ModelLayout& layout = mi.layout();
-    const ReceiverSettings& s = db.settings;
-
-    SettingsToImage(layout, s, mi.settings.data());
-
-    const uint32_t transponders = Count(s.transponderCount, layout.maxTransponders());
-    for (uint32_t i = 0; i < transponders; ++i) {
-        TransponderToImage(db.transponders[i],
-                           mi.transponders.data() + size_t{i} * kTransponderRecordSize);
-    }
-    const uint32_t satellites = Count(s.satelliteCount, layout.maxSatellites());
-    for (uint32_t i = 0; i < satellites; ++i) {
-        SatelliteToImage(layout, db.satellites[i],
-                         mi.satellites.data() + size_t{i} * layout.satellite.size, codePage);
-    }
-    const uint32_t groups = Count(s.groupCount, layout.maxGroups());
-    for (uint32_t i = 0; i < groups; ++i) {
-        GroupToImage(layout, db.groups[i], mi.groups.data() + size_t{i} * layout.groupRecordSize());
-    }
-    const uint32_t programs = Count(s.programCount, layout.maxPrograms());
-    for (uint32_t i = 0; i < programs; ++i) {
-        ProgramToImage(layout.program, db.programs[i],
-                       mi.programs.data() + size_t{i} * layout.program.size);
-    }
-    mi.trailerWord = s.trailerWord;
-}
-
-BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const CodePage& codePage) {
+BuildResult BuildImage(const ChannelDatabase& db, std::span<uint8_t> buffer,
+                       const CodePage& codePage) {
     if (!db.image || !IsKnownModelCode(db.activeModel) ||
         db.image->layout().code != db.activeModel) {
         return {Status::Error(StatusCode::kNoDatabase,
@@ -276,10 +341,9 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
             return {GroupTooLong(g, db.groups[g].count, layout), 0};
     }
 
-    DatabaseToImage(db, db.activeModel, codePage);
-    const ModelImage& mi = *db.image;
+    const ModelImage& kept = *db.image;
+    const Sections& at = layout.sections;
     uint8_t* out = buffer.data();
-    std::memset(out, 0, layout.imageLength);
 
     // The kept header goes out unchanged, unless its body length is not the
     // one written: then it gets the real length and a fresh sum, so the file
@@ -291,30 +355,50 @@ BuildResult BuildImage(ChannelDatabase& db, std::span<uint8_t> buffer, const Cod
         PutLE32(out + kHeaderSumAt, HeaderSum(out));
     }
 
-    LayOutTable(out + layout.sections.groupsAt, mi.groups,
-                static_cast<uint32_t>(layout.groupRecordSize()), layout.maxGroups(),
-                static_cast<uint32_t>(db.groupCount));
-    LayOutTable(out + layout.sections.programsAt, mi.programs,
-                static_cast<uint32_t>(layout.program.size), layout.maxPrograms(),
-                static_cast<uint32_t>(db.programCount));
-    LayOutTable(out + layout.sections.transpondersAt, mi.transponders, kTransponderRecordSize,
-                layout.maxTransponders(), static_cast<uint32_t>(db.transponderCount));
-    if (layout.sections.satellitesFollowSettings) {
+    // Each table starts as the kept image's records in use and the records
+    // are encoded over them in the output, never into the kept image: what a
+    // build writes depends on the records and the image as loaded, not on
+    // what was built before. A table holds no more records than are in use;
+    // the two copies of a count only differ in a database damaged by hand.
+    const Counts used{static_cast<uint32_t>(db.satelliteCount),
+                      static_cast<uint32_t>(db.transponderCount),
+                      static_cast<uint32_t>(db.programCount), static_cast<uint32_t>(db.groupCount)};
+    BuildTable(out + at.groupsAt, kept.groups, layout.groupRecordSize(), layout.maxGroups(),
+               used.groups, std::min<uint32_t>(s.groupCount, used.groups),
+               [&](uint8_t* record, uint32_t i) { GroupToImage(layout, db.groups[i], record); });
+    BuildTable(out + at.programsAt, kept.programs, layout.program.size, layout.maxPrograms(),
+               used.programs, std::min<uint32_t>(s.programCount, used.programs),
+               [&](uint8_t* record, uint32_t i) {
+                   ProgramToImage(layout.program, db.programs[i], record);
+               });
+    BuildTable(
+        out + at.transpondersAt, kept.transponders, kTransponderRecordSize,
+        layout.maxTransponders(), used.transponders,
+        std::min<uint32_t>(s.transponderCount, used.transponders),
+        [&](uint8_t* record, uint32_t i) { TransponderToImage(db.transponders[i], record); });
+    auto encodeSatellite = [&](uint8_t* record, uint32_t i) {
+        SatelliteToImage(layout, db.satellites[i], record, codePage);
+    };
+    uint8_t* settings = out + at.settingsAt;
+    std::memcpy(settings, kept.settings.data(), kept.settings.size());
+    SettingsToImage(layout, s, settings);
+    if (at.satellitesFollowSettings) {
         // Settings and the whole satellite table, unused records included.
-        uint8_t* section = out + layout.sections.settingsAt;
-        std::memcpy(section, mi.settings.data(), mi.settings.size());
-        std::memcpy(section + mi.settings.size(), mi.satellites.data(), mi.satellites.size());
-        const size_t size = layout.settingsSectionSize();
-        PutLE32(section + size, Crc32Mpeg(kCrcInitial, section, size));
+        uint8_t* satellites = settings + kept.settings.size();
+        std::memcpy(satellites, kept.satellites.data(), kept.satellites.size());
+        for (uint32_t i = 0; i < s.satelliteCount; ++i) {
+            encodeSatellite(satellites + size_t{i} * layout.satellite.size, i);
+        }
+        SealBlock(settings, layout.settingsSectionSize());
     } else {
-        LayOutTable(out + layout.sections.satellitesAt, mi.satellites,
-                    static_cast<uint32_t>(layout.satellite.size), layout.maxSatellites(),
-                    static_cast<uint32_t>(db.satelliteCount));
-        LayOutBlock(out + layout.sections.settingsAt, mi.settings.data(), mi.settings.size());
+        BuildTable(out + at.satellitesAt, kept.satellites, layout.satellite.size,
+                   layout.maxSatellites(), used.satellites,
+                   std::min<uint32_t>(s.satelliteCount, used.satellites), encodeSatellite);
+        SealBlock(settings, kept.settings.size());
     }
-    uint8_t trailer[4];
-    PutLE32(trailer, mi.trailerWord);
-    LayOutBlock(out + layout.sections.trailerAt, trailer, sizeof trailer);
+    PutLE32(out + at.trailerAt, s.trailerWord);
+    SealBlock(out + at.trailerAt, 4);
+    ZeroGaps(layout, out);
     return {Status::Ok(), layout.imageLength};
 }
 

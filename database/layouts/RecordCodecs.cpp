@@ -4,14 +4,12 @@
 #include <cstring>
 
 #include "database/ByteOrder.h"
+#include "database/SatelliteNames.h"
 
 namespace sonvik::codecs {
 namespace {
 
 constexpr uint32_t kOptionWordBCarried = 0x07FFFFFFu;  // bits 0-26
-constexpr uint8_t kReceiverDegree = 0xBA;
-constexpr uint8_t kDegreeLead = 0xA1;
-constexpr uint8_t kDegreeTrail = 0xC6;
 
 size_t TextLength(const uint8_t* text, size_t field) {
     const void* nul = std::memchr(text, 0, field);

@@ -304,18 +304,6 @@
         <translation>In %1 umgewandelt.</translation>
     </message>
     <message>
-        <source>1 satellite name was</source>
-        <translation>1 Satellitenname wurde</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>%1 Satellitennamen wurden</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>In %1 umgewandelt; %2 auf %3 Bytes gekürzt.</translation>
-    </message>
-    <message>
         <source>No database is loaded: there is nothing to reorder.</source>
         <translation>Es ist keine Datenbank geladen: Es gibt nichts zu ordnen.</translation>
     </message>
@@ -350,6 +338,13 @@
     <message>
         <source>The programs were exported to %1.</source>
         <translation>Die Programme wurden nach %1 exportiert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>In %1 umgewandelt; %n Satellitenname wurde auf %2 Bytes gekürzt.</numerusform>
+            <numerusform>In %1 umgewandelt; %n Satellitennamen wurden auf %2 Bytes gekürzt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -503,13 +498,12 @@
         <source>The lists could not be printed: the printer did not start.</source>
         <translation>Die Listen konnten nicht gedruckt werden: Der Drucker startete nicht.</translation>
     </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1 Seite gedruckt.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1 Seiten gedruckt.</translation>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n Seite gedruckt.</numerusform>
+            <numerusform>%n Seiten gedruckt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,9 +679,12 @@
         <source>No duplicate programs were found.</source>
         <translation>Es wurden keine doppelten Programme gefunden.</translation>
     </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>%1 doppelte Programme gelöscht.</translation>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>%n doppeltes Programm gelöscht.</numerusform>
+            <numerusform>%n doppelte Programme gelöscht.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1110,10 +1107,6 @@
         <translation>Die Datenbank passt nicht in %1:</translation>
     </message>
     <message>
-        <source>%1 of %2 programs placed by the reference list</source>
-        <translation>%1 von %2 Programmen nach der Referenzliste eingeordnet</translation>
-    </message>
-    <message>
         <source>JRxThread Create Fail</source>
         <translation>Empfangs-Thread konnte nicht gestartet werden</translation>
     </message>
@@ -1248,10 +1241,6 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>Bitte geben Sie höchstens %1 Zeichen ein.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -1541,6 +1530,88 @@
         <source>Update Transponders</source>
         <translation>Transponder aktualisieren</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>%1 von %n Programm nach der Referenzliste eingeordnet</numerusform>
+            <numerusform>%1 von %n Programmen nach der Referenzliste eingeordnet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>Bitte geben Sie höchstens %n Zeichen ein.</numerusform>
+            <numerusform>Bitte geben Sie höchstens %n Zeichen ein.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds no entries</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält keine Einträge</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds 1 entry (0 to 0)</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält 1 Eintrag (0 bis 0)</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds %3 entries (0 to %4)</source>
+        <translation>Gruppenplatz %1: kein Eintrag %2: die Gruppe enthält %3 Einträge (0 bis %4)</translation>
+    </message>
+    <message>
+        <source>group slot %1: TO must be 0 to %2 (the count moves to the end), not %3</source>
+        <translation>Gruppenplatz %1: TO muss 0 bis %2 sein (die Anzahl heißt: ans Ende), nicht %3</translation>
+    </message>
+    <message>
+        <source>a move by %1 places: entries move by -1 or 1</source>
+        <translation>eine Verschiebung um %1 Plätze: Einträge verschieben sich um -1 oder 1</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>die Datenbank enthält schon %1 %2; %3 fasst höchstens %4</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>group slot</source>
+        <translation>Gruppenplatz</translation>
+    </message>
+    <message>
+        <source>group slots</source>
+        <translation>Gruppenplätze</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds no %3</source>
+        <translation>kein %1 %2: die Datenbank enthält keine %3</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds 1 %1 (0 to 0)</source>
+        <translation>kein %1 %2: die Datenbank enthält 1 %1 (0 bis 0)</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds %3 %4 (0 to %5)</source>
+        <translation>kein %1 %2: die Datenbank enthält %3 %4 (0 bis %5)</translation>
+    </message>
+    <message>
+        <source>the type must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO), not %1</source>
+        <translation>der Typ muss 0 (UNKNOWN), 1 (TV) oder 2 (RADIO) sein, nicht %1</translation>
+    </message>
+    <message>
+        <source>The satellite name &quot;%1&quot; cannot be stored: %2 reads its character &quot;%3&quot;, which begins with the byte 0xBA, as the degree sign.</source>
+        <translation>Der Satellitenname „%1“ kann nicht gespeichert werden: %2 liest sein Zeichen „%3“, das mit dem Byte 0xBA beginnt, als Gradzeichen.</translation>
+    </message>
+    <message>
+        <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
+        <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1656,13 +1727,19 @@
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
-    <message>
-        <source>Set %1: %2 programs</source>
-        <translation>Gruppe %1: %2 Programme</translation>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>Gruppe %1: %n Programm</numerusform>
+            <numerusform>Gruppe %1: %n Programme</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
-        <translation>%1 Gruppen doppelter Programme. Die angehakten Programme (%2) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</translation>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+            <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1838,13 @@
     <message>
         <source>IRD Files (*.ird);;All Files (*.*)</source>
         <translation>IRD-Dateien (*.ird);;Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
     </message>
 </context>
 <context>

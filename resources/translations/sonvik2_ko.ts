@@ -304,18 +304,6 @@
         <translation>%1(으)로 변환했습니다.</translation>
     </message>
     <message>
-        <source>1 satellite name was</source>
-        <translation>위성 이름 1개를</translation>
-    </message>
-    <message>
-        <source>%1 satellite names were</source>
-        <translation>위성 이름 %1개를</translation>
-    </message>
-    <message>
-        <source>Converted to %1; %2 cut to %3 bytes.</source>
-        <translation>%1(으)로 변환했습니다. %2 %3바이트로 잘랐습니다.</translation>
-    </message>
-    <message>
         <source>No database is loaded: there is nothing to reorder.</source>
         <translation>불러온 데이터베이스가 없습니다. 정렬할 것이 없습니다.</translation>
     </message>
@@ -350,6 +338,12 @@
     <message>
         <source>The programs were exported to %1.</source>
         <translation>프로그램을 %1(으)로 내보냈습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>%1(으)로 변환했습니다. 위성 이름 %n개를 %2바이트로 잘랐습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -503,13 +497,11 @@
         <source>The lists could not be printed: the printer did not start.</source>
         <translation>목록을 인쇄하지 못했습니다. 프린터가 시작되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>1 page printed.</source>
-        <translation>1쪽을 인쇄했습니다.</translation>
-    </message>
-    <message>
-        <source>%1 pages printed.</source>
-        <translation>%1쪽을 인쇄했습니다.</translation>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n쪽을 인쇄했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -685,9 +677,11 @@
         <source>No duplicate programs were found.</source>
         <translation>중복 프로그램을 찾지 못했습니다.</translation>
     </message>
-    <message>
-        <source>%1 duplicate programs deleted.</source>
-        <translation>중복 프로그램 %1개를 삭제했습니다.</translation>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>중복 프로그램 %n개를 삭제했습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1110,10 +1104,6 @@
         <translation>데이터베이스가 %1에 맞지 않습니다:</translation>
     </message>
     <message>
-        <source>%1 of %2 programs placed by the reference list</source>
-        <translation>프로그램 %2개 중 %1개를 기준 목록에 따라 배치했습니다</translation>
-    </message>
-    <message>
         <source>JRxThread Create Fail</source>
         <translation>수신 스레드를 만들지 못했습니다</translation>
     </message>
@@ -1248,10 +1238,6 @@
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <translation>%1에서 %2 사이의 정수를 입력하십시오.</translation>
-    </message>
-    <message>
-        <source>Please enter no more than %1 characters.</source>
-        <translation>%1자 이하로 입력하십시오.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
@@ -1541,6 +1527,86 @@
         <source>Update Transponders</source>
         <translation>트랜스폰더 업데이트</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>프로그램 %n개 중 %1개를 기준 목록에 따라 배치했습니다</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>%n자 이하로 입력하십시오.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds no entries</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds 1 entry (0 to 0)</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 1개 있습니다(0~0)</translation>
+    </message>
+    <message>
+        <source>group slot %1: no entry %2: the group holds %3 entries (0 to %4)</source>
+        <translation>그룹 슬롯 %1: 항목 %2 없음: 그룹에 항목이 %3개 있습니다(0~%4)</translation>
+    </message>
+    <message>
+        <source>group slot %1: TO must be 0 to %2 (the count moves to the end), not %3</source>
+        <translation>그룹 슬롯 %1: TO는 %3이(가) 아니라 0~%2여야 합니다(개수는 끝으로 옮깁니다)</translation>
+    </message>
+    <message>
+        <source>a move by %1 places: entries move by -1 or 1</source>
+        <translation>%1칸 이동: 항목은 -1 또는 1칸씩 이동합니다</translation>
+    </message>
+    <message>
+        <source>the database already holds %1 %2; %3 holds at most %4</source>
+        <translation>데이터베이스에 이미 %2 %1개가 있습니다. %3에는 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>transponder</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>group slot</source>
+        <translation>그룹 슬롯</translation>
+    </message>
+    <message>
+        <source>group slots</source>
+        <translation>그룹 슬롯</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds no %3</source>
+        <translation>%1 %2 없음: 데이터베이스에 %3이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds 1 %1 (0 to 0)</source>
+        <translation>%1 %2 없음: 데이터베이스에 %1이(가) 1개 있습니다(0~0)</translation>
+    </message>
+    <message>
+        <source>no %1 %2: the database holds %3 %4 (0 to %5)</source>
+        <translation>%1 %2 없음: 데이터베이스에 %4이(가) %3개 있습니다(0~%5)</translation>
+    </message>
+    <message>
+        <source>the type must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO), not %1</source>
+        <translation>종류는 %1이(가) 아니라 0(UNKNOWN), 1(TV) 또는 2(RADIO)여야 합니다</translation>
+    </message>
+    <message>
+        <source>The satellite name &quot;%1&quot; cannot be stored: %2 reads its character &quot;%3&quot;, which begins with the byte 0xBA, as the degree sign.</source>
+        <translation>위성 이름 &quot;%1&quot;은(는) 저장할 수 없습니다: %2은(는) 바이트 0xBA로 시작하는 문자 &quot;%3&quot;을(를) 도 기호로 읽습니다.</translation>
+    </message>
+    <message>
+        <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
+        <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1656,13 +1722,17 @@
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
-    <message>
-        <source>Set %1: %2 programs</source>
-        <translation>묶음 %1: 프로그램 %2개</translation>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>묶음 %1: 프로그램 %n개</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every program of a set but its first.</source>
-        <translation>중복 프로그램 묶음 %1개. 체크한 프로그램(%2개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</translation>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1831,13 @@
     <message>
         <source>IRD Files (*.ird);;All Files (*.*)</source>
         <translation>IRD 파일 (*.ird);;모든 파일 (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ShellPrintDialog</name>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
     </message>
 </context>
 <context>

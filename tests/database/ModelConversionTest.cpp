@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,7 +175,8 @@ TEST_P(ConvertBetweenModels, ReloadsWithEverythingTheTargetCarries) {
     auto doc = testing::LoadedDocument(image);
 
     std::unique_ptr<ModelImage> previous;
-    const Status status = ConvertToModel(doc->database(), to, CodePage(), &previous);
+    const Status status = testing::Edit(
+        *doc, [&](ChannelDatabase& d) { return ConvertToModel(d, to, CodePage(), &previous); });
     ASSERT_TRUE(status.ok()) << status.message();
     EXPECT_EQ(doc->database().activeModel, to);
     EXPECT_EQ(previous != nullptr, from != to);
@@ -225,7 +227,9 @@ TEST(ConvertToSameModel, GivesRebuildsBodyAndMendsOnlyAStaleHeaderSum) {
     const ModelImage* before = converted->database().image.get();
 
     std::unique_ptr<ModelImage> previous;
-    ASSERT_TRUE(ConvertToModel(converted->database(), kModel209, CodePage(), &previous).ok());
+    ASSERT_TRUE(testing::Edit(*converted, [&](ChannelDatabase& d) {
+                    return ConvertToModel(d, kModel209, CodePage(), &previous);
+                }).ok());
     EXPECT_EQ(previous, nullptr);
     EXPECT_EQ(converted->database().image.get(), before);
 
@@ -245,7 +249,9 @@ TEST(ConvertToOtherModel, BytesTheTargetDoesNotWriteAreZero) {
     std::vector<uint8_t> image = RandomImage(kModel209, {5, 9, 12, 4, 6}, 8);
     std::memset(image.data() + 0x80040 + 272 + 5 * 40, 0x5A, 40);
     auto doc = testing::LoadedDocument(image);
-    ASSERT_TRUE(ConvertToModel(doc->database(), kModel600009, CodePage(), nullptr).ok());
+    ASSERT_TRUE(testing::Edit(*doc, [](ChannelDatabase& d) {
+                    return ConvertToModel(d, kModel600009, CodePage(), nullptr);
+                }).ok());
     const std::vector<uint8_t> built = testing::Built(*doc);
     const uint8_t* unused = built.data() + 0xB0040 + 268 + 5 * 32;
     EXPECT_TRUE(std::all_of(unused, unused + 395 * 32, [](uint8_t b) { return b == 0; }));
@@ -261,6 +267,10 @@ struct RefusalCase {
     int longGroupEntries;
     std::vector<std::string> says;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 const RefusalCase kRefusals[] = {
     {"Satellites",
@@ -307,12 +317,17 @@ class ConvertRefusal : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(ConvertRefusal, NamesEachMisfitAndChangesNothing) {
     const RefusalCase& c = GetParam();
     auto doc = testing::LoadedDocument(RandomImage(c.from, c.counts, 3));
-    ChannelDatabase& db = doc->database();
-    if (c.longGroup >= 0) db.groups[size_t(c.longGroup)].count = uint16_t(c.longGroupEntries);
+    const ChannelDatabase& db = doc->database();
+    if (c.longGroup >= 0) {
+        testing::Edit(*doc, [&](ChannelDatabase& d) {
+            d.groups[size_t(c.longGroup)].count = uint16_t(c.longGroupEntries);
+        });
+    }
     const std::vector<uint8_t> before = testing::Dump(db);
 
     std::unique_ptr<ModelImage> previous;
-    const Status status = ConvertToModel(db, c.to, CodePage(), &previous);
+    const Status status = testing::Edit(
+        *doc, [&](ChannelDatabase& d) { return ConvertToModel(d, c.to, CodePage(), &previous); });
     EXPECT_EQ(status.code(), StatusCode::kOverCapacity);
     for (const std::string& says : c.says) {
         EXPECT_NE(status.message().find(says), std::string::npos) << status.message();
@@ -326,8 +341,10 @@ INSTANTIATE_TEST_SUITE_P(Limits, ConvertRefusal, ::testing::ValuesIn(kRefusals),
 
 TEST(ConvertRefused, DamagedCountCopyIsCaught) {
     auto doc = testing::LoadedDocument(RandomImage(kModel5, {1, 3, 1, 3, 1}, 4));
-    doc->database().settings.transponderCount = 4001;
-    const Status status = ConvertToModel(doc->database(), kModel209, CodePage(), nullptr);
+    const Status status = testing::Edit(*doc, [](ChannelDatabase& d) {
+        d.settings.transponderCount = 4001;
+        return ConvertToModel(d, kModel209, CodePage(), nullptr);
+    });
     EXPECT_NE(status.message().find("4001 transponders; model 0x209 holds at most 4000"),
               std::string::npos)
         << status.message();
@@ -338,8 +355,11 @@ TEST(ConvertRefused, NothingLoadedOrUnknownModel) {
     EXPECT_EQ(ConvertToModel(*empty, kModel5, CodePage(), nullptr).code(), StatusCode::kNoDatabase);
     auto doc = testing::LoadedDocument(RandomImage(kModel5, {1, 1, 1, 3, 1}, 5));
     const std::vector<uint8_t> before = testing::Dump(doc->database());
-    EXPECT_EQ(ConvertToModel(doc->database(), 7, CodePage(), nullptr).code(),
-              StatusCode::kInvalidModel);
+    EXPECT_EQ(
+        testing::Edit(*doc,
+                      [](ChannelDatabase& d) { return ConvertToModel(d, 7, CodePage(), nullptr); })
+            .code(),
+        StatusCode::kInvalidModel);
     EXPECT_EQ(testing::Dump(doc->database()), before);
 }
 
@@ -351,6 +371,10 @@ struct NameCut {
     const char* codePage;
     std::string kept;
 };
+
+void PrintTo(const NameCut& c, std::ostream* os) {
+    *os << c.label;
+}
 
 const NameCut kNameCuts[] = {
     {"DoubleByteAcrossTheEndDropsWhole", "ABCDEFGHIJKLMNO\xB0\xA1X", "CP949", "ABCDEFGHIJKLMNO"},
@@ -371,12 +395,16 @@ class SatelliteNameCut : public ::testing::TestWithParam<NameCut> {};
 TEST_P(SatelliteNameCut, AtACharacterBoundaryOfTheCodePage) {
     const NameCut& c = GetParam();
     auto doc = testing::LoadedDocument(RandomImage(kModel300005, {1, 1, 1, 3, 1}, 6));
-    ChannelDatabase& db = doc->database();
-    testing::SetName(db.satellites[0].name, kSatelliteNameLength, c.name);
+    const ChannelDatabase& db = doc->database();
+    testing::Edit(*doc, [&](ChannelDatabase& d) {
+        testing::SetName(d.satellites[0].name, kSatelliteNameLength, c.name);
+    });
     EXPECT_EQ(SatelliteNamesToCut(db, kModel5), c.name.size() > 16 ? 1 : 0);
     EXPECT_EQ(SatelliteNamesToCut(db, kModel8209), 0);
 
-    ASSERT_TRUE(ConvertToModel(db, kModel5, *CodePage::Named(c.codePage), nullptr).ok());
+    ASSERT_TRUE(testing::Edit(*doc, [&](ChannelDatabase& d) {
+                    return ConvertToModel(d, kModel5, *CodePage::Named(c.codePage), nullptr);
+                }).ok());
     EXPECT_EQ(Text(db.satellites[0].name, 21), c.kept);
     const std::vector<uint8_t> built = testing::Built(*doc);
     EXPECT_EQ(Text(built.data() + 0xB0040 + 4, 16), c.kept);
@@ -389,21 +417,25 @@ INSTANTIATE_TEST_SUITE_P(Names, SatelliteNameCut, ::testing::ValuesIn(kNameCuts)
 
 TEST(ConvertUndo, ThePreviousImageHeaderAndNamesRestoreEverything) {
     auto doc = testing::LoadedDocument(RandomImage(kModel300005, {20, 40, 60, 20, 30}, 9));
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     const std::vector<uint8_t> before = testing::Dump(db);
     const auto header = db.header;
     const auto satellites = db.satellites;
 
     std::unique_ptr<ModelImage> previous;
-    ASSERT_TRUE(ConvertToModel(db, kModel600005, CodePage(), &previous).ok());
+    ASSERT_TRUE(testing::Edit(*doc, [&](ChannelDatabase& d) {
+                    return ConvertToModel(d, kModel600005, CodePage(), &previous);
+                }).ok());
     ASSERT_NE(previous, nullptr);
     EXPECT_NE(testing::Dump(db), before);
 
     // What the editor's history keeps: the image handed out, and the bytes
     // of the header and the satellite names as they were.
-    RestoreModelImage(db, std::move(previous));
-    db.header = header;
-    db.satellites = satellites;
+    testing::Edit(*doc, [&](ChannelDatabase& d) {
+        RestoreModelImage(d, std::move(previous));
+        d.header = header;
+        d.satellites = satellites;
+    });
     EXPECT_EQ(testing::Dump(db), before);
 }
 

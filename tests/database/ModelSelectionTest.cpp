@@ -87,11 +87,11 @@ TEST(ModelSelection, UnknownCodeKeepsImageAndCapacity) {
 TEST(ModelSelection, SameCodeTwiceGivesAFreshImage) {
     const ReferenceLayout& layout = testing::ReferenceLayoutOf(kModel209);
     auto doc = testing::LoadedDocument(testing::MakeImage(layout, {5, 5, 5, 5}, 3));
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     ASSERT_NE(db.image, nullptr);
     ASSERT_NE(db.image->settings[testing::kProgramCountAt], 0);  // something was loaded
 
-    ASSERT_TRUE(SelectModel(db, kModel209));
+    ASSERT_TRUE(testing::Edit(*doc, [](ChannelDatabase& d) { return SelectModel(d, kModel209); }));
     const ModelImage& mi = *db.image;
     for (const auto* table :
          {&mi.satellites, &mi.transponders, &mi.programs, &mi.groups, &mi.settings}) {

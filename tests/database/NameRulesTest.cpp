@@ -110,14 +110,16 @@ TEST(NameRule, SixteenByteModelsMoveNamesUntranslated) {
                 7);
     std::memcpy(image.data() + SatelliteNameAt(l) + 32, "ABCDEFGHIJKLMNOP", 16);  // no NUL
     auto doc = testing::LoadedDocument(image);
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     EXPECT_EQ(Text(db.satellites[0].name, 21),
               "13.0\xBA"
               "E");
     EXPECT_EQ(Text(db.satellites[1].name, 21), "ABCDEFGHIJKLMNOP");
 
     // A 20-character common name is cut to its first 16 bytes, unterminated.
-    std::memcpy(db.satellites[0].name, "abcdefghijklmnopqrst", 21);
+    testing::Edit(*doc, [](ChannelDatabase& d) {
+        std::memcpy(d.satellites[0].name, "abcdefghijklmnopqrst", 21);
+    });
     const std::vector<uint8_t> built = testing::Built(*doc);
     EXPECT_EQ(Bytes(built.data() + SatelliteNameAt(l), 16), "abcdefghijklmnop");
     EXPECT_EQ(built[SatelliteNameAt(l) + 16], image[SatelliteNameAt(l) + 16]);  // lnbWord untouched
@@ -129,10 +131,10 @@ TEST(NameRule, ProgramAndGroupNamesFillTheirFields) {
         std::memcpy(image.data() + l.programsAt + 4, "0123456789ABCDEF", 16);
         std::memcpy(image.data() + l.groupsAt, "Favourite1", 10);
         auto doc = testing::LoadedDocument(image);
-        ChannelDatabase& db = doc->database();
+        const ChannelDatabase& db = doc->database();
         EXPECT_EQ(Bytes(db.programs[0].name, 16), "0123456789ABCDEF");
         EXPECT_EQ(Bytes(db.groups[0].name, 10), "Favourite1");
-        std::memcpy(db.programs[0].name, "TV\0", 3);
+        testing::Edit(*doc, [](ChannelDatabase& d) { std::memcpy(d.programs[0].name, "TV\0", 3); });
         const std::vector<uint8_t> built = testing::Built(*doc);
         EXPECT_EQ(Bytes(built.data() + l.programsAt + 4, 16),
                   std::string("TV") + std::string(14, '\0'));

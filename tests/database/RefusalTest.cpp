@@ -284,7 +284,7 @@ TEST_P(BuildRefusal, RefusedAndNothingWritten) {
     const BuildRefusalCase& c = GetParam();
     auto doc = testing::LoadedDocument(
         testing::MakeImage(testing::ReferenceLayoutOf(c.model), {3, 3, 3, 3}, 1));
-    c.edit(doc->database());
+    testing::Edit(*doc, c.edit);
     std::vector<uint8_t> buffer(kWorkBufferSize, 0xAB);
     const BuildResult result = doc->BuildImage(buffer);
     EXPECT_EQ(result.status.code(), StatusCode::kOverCapacity);

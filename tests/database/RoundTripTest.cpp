@@ -271,6 +271,8 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
     }
 }
 
+void ChangeEveryField(ChannelDatabase& db, const ReferenceLayout& l, const Counts& c);
+
 class FieldPositions : public ::testing::TestWithParam<ReferenceLayout> {};
 
 TEST_P(FieldPositions, LoadReadsAndBuildWritesEachFieldAtItsPlace) {
@@ -278,13 +280,20 @@ TEST_P(FieldPositions, LoadReadsAndBuildWritesEachFieldAtItsPlace) {
     const Counts c{3, 3, 3, 3};
     const std::vector<uint8_t> loaded = testing::MakeImage(l, c, 77);
     auto doc = testing::LoadedDocument(loaded);
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     {
         SCOPED_TRACE("loaded");
         ExpectFieldsMatch(db, loaded, l, c);
     }
 
     // Change every carried field, then the built image must hold the new values.
+    testing::Edit(*doc, [&](ChannelDatabase& changed) { ChangeEveryField(changed, l, c); });
+    const std::vector<uint8_t> built = testing::Built(*doc);
+    SCOPED_TRACE("built");
+    ExpectFieldsMatch(db, built, l, c);
+}
+
+void ChangeEveryField(ChannelDatabase& db, const ReferenceLayout& l, const Counts& c) {
     ReceiverSettings& s = db.settings;
     s.settingsWords[2] ^= 0x01020304;
     s.optionWordA ^= 0xFFFFFFFF;
@@ -351,9 +360,6 @@ TEST_P(FieldPositions, LoadReadsAndBuildWritesEachFieldAtItsPlace) {
         db.groups[i].programIndices[0] = 2;
         db.groups[i].programIndices[1] = 0;
     }
-    const std::vector<uint8_t> built = testing::Built(*doc);
-    SCOPED_TRACE("built");
-    ExpectFieldsMatch(db, built, l, c);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllModels, FieldPositions,
@@ -373,13 +379,15 @@ TEST(CarriedBits, SatExtra4IsBit22InModels209And8209) {
         PutLE32(image.data() + SatelliteAt(l, 0), 0xFFFFFFFF);
         PutLE32(image.data() + SatelliteAt(l, 1), 0xFFBFFFFF);
         auto doc = testing::LoadedDocument(image);
-        ChannelDatabase& db = doc->database();
+        const ChannelDatabase& db = doc->database();
         EXPECT_EQ(db.satellites[0].satExtra4, 1);
         EXPECT_EQ(db.satellites[1].satExtra4, 0);
 
         // Built from the lowest bit only; bits 23-31 stay as loaded.
-        db.satellites[0].satExtra4 = 2;
-        db.satellites[1].satExtra4 = 3;
+        testing::Edit(*doc, [](ChannelDatabase& d) {
+            d.satellites[0].satExtra4 = 2;
+            d.satellites[1].satExtra4 = 3;
+        });
         const std::vector<uint8_t> built = testing::Built(*doc);
         EXPECT_EQ(GetLE32(built.data() + SatelliteAt(l, 0)), 0xFFBFFFFFu) << l.label;
         EXPECT_EQ(GetLE32(built.data() + SatelliteAt(l, 1)), 0xFFFFFFFFu) << l.label;
@@ -391,7 +399,7 @@ TEST(CarriedBits, SatExtra6WrittenByModel300005KeptByModel5) {
     std::vector<uint8_t> image = testing::MakeImage(l300, {1, 0, 0, 0}, 5);
     PutLE32(image.data() + SatelliteAt(l300, 0) + 28, 0);
     auto doc = testing::LoadedDocument(image);
-    doc->database().satellites[0].setSatExtra6(1);
+    testing::Edit(*doc, [](ChannelDatabase& d) { d.satellites[0].setSatExtra6(1); });
     EXPECT_EQ(GetLE32(testing::Built(*doc).data() + SatelliteAt(l300, 0) + 28), 1u << 9);
 
     // Model 5 has no such bit: its image keeps what it loaded, both ways.
@@ -400,7 +408,8 @@ TEST(CarriedBits, SatExtra6WrittenByModel300005KeptByModel5) {
         image = testing::MakeImage(l5, {1, 0, 0, 0}, 6);
         PutLE32(image.data() + SatelliteAt(l5, 0) + 20, loadedWord);
         ASSERT_TRUE(doc->LoadImage(image).ok());
-        doc->database().satellites[0].setSatExtra6(loadedWord ? 0 : 1);
+        testing::Edit(
+            *doc, [&](ChannelDatabase& d) { d.satellites[0].setSatExtra6(loadedWord ? 0 : 1); });
         EXPECT_EQ(GetLE32(testing::Built(*doc).data() + SatelliteAt(l5, 0) + 20), loadedWord);
     }
 }
@@ -411,7 +420,8 @@ TEST(CarriedBits, OptionWordBBit30KeptAsLoaded) {
             std::vector<uint8_t> image = testing::MakeImage(l, {}, 5);
             PutLE32(image.data() + l.settingsAt + 36, loadedWord);
             auto doc = testing::LoadedDocument(image);
-            doc->database().settings.optionWordB = ~loadedWord;  // bit 30 and bits 0-26 flipped
+            // Bit 30 and bits 0-26 flipped.
+            testing::Edit(*doc, [&](ChannelDatabase& d) { d.settings.optionWordB = ~loadedWord; });
             const uint32_t built = GetLE32(testing::Built(*doc).data() + l.settingsAt + 36);
             EXPECT_EQ(built, loadedWord ^ 0x07FFFFFFu) << l.label;
         }
@@ -429,10 +439,11 @@ TEST(CarriedBits, ReservedSettingsBytesAndLabelTailsKept) {
         st[82] = 0x82;
         st[83] = 0x83;
         auto doc = testing::LoadedDocument(image);
-        ReceiverSettings& s = doc->database().settings;
-        EXPECT_EQ(0, std::memcmp(s.labelB, "abcdefgh", 8));
-        std::memcpy(s.labelA, "Ab", 3);
-        std::memcpy(s.labelB, "x", 2);
+        EXPECT_EQ(0, std::memcmp(doc->database().settings.labelB, "abcdefgh", 8));
+        testing::Edit(*doc, [](ChannelDatabase& d) {
+            std::memcpy(d.settings.labelA, "Ab", 3);
+            std::memcpy(d.settings.labelB, "x", 2);
+        });
         const std::vector<uint8_t> built = testing::Built(*doc);
         const uint8_t* out = built.data() + l.settingsAt;
         EXPECT_EQ(0, std::memcmp(out + 12, "Ab\0DEFGHIJK", 12)) << l.label;
@@ -452,7 +463,7 @@ TEST(CarriedBits, GroupIndicesBeyondCountKept) {
         PutLE16(group + 10, 5);
         for (uint16_t k = 0; k < 5; ++k) PutLE16(group + 12 + 2 * k, static_cast<uint16_t>(k + 1));
         auto doc = testing::LoadedDocument(image);
-        doc->database().groups[3].count = 2;
+        testing::Edit(*doc, [](ChannelDatabase& d) { d.groups[3].count = 2; });
         const std::vector<uint8_t> built = testing::Built(*doc);
         const uint8_t* out = built.data() + l.groupsAt + 3 * l.groupSize;
         EXPECT_EQ(GetLE16(out + 10), 2);
@@ -471,8 +482,10 @@ TEST(CarriedBits, SatellitesBeyondCountStayInTheBlock) {
         const ReferenceLayout& l = testing::ReferenceLayoutOf(code);
         const std::vector<uint8_t> image = testing::MakeImage(l, {5, 0, 0, 0}, 4);
         auto doc = testing::LoadedDocument(image);
-        doc->database().satelliteCount = 4;
-        doc->database().settings.satelliteCount = 4;
+        testing::Edit(*doc, [](ChannelDatabase& d) {
+            d.satelliteCount = 4;
+            d.settings.satelliteCount = 4;
+        });
         const std::vector<uint8_t> built = testing::Built(*doc);
         const uint32_t tableAt = SatelliteAt(l, 0);
         const uint32_t tableEnd = SatelliteAt(l, l.maxSatellites);
@@ -485,7 +498,7 @@ TEST(CarriedBits, SatellitesBeyondCountStayInTheBlock) {
 TEST(CarriedBits, LoadWritesOnlyUsedSlots) {
     const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel600005);
     auto doc = testing::LoadedDocument(testing::MakeImage(l, {9, 9, 9, 9}, 1));
-    ChannelDatabase& db = doc->database();
+    const ChannelDatabase& db = doc->database();
     const SatelliteRecord satellite = db.satellites[8];
     const ProgramRecord program = db.programs[8];
     const TransponderRecord transponder = db.transponders[8];

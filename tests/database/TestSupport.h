@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/Document.h"
@@ -21,6 +22,14 @@ inline std::unique_ptr<DocumentCore> LoadedDocument(const std::vector<uint8_t>& 
     const Status status = doc->LoadImage(image);
     EXPECT_TRUE(status.ok()) << status.message();
     return doc;
+}
+
+// Changes the loaded database the one way a database changes, as a step of
+// the document's history; the tests set fields no editing operation writes.
+// Gives back what `change` returns.
+template <typename Change>
+decltype(auto) Edit(DocumentCore& doc, Change&& change) {
+    return doc.Apply("Test change", std::forward<Change>(change));
 }
 
 inline std::vector<uint8_t> Built(DocumentCore& doc) {

@@ -230,7 +230,7 @@ TEST_F(TransferCommandsTest, ReceiveEditAndSendBack) {
     Shown();
 
     // An edit, then the database goes back to the receiver.
-    doc().database().satellites[1].name[0] = 'Z';
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) { d.satellites[1].name[0] = 'Z'; });
     std::vector<uint8_t> expected;
     ASSERT_TRUE(doc().core().BuildFileImage(expected).ok());
     auto receiver = Receiver(sim::Role::kDataReceiver, {});

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,8 +75,27 @@ TEST_F(MimeTypeTest, KnownByExtensionAndByTheHeadersMagicNumber) {
     }
     const QMimeType ird = db.mimeTypeForName(kType);
     ASSERT_TRUE(ird.isValid());
-    EXPECT_EQ(ird.comment(), "Sonvik Document");
     EXPECT_EQ(ird.iconName(), SONVIK_APP_ID);
+}
+
+// A desktop shows the comment in its own language; one it has no text for gets English.
+TEST_F(MimeTypeTest, CommentInTheDesktopsLanguage) {
+    const struct {
+        const char* locale;
+        QString comment;
+    } cases[] = {
+        {"en_US", QStringLiteral("Sonvik Document")},
+        {"de_DE", QStringLiteral("Sonvik-Dokument")},
+        {"ko_KR", QStringLiteral("Sonvik 문서")},
+        {"fr_FR", QStringLiteral("Sonvik Document")},
+    };
+    const QLocale before;
+    QMimeDatabase db;
+    for (const auto& c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(db.mimeTypeForName(kType).comment(), c.comment) << c.locale;
+    }
+    QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Document.h"
 #include "tests/editing/EditFixture.h"
 
 namespace sonvik {
@@ -300,6 +301,9 @@ std::string TableName(Table table) {
     }
     return {};
 }
+void PrintTo(Table table, std::ostream* os) {
+    *os << TableName(table);
+}
 
 class CursorRuleTest : public ::testing::TestWithParam<std::tuple<Table, CursorCase>> {};
 
@@ -339,12 +343,16 @@ TEST_P(RefusedDeleteTest, ChangesNothing) {
     EXPECT_EQ(Snapshot(*db), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RefusedDeleteTest,
-                         ::testing::Combine(::testing::Values(Table::kSatellite,
-                                                              Table::kTransponder, Table::kProgram,
-                                                              Table::kGroup),
-                                            ::testing::Values(0, 3),
-                                            ::testing::Values(-1, 3, 30, 4000)));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedDeleteTest,
+    ::testing::Combine(::testing::Values(Table::kSatellite, Table::kTransponder, Table::kProgram,
+                                         Table::kGroup),
+                       ::testing::Values(0, 3), ::testing::Values(-1, 3, 30, 4000)),
+    [](const auto& row) {
+        const int index = std::get<2>(row.param);
+        return TableName(std::get<0>(row.param)) + "Of" + std::to_string(std::get<1>(row.param)) +
+               "At" + (index < 0 ? "Minus" + std::to_string(-index) : std::to_string(index));
+    });
 
 // ---- Adding -----------------------------------------------------------------
 
@@ -355,7 +363,7 @@ TEST(AddSatellite, FillsTheDefaultsAndKeepsTheOtherBits) {
     SatelliteRecord& slot = db->satellites[2];
     std::memset(&slot, 0xFF, sizeof slot);  // what a deleted satellite left behind
 
-    ASSERT_TRUE(AddSatellite(*db, Bytes("Astra 19.2E")));
+    ASSERT_TRUE(AddSatellite(*db, Bytes("Astra 19.2E"), CodePage()).ok());
 
     EXPECT_EQ(db->satelliteCount, 3);
     EXPECT_EQ(db->settings.satelliteCount, 3);
@@ -375,7 +383,7 @@ TEST(AddSatellite, FillsTheDefaultsAndKeepsTheOtherBits) {
 
 TEST(AddSatellite, NameFillsAtMostTheField) {
     auto db = EmptyDatabase();
-    ASSERT_TRUE(AddSatellite(*db, Bytes("ABCDEFGHIJKLMNOPQRSTUVWXYZ")));
+    ASSERT_TRUE(AddSatellite(*db, Bytes("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), CodePage()).ok());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(db->satellites[0].name), 21),
               "ABCDEFGHIJKLMNOPQRSTU");
     EXPECT_EQ(db->satellites[0].lnbWord, 0u) << "the name stays inside its field";
@@ -386,6 +394,11 @@ struct CapacityCase {
     int maxSatellites, maxGroups;
 };
 
+void PrintTo(const CapacityCase& c, std::ostream* os) {
+    *os << ModelTestName(c.code) << ", " << c.maxSatellites << " satellites, " << c.maxGroups
+        << " groups";
+}
+
 class CapacityTest : public ::testing::TestWithParam<CapacityCase> {};
 
 TEST_P(CapacityTest, AddSatelliteStopsAtTheModelLimit) {
@@ -393,24 +406,24 @@ TEST_P(CapacityTest, AddSatelliteStopsAtTheModelLimit) {
     auto db = EmptyDatabase(c.code);
     SetCounts(*db, c.maxSatellites - 1, 0, 0, 0);
 
-    ASSERT_TRUE(AddSatellite(*db, Bytes("last")));
+    ASSERT_TRUE(AddSatellite(*db, Bytes("last"), CodePage()).ok());
     EXPECT_EQ(db->settings.satelliteCount, c.maxSatellites);
     EXPECT_EQ(db->settings.currentSatellite, c.maxSatellites - 1);
 
     const auto before = Snapshot(*db);
-    EXPECT_FALSE(AddSatellite(*db, Bytes("one too many")));
+    EXPECT_FALSE(AddSatellite(*db, Bytes("one too many"), CodePage()).ok());
     EXPECT_EQ(Snapshot(*db), before);
 }
 
 TEST_P(CapacityTest, AddGroupStopsAtTheModelLimit) {
     const CapacityCase& c = GetParam();
     auto db = EmptyDatabase(c.code);
-    for (int i = 0; i < c.maxGroups; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")));
+    for (int i = 0; i < c.maxGroups; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")).ok());
     EXPECT_EQ(db->groupCount, c.maxGroups);
     EXPECT_EQ(db->settings.groupCount, c.maxGroups);
 
     const auto before = Snapshot(*db);
-    EXPECT_FALSE(AddGroup(*db, Bytes("one too many")));
+    EXPECT_FALSE(AddGroup(*db, Bytes("one too many")).ok());
     EXPECT_EQ(Snapshot(*db), before);
 }
 
@@ -427,8 +440,8 @@ TEST(AddSatellite, NeverPassesTheCommonTable) {
     db->capacity.maxSatellites = 1000;  // a descriptor that claims more than the table holds
     db->capacity.maxGroups = 1000;
     SetCounts(*db, kMaxSatellites, 0, 0, kMaxGroups);
-    EXPECT_FALSE(AddSatellite(*db, Bytes("x")));
-    EXPECT_FALSE(AddGroup(*db, Bytes("x")));
+    EXPECT_FALSE(AddSatellite(*db, Bytes("x"), CodePage()).ok());
+    EXPECT_FALSE(AddGroup(*db, Bytes("x")).ok());
     EXPECT_EQ(db->satelliteCount, kMaxSatellites);
     EXPECT_EQ(db->groupCount, kMaxGroups);
 }
@@ -439,7 +452,7 @@ TEST(AddGroup, StoresTenBytesOfTheNameInAZeroedSlot) {
     db->settings.currentGroup = 0;
     std::memset(&db->groups[1], 0x5A, sizeof(FavoriteGroup));
 
-    ASSERT_TRUE(AddGroup(*db, Bytes("ABCDEFGHIJKLMNOP")));
+    ASSERT_TRUE(AddGroup(*db, Bytes("ABCDEFGHIJKLMNOP")).ok());
     const FavoriteGroup& g = db->groups[1];
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(g.name), 10), "ABCDEFGHIJ");
     EXPECT_EQ(g.count, 0);
@@ -448,7 +461,7 @@ TEST(AddGroup, StoresTenBytesOfTheNameInAZeroedSlot) {
     EXPECT_EQ(db->settings.groupCount, 2);
     EXPECT_EQ(db->settings.currentGroup, 0) << "the cursor stays";
 
-    ASSERT_TRUE(AddGroup(*db, Bytes("Sport")));
+    ASSERT_TRUE(AddGroup(*db, Bytes("Sport")).ok());
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(db->groups[2].name), 10),
               std::string("Sport\0\0\0\0\0", 10));
 }
@@ -462,7 +475,7 @@ TEST(StoreTransponder, UpdateChangesTuningOnly) {
     db->settings.currentTransponder = 2;
     const uint32_t wordBefore = db->transponders[6].word;
 
-    ASSERT_TRUE(StoreTransponder(*db, 950, 220, 1, 2, 6));
+    ASSERT_TRUE(StoreTransponder(*db, 950, 220, 1, 2, 6).ok());
 
     const TransponderRecord& t = db->transponders[6];
     EXPECT_EQ(t.frequencyMhz, 950);
@@ -481,7 +494,7 @@ TEST(StoreTransponder, AppendSetsTheDefaults) {
     TransponderRecord& slot = db->transponders[1];
     std::memset(&slot, 0xFF, sizeof slot);
 
-    ASSERT_TRUE(StoreTransponder(*db, 0x12F01, 27500, 6, 2, -1));
+    ASSERT_TRUE(StoreTransponder(*db, 0x12F01, 27500, 6, 2, -1).ok());
 
     EXPECT_EQ(db->transponderCount, 2);
     EXPECT_EQ(db->settings.transponderCount, 2);
@@ -516,7 +529,7 @@ TEST_P(RefusedStoreTest, ReturnsFalseAndChangesNothing) {
     auto db = EmptyDatabase();
     SetCounts(*db, c.satellites, c.transponders, 0, 0);
     const auto before = Snapshot(*db);
-    EXPECT_FALSE(StoreTransponder(*db, 11000, 27500, 1, c.satellite, c.index));
+    EXPECT_FALSE(StoreTransponder(*db, 11000, 27500, 1, c.satellite, c.index).ok());
     EXPECT_EQ(Snapshot(*db), before);
 }
 
@@ -535,7 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DeleteGroup, OnlyGroupLeavesAnEmptyZeroedTable) {
     auto db = EmptyDatabase();
-    ASSERT_TRUE(AddGroup(*db, Bytes("TV")));
+    ASSERT_TRUE(AddGroup(*db, Bytes("TV")).ok());
     SetGroup(*db, 0, {1, 2, 3});
 
     DeleteGroup(*db, 0);
@@ -553,7 +566,7 @@ TEST(DeleteGroup, MovesLaterGroupsDownAndZeroesTheFreedSlot) {
     for (int i = 0; i < 8; ++i) {
         // Appended, not "G" + ...: GCC 12 at -O3 takes that for an overlapping copy.
         const std::string name = std::string("G").append(std::to_string(i));
-        ASSERT_TRUE(AddGroup(*db, Bytes(name)));
+        ASSERT_TRUE(AddGroup(*db, Bytes(name)).ok());
         SetGroup(*db, i, {uint16_t(i), uint16_t(i + 10)});
         db->settings.groupWords[i] = uint16_t(500 + i);
     }
@@ -570,6 +583,244 @@ TEST(DeleteGroup, MovesLaterGroupsDownAndZeroesTheFreedSlot) {
     EXPECT_EQ(db->groups[7].programIndices[1], 0);
     EXPECT_EQ(db->settings.groupWords[5], 505) << "group attributes are not moved";
     EXPECT_EQ(db->settings.currentGroup, 6);
+}
+
+// ---- what each operation reports --------------------------------------------
+
+// Two satellites, three transponders, four programs; the TV, Radio and
+// All-programs lists, "Data" and a favourite group.
+std::unique_ptr<ChannelDatabase> StatusFixture() {
+    auto db = EmptyDatabase();
+    FillTransponders(*db, {0, 1, 1});
+    FillPrograms(*db, {0, 1, 2, 2});
+    for (int g = 0; g < 5; ++g) {
+        const char* names[] = {"TV", "Radio", "All", "Data", "Fav"};
+        std::memcpy(db->groups[size_t(g)].name, names[g], std::strlen(names[g]));
+    }
+    SetGroup(*db, 0, {0, 1});
+    SetGroup(*db, 1, {2});
+    SetGroup(*db, 2, {0, 1, 2, 3});
+    SetGroup(*db, 4, {1});
+    SetCounts(*db, 2, 3, 4, 5);
+    return db;
+}
+
+struct StatusCase {
+    const char* name;
+    std::function<Status(ChannelDatabase&)> edit;
+    StatusCode code;      // kOk when it changes the database
+    std::string message;  // a refusal's whole text
+};
+void PrintTo(const StatusCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Reports : public ::testing::TestWithParam<StatusCase> {};
+
+// Run as the pages and irdtool run them: a change is one step of the
+// history, nothing changed and a refusal are none, and a refusal leaves every
+// byte as it was.
+TEST_P(Reports, ChangedUnchangedOrRefusedWithItsText) {
+    const StatusCase& c = GetParam();
+    DocumentCore doc;
+    auto fixture = StatusFixture();
+    doc.Apply("Set up", [&](ChannelDatabase& d) {
+        d.image = std::move(fixture->image);
+        static_cast<DatabaseRecords&>(d) = *fixture;
+    });
+    doc.ResetHistory();
+    const auto before = Snapshot(doc.database());
+
+    const Status status = doc.Apply(c.name, c.edit);
+
+    EXPECT_EQ(status.code(), c.code) << status.message();
+    EXPECT_EQ(status.changed(), c.code == StatusCode::kOk);
+    EXPECT_EQ(doc.history().StepCount(), c.code == StatusCode::kOk ? 1u : 0u);
+    if (c.code != StatusCode::kOk && c.code != StatusCode::kUnchanged) {
+        EXPECT_EQ(status.message(), c.message);
+        EXPECT_EQ(Snapshot(doc.database()), before);
+    }
+}
+
+const std::vector<int> kNone;
+const int kSome[] = {3, 9, 0, 3};
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, Reports,
+    ::testing::Values(
+        StatusCase{"DeleteSatellite", [](ChannelDatabase& d) { return DeleteSatellite(d, 1); },
+                   StatusCode::kOk, ""},
+        StatusCase{"DeleteSatelliteNotInUse",
+                   [](ChannelDatabase& d) { return DeleteSatellite(d, 2); },
+                   StatusCode::kInvalidArgument,
+                   "no satellite 2: the database holds 2 satellites (0 to 1)"},
+        StatusCase{"DeleteTransponderBelowZero",
+                   [](ChannelDatabase& d) { return DeleteTransponder(d, -1); },
+                   StatusCode::kInvalidArgument,
+                   "no transponder -1: the database holds 3 transponders (0 to 2)"},
+        StatusCase{"DeleteProgramNotInUse", [](ChannelDatabase& d) { return DeleteProgram(d, 4); },
+                   StatusCode::kInvalidArgument,
+                   "no program 4: the database holds 4 programs (0 to 3)"},
+        // Rows of a list a moment old may have gone: skipped, not refused.
+        StatusCase{"DeleteProgramsSkipsWhatIsNotInUse",
+                   [](ChannelDatabase& d) { return DeletePrograms(d, kSome); }, StatusCode::kOk,
+                   ""},
+        StatusCase{"DeleteProgramsOfNone",
+                   [](ChannelDatabase& d) { return DeletePrograms(d, kNone); },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"DeleteGroupNotInUse", [](ChannelDatabase& d) { return DeleteGroup(d, 5); },
+                   StatusCode::kInvalidArgument,
+                   "no group slot 5: the database holds 5 group slots (0 to 4)"},
+        StatusCase{"RemoveAProgramTheGroupLacks",
+                   [](ChannelDatabase& d) { return RemoveProgramFromGroup(d, 4, 2, false); },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"RemoveSeveral",
+                   [](ChannelDatabase& d) { return RemoveProgramsFromGroup(d, 2, kSome); },
+                   StatusCode::kOk, ""},
+        StatusCase{"RemoveFromASlotNotInUse",
+                   [](ChannelDatabase& d) { return RemoveProgramsFromGroup(d, 7, kSome); },
+                   StatusCode::kInvalidArgument,
+                   "no group slot 7: the database holds 5 group slots (0 to 4)"},
+        StatusCase{"CopyAProgramListedAlready",
+                   [](ChannelDatabase& d) { return CopyToGroup(d, 4, 1); }, StatusCode::kUnchanged,
+                   ""},
+        StatusCase{"CopySeveralOneNotInUse",
+                   [](ChannelDatabase& d) {
+                       const int programs[] = {0, 7};
+                       return CopyProgramsToGroup(d, 4, programs);
+                   },
+                   StatusCode::kInvalidArgument,
+                   "no program 7: the database holds 4 programs (0 to 3)"},
+        StatusCase{"RenameToItsOwnName",
+                   [](ChannelDatabase& d) { return RenameGroup(d, 4, Bytes("Fav")); },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"RenameToAnotherGroupsName",
+                   [](ChannelDatabase& d) { return RenameGroup(d, 4, Bytes("TV")); },
+                   StatusCode::kRefused, "Name exists"},
+        StatusCase{"MoveAnEntryOntoItself",
+                   [](ChannelDatabase& d) { return MoveGroupEntry(d, 2, 1, 2); },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"MoveFromPastTheGroup",
+                   [](ChannelDatabase& d) { return MoveGroupEntry(d, 2, 4, 0); },
+                   StatusCode::kInvalidArgument,
+                   "group slot 2: no entry 4: the group holds 4 entries (0 to 3)"},
+        StatusCase{"MoveToPastTheEnd",
+                   [](ChannelDatabase& d) { return MoveGroupEntry(d, 2, 0, 5); },
+                   StatusCode::kInvalidArgument,
+                   "group slot 2: TO must be 0 to 4 (the count moves to the end), not 5"},
+        StatusCase{"MoveEntriesWhereTheyAre",
+                   [](ChannelDatabase& d) {
+                       const int rows[] = {0, 1};
+                       return MoveEntriesTo(d, 2, rows, 0);
+                   },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"MoveEntriesByTwo",
+                   [](ChannelDatabase& d) {
+                       const int rows[] = {1};
+                       return MoveEntriesBy(d, 2, rows, 2);
+                   },
+                   StatusCode::kInvalidArgument, "a move by 2 places: entries move by -1 or 1"},
+        StatusCase{"SortASlotNotInUse",
+                   [](ChannelDatabase& d) { return SortGroup(d, 9, SortBy::kServiceId); },
+                   StatusCode::kInvalidArgument,
+                   "no group slot 9: the database holds 5 group slots (0 to 4)"},
+        StatusCase{"UpdateATransponderToWhatItHolds",
+                   [](ChannelDatabase& d) {
+                       const TransponderRecord& held = d.transponders[1];
+                       return StoreTransponder(d, held.frequencyMhz, held.symbolRate,
+                                               int(held.polarization()), 0, 1);
+                   },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"AddATransponderToASatelliteNotInUse",
+                   [](ChannelDatabase& d) { return StoreTransponder(d, 11000, 27500, 0, 2, -1); },
+                   StatusCode::kInvalidArgument,
+                   "no satellite 2: the database holds 2 satellites (0 to 1)"},
+        StatusCase{"UpdateAProgramToWhatItHolds",
+                   [](ChannelDatabase& d) {
+                       ProgramInfo same;
+                       same.serviceId = d.programs[0].serviceId;
+                       return ApplyProgramInfo(d, 0, same);
+                   },
+                   StatusCode::kUnchanged, ""},
+        StatusCase{"UpdateASatelliteNotInUse",
+                   [](ChannelDatabase& d) {
+                       return ApplySatelliteInfo(d, 2, SatelliteInfo{}, CodePage());
+                   },
+                   StatusCode::kInvalidArgument,
+                   "no satellite 2: the database holds 2 satellites (0 to 1)"},
+        StatusCase{"AddAProgramOfAnUnknownType",
+                   [](ChannelDatabase& d) {
+                       NewProgram program;
+                       program.serviceType = 3;
+                       return AddProgram(d, program);
+                   },
+                   StatusCode::kInvalidArgument,
+                   "the type must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO), not 3"},
+        StatusCase{"AddAProgramOnATransponderNotInUse",
+                   [](ChannelDatabase& d) {
+                       NewProgram program;
+                       program.transponder = 3;
+                       return AddProgram(d, program);
+                   },
+                   StatusCode::kInvalidArgument,
+                   "no transponder 3: the database holds 3 transponders (0 to 2)"}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// "the database holds no ...", "1 ... (0 to 0)", "N ...s (0 to N-1)".
+TEST(CheckInUse, CountsNoneOneOrMany) {
+    auto db = EmptyDatabase();
+    SetCounts(*db, 0, 1, 3, 0);
+    EXPECT_TRUE(CheckInUse(*db, ::sonvik::Table::kTransponders, 0).ok());
+    EXPECT_EQ(CheckInUse(*db, ::sonvik::Table::kSatellites, 0).message(),
+              "no satellite 0: the database holds no satellites");
+    EXPECT_EQ(CheckInUse(*db, ::sonvik::Table::kTransponders, 1).message(),
+              "no transponder 1: the database holds 1 transponder (0 to 0)");
+    EXPECT_EQ(CheckInUse(*db, ::sonvik::Table::kPrograms, 3).message(),
+              "no program 3: the database holds 3 programs (0 to 2)");
+    EXPECT_EQ(CheckInUse(*db, ::sonvik::Table::kGroups, -1).message(),
+              "no group slot -1: the database holds no group slots");
+}
+
+// ---- the batch forms of the pages' actions on several rows --------------------
+
+TEST(RemoveProgramsFromGroup, TheFirstEntryOfEachInTurn) {
+    auto db = StatusFixture();
+    SetGroup(*db, 4, {2, 7, 2, 3, 1});
+    db->groups[4].programIndices[5] = 0xBEEF;  // behind the entries in use
+    const int programs[] = {2, 3, 2, 9};
+    ASSERT_TRUE(RemoveProgramsFromGroup(*db, 4, programs).changed());
+    EXPECT_THAT(GroupEntries(*db, 4), ElementsAre(7, 1));
+    // Each removal moved the rest down and left the old last entry behind.
+    EXPECT_EQ(db->groups[4].programIndices[2], 1);
+    EXPECT_EQ(db->groups[4].programIndices[5], 0xBEEF);
+}
+
+TEST(CopyProgramsToGroup, AppendsWhatTheGroupLacksOnceInTheOrderGiven) {
+    auto db = StatusFixture();
+    const int programs[] = {3, 1, 0, 3};
+    ASSERT_TRUE(CopyProgramsToGroup(*db, 4, programs).changed());
+    EXPECT_THAT(GroupEntries(*db, 4), ElementsAre(1, 3, 0));
+}
+
+// A group the chosen programs do not all fit takes none of them.
+TEST(CopyProgramsToGroup, AllOrNothingAtTheModelsGroupRecord) {
+    for (ModelCode model : {kModel5, kModel400005}) {
+        auto db = StatusFixture();
+        db->activeModel = model;
+        const int limit = GroupEntryLimit(*db);
+        db->groups[4].count = uint16_t(limit - 1);  // entry 0 is program 1, the rest 0
+        const auto before = Snapshot(*db);
+        const int programs[] = {2, 1, 3};  // two it lacks, one free slot
+        const Status status = CopyProgramsToGroup(*db, 4, programs);
+        EXPECT_EQ(status.code(), StatusCode::kOverCapacity) << ModelTestName(model);
+        EXPECT_EQ(status.message(), FormatText(kStatusGroupFull, {std::to_string(limit)}));
+        EXPECT_EQ(Snapshot(*db), before);
+
+        const int one[] = {2, 1};
+        EXPECT_TRUE(CopyProgramsToGroup(*db, 4, one).changed()) << ModelTestName(model);
+        EXPECT_EQ(db->groups[4].count, limit);
+        EXPECT_EQ(db->groups[4].programIndices[limit - 1], 2);
+    }
 }
 
 }  // namespace

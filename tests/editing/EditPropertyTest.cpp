@@ -95,7 +95,8 @@ public:
 
     bool AddSatellite() {
         const bool expected = int(model_.satellites.size()) < SatelliteLimit();
-        const bool added = sonvik::AddSatellite(*db_, Bytes("Satellite name of 24 chr"));
+        const bool added =
+            sonvik::AddSatellite(*db_, Bytes("Satellite name of 24 chr"), CodePage()).ok();
         EXPECT_EQ(added, expected);
         if (added) {
             db_->satellites[model_.satellites.size()].satExtra3 = ++nextSatellite_;
@@ -107,7 +108,7 @@ public:
 
     bool AddGroup() {
         const bool expected = int(model_.groups.size()) < GroupLimit();
-        const bool added = sonvik::AddGroup(*db_, Bytes("Favourites"));
+        const bool added = sonvik::AddGroup(*db_, Bytes("Favourites")).ok();
         EXPECT_EQ(added, expected);
         if (added) model_.groups.emplace_back();
         return added;
@@ -221,7 +222,7 @@ private:
         const bool expected = satellite >= 0 && satellite < int(model_.satellites.size()) &&
                               int(model_.transponders.size()) < TransponderLimit();
         const bool added =
-            StoreTransponder(*db_, Pick(0, 70000), Pick(0, 70000), Pick(0, 3), satellite, -1);
+            StoreTransponder(*db_, Pick(0, 70000), Pick(0, 70000), Pick(0, 3), satellite, -1).ok();
         ASSERT_EQ(added, expected);
         if (!added) return;
         db_->transponders[model_.transponders.size()].tpExtra5 = ++nextTransponder_;
@@ -233,7 +234,7 @@ private:
         if (index == -1) index = -2;  // -1 would append
         const bool expected = index >= 0 && index < int(model_.transponders.size());
         const int frequency = Pick(0, 65535);
-        ASSERT_EQ(StoreTransponder(*db_, frequency, 27500, 1, Pick(-1, 500), index), expected);
+        ASSERT_EQ(StoreTransponder(*db_, frequency, 27500, 1, Pick(-1, 500), index).ok(), expected);
         if (expected) {
             ASSERT_EQ(db_->transponders[size_t(index)].frequencyMhz, frequency);
         }

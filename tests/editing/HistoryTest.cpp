@@ -36,10 +36,11 @@ std::vector<uint8_t> ImageOf(DocumentCore& doc) {
 // A loaded database of `code` with random records, the start of a history.
 void LoadRandom(DocumentCore& doc, RandomDatabase& random, ModelCode code, double fill) {
     auto db = EmptyDatabase(code);
-    ChannelDatabase& target = doc.database();
-    target.image = std::move(db->image);
-    static_cast<DatabaseRecords&>(target) = *db;
-    random.Fill(target, fill);
+    doc.Apply("Load", [&](ChannelDatabase& target) {
+        target.image = std::move(db->image);
+        static_cast<DatabaseRecords&>(target) = *db;
+        random.Fill(target, fill);
+    });
     doc.ResetHistory();
 }
 

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 using ::sonvik::testing::Bytes;
 using ::sonvik::testing::EmptyDatabase;
 using ::sonvik::testing::GroupEntries;
+using ::sonvik::testing::ModelTestName;
 using ::sonvik::testing::SetCounts;
 using ::sonvik::testing::SetGroup;
 using ::testing::ElementsAre;
@@ -286,8 +287,98 @@ INSTANTIATE_TEST_SUITE_P(
                               EXPECT_THAT(GroupEntries(db, 0), ElementsAre(1, 4, 0));
                               EXPECT_THAT(GroupEntries(db, 2), ElementsAre(4, 0, 1, 2, 3));
                               EXPECT_THAT(GroupEntries(db, 1), ElementsAre(2, 3));
+                          }},
+        // The page's actions on several rows, each one operation.
+        PageOperationCase{"DeleteSeveralProgramsAsNumberedBefore", "--delete-programs 0,4",
+                          [](const ChannelDatabase& db) {
+                              ASSERT_EQ(db.programCount, 3);
+                              EXPECT_EQ(Name(db.programs[0].name, 16), "P1");
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(0));
+                              EXPECT_THAT(GroupEntries(db, 3), ElementsAre(1));
+                          }},
+        PageOperationCase{"RemoveSeveralFromAFavourite", "--remove-programs-from-group 3 4,2",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(db.programCount, 5);
+                              EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4));
+                          }},
+        PageOperationCase{"CopySeveralToAFavourite", "--copy-programs-to-group 3 0,2,1",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4, 2, 4, 0, 1));
+                          }},
+        PageOperationCase{"MoveSeveralEntries", "--move-entries 2 4,0 1 --move-entries-by 0 1,2 -1",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_THAT(GroupEntries(db, 2), ElementsAre(1, 4, 0, 2, 3));
+                              EXPECT_THAT(GroupEntries(db, 0), ElementsAre(1, 4, 0));
                           }}),
     [](const auto& row) { return row.param.name; });
+
+// Names mean what the code page reads in them, whatever --encoding says
+// about the arguments: CP949 sorts 가나 (B0 A1 ...) before 똠방송 (8C 63 ...)
+// and 뷁 (94 EE), which come first as bytes or as Latin-1 text.
+TEST_F(IrdtoolEditTest, SortsNamesAsTheCodePageReadsThem) {
+    auto db = EmptyDatabase(kModel5);
+    db->transponders[0].setSatelliteIndex(0);
+    const std::string names[] = {"\x8C\x63\xB9\xE6\xBC\xDB", "\x94\xEE", "\xB0\xA1\xB3\xAA"};
+    for (size_t i = 0; i < 3; ++i) SetName(db->programs[i].name, kProgramNameLength, names[i]);
+    SetCounts(*db, 1, 1, 3, 3);
+    SetGroup(*db, 0, {0, 1, 2});
+    WriteDatabase(*db, in_);
+
+    for (const char* encoding : {"", " --encoding latin1", " --encoding CP949 --codepage CP949"}) {
+        SCOPED_TRACE(encoding);
+        const RunResult run = Run(Files() + encoding + " --sort-group 0 name");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        DocumentCore document;
+        Load(out_, document);
+        EXPECT_THAT(GroupEntries(document.database(), 0), ElementsAre(2, 0, 1));
+    }
+}
+
+// 부 begins with the byte 0xBA, which these models read as their degree sign.
+TEST_F(IrdtoolEditTest, RefusesASatelliteNameTheModelWouldReadAsADegreeSign) {
+    for (ModelCode model : {kModel300005, kModel209, kModel8209}) {
+        SCOPED_TRACE(ModelTestName(model));
+        WriteFixture(model);
+        const auto original = ReadFile(in_);
+        for (const char* operation : {"--add-satellite 부산", "--set-satellite 0 name 부산"}) {
+            const RunResult run = Run(Files() + " " + operation);
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_THAT(run.errors, HasSubstr(std::string(operation) +
+                                              ": The satellite name \"부산\" cannot be stored: "
+                                              "model "));
+            EXPECT_THAT(run.errors, HasSubstr("its character \"부\", which begins with the byte "
+                                              "0xBA, as the degree sign; nothing was written"));
+            EXPECT_FALSE(fs::exists(out_));
+            EXPECT_EQ(ReadFile(in_), original);
+        }
+        // The degree sign itself and 0xBA as a second byte (갰) are the models' to keep.
+        const RunResult run = Run(Files() + " --add-satellite 19.2°E --set-satellite 0 name 갰");
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        DocumentCore document;
+        Load(out_, document);
+        EXPECT_EQ(Name(document.database().satellites[3].name, 21),
+                  "19.2\xA1\xC6"
+                  "E");
+        EXPECT_EQ(Name(document.database().satellites[0].name, 21), "\xB0\xBA");
+        fs::remove(out_);
+    }
+
+    // Converting to such a model refuses the name too.
+    auto db = EmptyDatabase(kModel5);
+    SetName(db->satellites[0].name, kSatelliteNameLength, "\xBA\xCE\xBB\xEA");
+    SetCounts(*db, 1, 0, 0, 0);
+    WriteDatabase(*db, in_);
+    const fs::path errors = folder_ / "convert.txt";
+    const std::string command =
+        std::string(IRDTOOL_PATH) + " convert --model 0x209 " + Files() + " 2>" + errors.string();
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    std::ifstream in(errors);
+    const std::string said((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_THAT(said, HasSubstr("The database does not fit model 0x209:\nsatellite 0, \"부산\": "
+                                "model 0x209 reads its character \"부\""));
+    EXPECT_FALSE(fs::exists(out_));
+}
 
 TEST_F(IrdtoolEditTest, DuplicatesPrintsTheSetsAsJson) {
     WriteFixture();
@@ -303,7 +394,10 @@ TEST_F(IrdtoolEditTest, AddProgramNeedsTheListsAndRoomInTheTable) {
     WriteFixture();
     RunResult run = Run(Files() + " --delete-group 3 --delete-group 2 --add-program 0 X 1");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.errors, HasSubstr("--add-program 0 X 1: the database holds 2 groups"));
+    // The operation's own text, the one the editor's status bar shows.
+    EXPECT_THAT(run.errors,
+                HasSubstr("--add-program 0 X 1: Add Program refused: the database has no TV, "
+                          "Radio and All-programs lists; nothing was written"));
     EXPECT_FALSE(fs::exists(out_));
 
     auto db = EmptyDatabase(kModel400005);
@@ -312,7 +406,8 @@ TEST_F(IrdtoolEditTest, AddProgramNeedsTheListsAndRoomInTheTable) {
     WriteDatabase(*db, in_);
     run = Run(Files() + " --add-program 0 X 1");
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_THAT(run.errors, HasSubstr("already holds 3400 programs"));
+    EXPECT_THAT(run.errors, HasSubstr("the program table is full (this model holds at most "
+                                      "3400 programs)"));
     EXPECT_FALSE(fs::exists(out_));
 }
 
@@ -388,7 +483,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "KEY must be name, frequency or serviceId"},
         RefusalCase{"SortASlotNotInUse", "--sort-group 4 name", "no group slot 4"},
         RefusalCase{"MissingReference", "--apply-order /nonexistent/ref.ird",
-                    "--apply-order /nonexistent/ref.ird: "}),
+                    "--apply-order /nonexistent/ref.ird: "},
+        RefusalCase{"DeleteProgramsNotInUse", "--delete-programs 0,9,7",
+                    "--delete-programs 0,9,7: no program 9: the database holds 5 programs (0 to "
+                    "4); no program 7: the database holds 5 programs (0 to 4); nothing was "
+                    "written"},
+        RefusalCase{"ListWithAWord", "--delete-programs 1,x",
+                    "PROGRAMS must be whole numbers separated by commas, not '1,x'"},
+        RefusalCase{"CopySeveralToTheTvList", "--copy-programs-to-group 0 1",
+                    "slot 0 is not a favourite group"},
+        RefusalCase{"MoveEntriesByTwo", "--move-entries-by 0 0 2", "DELTA must be -1 or 1"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
@@ -399,10 +503,13 @@ TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
     {
         DocumentCore document;
         Load(in_, document);
-        ChannelDatabase& db = document.database();
-        SetGroup(db, 0, {4, 0});
-        ASSERT_TRUE(ConvertToModel(db, kModel600009, CodePage(), nullptr).ok());
-        WriteDatabase(db, reference);
+        const Status converted = document.Apply("Set up", [](ChannelDatabase& db) {
+            SetGroup(db, 0, {4, 0});
+            return ConvertToModel(db, kModel600009, CodePage(), nullptr);
+        });
+        ASSERT_TRUE(converted.ok()) << converted.message();
+        std::ofstream out(reference, std::ios::binary);
+        ASSERT_TRUE(document.SaveDataFile(out).ok());
     }
 
     RunResult run = Run(Files() + " --apply-order " + reference.string());
@@ -425,7 +532,7 @@ TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
 
 TEST_F(IrdtoolEditTest, RefusesAGroupBeyondTheModelLimit) {
     auto db = EmptyDatabase(kModel8209);
-    for (int i = 0; i < 25; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")));
+    for (int i = 0; i < 25; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")).ok());
     WriteDatabase(*db, in_);
 
     const RunResult run = Run(Files() + " --add-group Sport");

@@ -42,10 +42,11 @@ class Moves : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(Moves, LeaveTheEntriesInTheExpectedOrder) {
     const MoveCase& c = GetParam();
     auto db = WithGroup(c.entries);
-    const bool changed =
+    const Status status =
         c.by ? MoveEntriesBy(*db, 3, c.rows, c.to) : MoveEntriesTo(*db, 3, c.rows, c.to);
     EXPECT_THAT(GroupEntries(*db, 3), ElementsAreArray(c.expected));
-    EXPECT_EQ(changed, c.expected != c.entries);
+    EXPECT_TRUE(status.ok());
+    EXPECT_EQ(status.changed(), c.expected != c.entries);
     EXPECT_EQ(db->groups[3].count, c.entries.size());
 }
 
@@ -75,10 +76,10 @@ TEST(Moves, AFullListMovesItsLastEntryToTheTop) {
     for (size_t i = 0; i < entries.size(); ++i) entries[i] = static_cast<uint16_t>(i);
     auto db = WithGroup(entries, kMaxPrograms);
     const int last[] = {kMaxGroupEntries - 1};
-    EXPECT_TRUE(MoveEntriesTo(*db, 3, last, 0));
+    EXPECT_TRUE(MoveEntriesTo(*db, 3, last, 0).changed());
     EXPECT_EQ(db->groups[3].programIndices[0], kMaxGroupEntries - 1);
     EXPECT_EQ(db->groups[3].programIndices[kMaxGroupEntries - 1], kMaxGroupEntries - 2);
-    EXPECT_FALSE(MoveEntriesTo(*db, 4, last, 0)) << "a slot not in use";
+    EXPECT_FALSE(MoveEntriesTo(*db, 4, last, 0).ok()) << "a slot not in use";
 }
 
 // Programs 0..n-1 on transponders the test sets; transponders on satellites.
@@ -110,15 +111,16 @@ protected:
 };
 
 TEST_F(SortTest, BySatelliteAndFrequencyThenPolarization) {
-    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kSatelliteAndFrequency));
+    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kSatelliteAndFrequency).changed());
     // Satellite 0: 11000 V (3), 11000 H (2), 12000 H (1 then 4, stable); satellite 2: 0.
     EXPECT_THAT(GroupEntries(*db, 3), ElementsAre(3, 2, 4, 1, 0, 7, 5));
 }
 
 TEST_F(SortTest, ByServiceIdStable) {
-    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kServiceId));
+    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kServiceId).changed());
     EXPECT_THAT(GroupEntries(*db, 3), ElementsAre(3, 1, 2, 0, 4, 7, 5));
-    EXPECT_FALSE(SortGroup(*db, 3, SortBy::kServiceId)) << "sorted already";
+    EXPECT_EQ(SortGroup(*db, 3, SortBy::kServiceId).code(), StatusCode::kUnchanged)
+        << "sorted already";
 }
 
 TEST_F(SortTest, ByNameComparesCaseFoldedCodePoints) {
@@ -131,7 +133,7 @@ TEST_F(SortTest, ByNameComparesCaseFoldedCodePoints) {
     ASSERT_TRUE(text::ProgramNameKeys(*db, "CP949", keys).ok());
     ASSERT_EQ(keys.size(), 6u);
     EXPECT_EQ(keys[0], keys[3]);
-    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kName, keys));
+    EXPECT_TRUE(SortGroup(*db, 3, SortBy::kName, keys).changed());
     // "a", then "b" and "B" in their present order, then U+AC00 and U+D0C0;
     // program 5 has no transponder: last, after entry 7, as they stood.
     EXPECT_THAT(GroupEntries(*db, 3), ElementsAre(2, 0, 3, 1, 4, 7, 5));

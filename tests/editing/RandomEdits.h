@@ -30,8 +30,9 @@ inline Did RandomEdit(DocumentCore& doc, RandomDatabase& r, bool undoRedo = true
     };
     switch (r.Uniform(0, undoRedo ? 17 : 15)) {
         case 0:
-            doc.Apply("Add Satellite",
-                      [&](ChannelDatabase& d) { return AddSatellite(d, name(16)); });
+            doc.Apply("Add Satellite", [&](ChannelDatabase& d) {
+                return AddSatellite(d, name(16), doc.codePage());
+            });
             break;
         case 1:
             doc.Apply("Delete Satellite",
@@ -45,7 +46,7 @@ inline Did RandomEdit(DocumentCore& doc, RandomDatabase& r, bool undoRedo = true
             info.name = name(16);
             info.lnbFreqHigh = r.Short();
             doc.Apply("Update Satellite", [&](ChannelDatabase& d) {
-                return ApplySatelliteInfo(d, any(satellites), info);
+                return ApplySatelliteInfo(d, any(satellites), info, doc.codePage());
             });
             break;
         }

@@ -383,11 +383,13 @@ TEST(UpdateHistory, UndoRestoresTheBytes) {
     DocumentCore doc;
     RandomDatabase random(23);
     auto empty = EmptyDatabase(kModel5);
-    ChannelDatabase& db = doc.database();
-    db.image = std::move(empty->image);
-    static_cast<DatabaseRecords&>(db) = *empty;
-    random.Fill(db, 0.3);
-    if (db.settings.satelliteCount == 0) db.setSatelliteCount(1);
+    doc.Apply("Load", [&](ChannelDatabase& target) {
+        target.image = std::move(empty->image);
+        static_cast<DatabaseRecords&>(target) = *empty;
+        random.Fill(target, 0.3);
+        if (target.settings.satelliteCount == 0) target.setSatelliteCount(1);
+    });
+    const ChannelDatabase& db = doc.database();
     // A list at every position our names could give, built from our own
     // transponders of satellite 0, shifted and thinned, so every kind of
     // change happens.

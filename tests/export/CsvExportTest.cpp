@@ -139,7 +139,8 @@ TEST(ProgramsCsv, EveryColumnOfEveryProgram) {
          "401", "501", "8191", "1", "0", "", "1", ""},
         {"2", "Line\nBreak", "UNKNOWN", "Sat, two", "12000", "Auto", "1", "102", "202", "302",
          "402", "502", "8191", "3", "0", "1", "", "Sport;Kids, Fun"},
-        {"3", kGanadaUtf8, "3", "", "9999", "3", "2", "103", "203", "303", "403", "503", "8191",
+        // Polarization 3 as the transponder page shows it.
+        {"3", kGanadaUtf8, "3", "", "9999", "Auto", "2", "103", "203", "303", "403", "503", "8191",
          "0", "0", "3", "", ""},
         {"4", "Cr\rName", "TV", "", "", "", "", "104", "204", "304", "404", "504", "8191", "1", "1",
          "", "", ""},
@@ -211,8 +212,9 @@ TEST(Csv, TextsThePagesShowAndNumbersForTheRest) {
     EXPECT_EQ(csv::ServiceTypeText(3), "3");
     EXPECT_EQ(csv::PolarizationText(0), "Ver");
     EXPECT_EQ(csv::PolarizationText(1), "Hor");
+    // The transponder page shows "Auto" for every value but 0 and 1.
     EXPECT_EQ(csv::PolarizationText(2), "Auto");
-    EXPECT_EQ(csv::PolarizationText(3), "3");
+    EXPECT_EQ(csv::PolarizationText(3), "Auto");
 }
 
 }  // namespace

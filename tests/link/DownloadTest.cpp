@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct DownloadCase {
     const char* statusSeen = nullptr;
     std::chrono::milliseconds byteTimeout = kByteTimeout;
 };
+
+void PrintTo(const DownloadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 sim::Faults Make(void (*set)(sim::Faults&)) {
     sim::Faults f;

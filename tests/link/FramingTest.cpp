@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstring>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "link/Framing.h"
@@ -26,6 +28,10 @@ struct SliceCase {
     uint32_t packet;
     uint32_t bodyBytes;  // body bytes the packet carries
 };
+
+void PrintTo(const SliceCase& c, std::ostream* os) {
+    *os << "packet " << c.packet << " of a " << c.bodyLength << "-byte body";
+}
 
 class DataPacketTest : public ::testing::TestWithParam<SliceCase> {};
 
@@ -56,7 +62,11 @@ INSTANTIATE_TEST_SUITE_P(Slices, DataPacketTest,
                                            SliceCase{1022, 1, 1},     // one byte in the last
                                            SliceCase{2042, 2, 0},
                                            SliceCase{917504, 898, 917504 - 898 * 1021},
-                                           SliceCase{917504, 450, 1021}));
+                                           SliceCase{917504, 450, 1021}),
+                         [](const auto& param) {
+                             return "Body" + std::to_string(param.param.bodyLength) + "Packet" +
+                                    std::to_string(param.param.packet);
+                         });
 
 TEST(FramingTest, LastPacketIndexIsTheWholeSlicesOfTheBody) {
     EXPECT_EQ(LastPacketIndex(0), 0u);

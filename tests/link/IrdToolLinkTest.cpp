@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +129,10 @@ struct FailedReceive {
     sim::Faults faults;
     const char* receiverSays;  // on stderr, as every error
 };
+
+void PrintTo(const FailedReceive& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class IrdToolFailedReceive : public IrdToolLink,
                              public ::testing::WithParamInterface<FailedReceive> {};

@@ -1,7 +1,8 @@
 #pragma once
 
-// What the link tests share: a dialog that writes down every request, and a
-// serial port on a simulated receiver's pseudo-terminal.
+// What the link tests share: a dialog that writes down every request, a peer
+// that answers from a script on a line in memory, and a serial port on a
+// simulated receiver's pseudo-terminal.
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,10 +10,13 @@
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "link/Framing.h"
+#include "link/MemoryLine.h"
 #include "link/SerialPort.h"
 #include "link/TransferRequests.h"
 #include "tools/simulator/ReceiverSimulator.h"
@@ -103,6 +107,45 @@ private:
     uint32_t position_ = 0;
     std::string sent_;
     std::string lastAck_;
+};
+
+// The other end of a line in memory, following a script of answers to what
+// the editor writes: a receiver for an upload, a sender for a download.
+class ScriptedPeer {
+public:
+    explicit ScriptedPeer(MemoryLine& line) : line_(line) {}
+    // After the editor wrote `trigger` (a code, or any block of 64 or 1024
+    // bytes when trigger is 0), the peer sends `reply`.
+    void On(uint8_t trigger, std::vector<uint8_t> reply) {
+        script_.push_back({trigger, std::move(reply)});
+    }
+    // As a receiver: connects, accepts the header and asks for the first packet.
+    void UpToTheFirstPacket() {
+        On(CONNECT_REQ, {CONNECT_ACK});
+        On(CONNECT_RE_ACK, {HEADER_REQ});
+        On(0, {HEADER_ACK});
+        On(HEADER_RCV_ACK, {DATA_REQ});
+    }
+    void Attach() {
+        line_.setOnWrite([this](std::span<const uint8_t> block) {
+            if (next_ >= script_.size()) return;
+            const Exchange& s = script_[next_];
+            const bool match =
+                s.trigger == 0 ? block.size() > 1 : block.size() == 1 && block[0] == s.trigger;
+            if (!match) return;
+            ++next_;
+            line_.Feed(s.reply);
+        });
+    }
+
+private:
+    struct Exchange {
+        uint8_t trigger;
+        std::vector<uint8_t> reply;
+    };
+    MemoryLine& line_;
+    std::vector<Exchange> script_;
+    size_t next_ = 0;
 };
 
 // Waits until the engine's worker has left; false when `limit` passed first.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "link/DownloadTransfer.h"
@@ -28,6 +29,10 @@ struct LostCase {
     sim::Stage stage;
     uint32_t packet;
 };
+
+void PrintTo(const LostCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LostPortTest : public ::testing::TestWithParam<LostCase> {};
 

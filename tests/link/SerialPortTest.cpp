@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -254,6 +255,13 @@ TEST(SerialPortTest, PurgeDropsWhatWaitsAndKeepsWhatComesAfter) {
 
 enum class LostWhile { kWaitingForAByte, kWriting };
 
+const char* NameOf(LostWhile when) {
+    return when == LostWhile::kWriting ? "Writing" : "WaitingForAByte";
+}
+void PrintTo(LostWhile when, std::ostream* os) {
+    *os << NameOf(when);
+}
+
 class LostDeviceTest : public ::testing::TestWithParam<LostWhile> {};
 
 TEST_P(LostDeviceTest, EndsEveryOperationAtOnceAndLetsTheDeviceGo) {
@@ -292,10 +300,7 @@ TEST_P(LostDeviceTest, EndsEveryOperationAtOnceAndLetsTheDeviceGo) {
 
 INSTANTIATE_TEST_SUITE_P(Ports, LostDeviceTest,
                          ::testing::Values(LostWhile::kWaitingForAByte, LostWhile::kWriting),
-                         [](const auto& param) {
-                             return param.param == LostWhile::kWriting ? "Writing"
-                                                                       : "WaitingForAByte";
-                         });
+                         [](const auto& param) { return NameOf(param.param); });
 
 // A file for a wire log, read back and removed at the end.
 class LogFile {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::RecordingDialog;
+using test::ScriptedPeer;
 using test::WaitFinished;
 
 // Long enough that a busy machine never looks like a silent receiver; only
@@ -34,6 +36,10 @@ struct UploadCase {
     uint32_t packetsSeen = 5;
     const char* statusSeen = nullptr;  // a status the run must have shown
 };
+
+void PrintTo(const UploadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 sim::Faults RejectHeaders(uint32_t n) {
     sim::Faults f;
@@ -229,50 +235,13 @@ TEST(UploadTest, NoReceiverKeepsAskingToConnect) {
     EXPECT_EQ(dialog.Only("box:"), std::vector<std::string>{"box:Now Transfering."});
 }
 
-// A receiver that connects, then follows a script of answers to what the
-// editor writes.
-class ScriptedReceiver {
-public:
-    explicit ScriptedReceiver(MemoryLine& line) : line_(line) {}
-    // After the editor wrote `trigger` (a code, or any block of 64 or 1024
-    // bytes when trigger is 0), the receiver sends `reply`.
-    void On(uint8_t trigger, std::vector<uint8_t> reply) { steps_.push_back({trigger, reply}); }
-    // Connects, accepts the header and asks for the first packet.
-    void UpToTheFirstPacket() {
-        On(CONNECT_REQ, {CONNECT_ACK});
-        On(CONNECT_RE_ACK, {HEADER_REQ});
-        On(0, {HEADER_ACK});
-        On(HEADER_RCV_ACK, {DATA_REQ});
-    }
-    void Attach() {
-        line_.setOnWrite([this](std::span<const uint8_t> block) {
-            if (next_ >= steps_.size()) return;
-            const Step& s = steps_[next_];
-            const bool match =
-                s.trigger == 0 ? block.size() > 1 : block.size() == 1 && block[0] == s.trigger;
-            if (!match) return;
-            ++next_;
-            line_.Feed(s.reply);
-        });
-    }
-
-private:
-    struct Step {
-        uint8_t trigger;
-        std::vector<uint8_t> reply;
-    };
-    MemoryLine& line_;
-    std::vector<Step> steps_;
-    size_t next_ = 0;
-};
-
 TEST(UploadTest, ADataRequestInPlaceOfTheHeaderRequestSendsAPacketAtOnce) {
     // The receiver then ends after that one packet: answered as always, but
     // no success, since it never accepted the last one.
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
-    ScriptedReceiver receiver(*line);
+    ScriptedPeer receiver(*line);
     receiver.On(CONNECT_REQ, {CONNECT_ACK});
     receiver.On(CONNECT_RE_ACK, {DATA_REQ});
     receiver.On(0, {SUCCESS_TERMINATE_REQ});
@@ -303,13 +272,17 @@ struct EarlyEndCase {
     std::string end;
 };
 
+void PrintTo(const EarlyEndCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UploadEndTest : public ::testing::TestWithParam<EarlyEndCase> {};
 
 TEST_P(UploadEndTest, SuccessOnlyAfterTheLastPacketWasAccepted) {
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
-    ScriptedReceiver receiver(*line);
+    ScriptedPeer receiver(*line);
     receiver.UpToTheFirstPacket();
     for (const auto& [trigger, reply] : GetParam().answers) receiver.On(trigger, {reply});
     receiver.Attach();
@@ -364,7 +337,7 @@ TEST(UploadTest, ANackedLastPacketGoesAgainThenTheEndWaitsForSaving) {
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
     MemoryLine* line = memory.get();
-    ScriptedReceiver receiver(*line);
+    ScriptedPeer receiver(*line);
     receiver.UpToTheFirstPacket();
     receiver.On(0, {DATA_ACK});  // packet 0
     receiver.On(DATA_RCV_ACK, {DATA_REQ});
@@ -398,7 +371,7 @@ TEST(UploadTest, ANackedLastPacketGoesAgainThenTheEndWaitsForSaving) {
 TEST(UploadTest, TheNoResponseLimitEndsWithoutAFailMessage) {
     RecordingDialog dialog;
     auto memory = std::make_unique<MemoryLine>(0ms);
-    ScriptedReceiver receiver(*memory);
+    ScriptedPeer receiver(*memory);
     receiver.On(CONNECT_REQ, {CONNECT_ACK, HEADER_REQ});
     receiver.Attach();
     UploadTransfer upload;

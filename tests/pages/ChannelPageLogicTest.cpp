@@ -1,6 +1,9 @@
 // The "Group/Channel" page logic: lists, "Info.", adding and deleting programs.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/FieldExchange.h"
 #include "ui/logic/PageModel.h"
@@ -24,7 +27,13 @@ protected:
         rig = std::make_unique<PageRig>(*b.doc);
         rig->channelPage.Refresh();
     }
-    ChannelDatabase& db() { return *b.db; }
+    const ChannelDatabase& db() const { return *b.db; }
+    // Set-up after the pages were made: the history starts again from it.
+    template <typename F>
+    void Change(F&& change) {
+        b.Change(std::forward<F>(change));
+        rig->doc.ResetHistory();
+    }
     void SelectChannel(int row) {
         rig->channelList.SelectRow(row);
         rig->channelPage.OnChannelItemChanged();
@@ -68,6 +77,9 @@ struct DataSlotCase {
     const char* slot3Name;
     int firstFavorite;
 };
+void PrintTo(const DataSlotCase& c, std::ostream* os) {
+    *os << '"' << c.slot3Name << '"';
+}
 class DataSlot : public ::testing::TestWithParam<DataSlotCase> {};
 
 TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
@@ -85,13 +97,18 @@ TEST_P(DataSlot, OnlyANameBeginningWithDataHidesSlot3) {
 INSTANTIATE_TEST_SUITE_P(Names, DataSlot,
                          ::testing::Values(DataSlotCase{"DataSvc", 4}, DataSlotCase{"Data", 4},
                                            DataSlotCase{"Dat", 3}, DataSlotCase{"data", 3},
-                                           DataSlotCase{"Movies", 3}));
+                                           DataSlotCase{"Movies", 3}),
+                         [](const auto& param) { return std::string(param.param.slot3Name); });
 
 struct PlacementCase {
+    const char* name;
     int type;
     uint16_t videoPid;
     int listSlot;
 };
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Placement : public ChannelPageTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
@@ -130,14 +147,16 @@ TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
     EXPECT_EQ(rig->steps(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, Placement,
-                         ::testing::Values(PlacementCase{kServiceTv, 0, kTvListSlot},
-                                           PlacementCase{kServiceUnknown, 512, kTvListSlot},
-                                           PlacementCase{kServiceUnknown, 0, kRadioListSlot},
-                                           PlacementCase{kServiceRadio, 512, kRadioListSlot}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, Placement,
+    ::testing::Values(PlacementCase{"Tv", kServiceTv, 0, kTvListSlot},
+                      PlacementCase{"UnknownWithVideo", kServiceUnknown, 512, kTvListSlot},
+                      PlacementCase{"UnknownWithoutVideo", kServiceUnknown, 0, kRadioListSlot},
+                      PlacementCase{"RadioWithVideo", kServiceRadio, 512, kRadioListSlot}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ChannelPageTest, AddProgramRefusesAtTheModelsLimits) {
-    db().capacity.maxPrograms = static_cast<uint32_t>(db().programCount);
+    Change([](ChannelDatabase& d) { d.capacity.maxPrograms = uint32_t(d.programCount); });
     rig->dialogs.programs.push_back([](ProgramInfoDialogLogic&) { return true; });
     rig->channelPage.PromptAddProgram();
     EXPECT_EQ(rig->host.status,
@@ -146,10 +165,11 @@ TEST_F(ChannelPageTest, AddProgramRefusesAtTheModelsLimits) {
     rig->dialogs.programs.clear();
 
     // Model 0x400005 keeps 3400 entries per group: a full TV list refuses.
-    db().capacity.maxPrograms = kMaxPrograms;
-    db().activeModel = kModel400005;
-    db().groups[kTvListSlot].count = 3400;
-    rig->doc.ResetHistory();
+    Change([](ChannelDatabase& d) {
+        d.capacity.maxPrograms = kMaxPrograms;
+        d.activeModel = kModel400005;
+        d.groups[kTvListSlot].count = 3400;
+    });
     const int n = db().programCount;
     rig->dialogs.programs.push_back([&](ProgramInfoDialogLogic& d) {
         d.chosenTransponder = tp1;
@@ -166,22 +186,26 @@ TEST_F(ChannelPageTest, AddProgramRefusesAtTheModelsLimits) {
 // A full list is refused before the dialog opens when no type could be
 // added; with only one of TV and Radio full the dialog refuses that type.
 TEST_F(ChannelPageTest, AddProgramRefusesFullListsBeforeTheDialogWhereItCan) {
-    db().activeModel = kModel400005;
-    db().groups[kAllProgramsSlot].count = 3400;
+    Change([](ChannelDatabase& d) {
+        d.activeModel = kModel400005;
+        d.groups[kAllProgramsSlot].count = 3400;
+    });
     rig->dialogs.programs.push_back([](ProgramInfoDialogLogic&) { return true; });
     rig->channelPage.PromptAddProgram();
     EXPECT_EQ(rig->dialogs.programs.size(), 1u);  // never opened
     EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"All-programs", "3400"}));
 
-    db().groups[kAllProgramsSlot].count = static_cast<uint16_t>(db().programCount);
-    db().groups[kTvListSlot].count = 3400;
-    db().groups[kRadioListSlot].count = 3400;
+    Change([](ChannelDatabase& d) {
+        d.groups[kAllProgramsSlot].count = static_cast<uint16_t>(d.programCount);
+        d.groups[kTvListSlot].count = 3400;
+        d.groups[kRadioListSlot].count = 3400;
+    });
     rig->host.status.clear();
     rig->channelPage.PromptAddProgram();
     EXPECT_EQ(rig->dialogs.programs.size(), 1u);
     EXPECT_EQ(rig->host.status, FormatText(kStatusProgramListFull, {"TV", "3400"}));
 
-    db().groups[kRadioListSlot].count = 0;
+    Change([](ChannelDatabase& d) { d.groups[kRadioListSlot].count = 0; });
     rig->dialogs.programs.front() = [](ProgramInfoDialogLogic& d) {
         EXPECT_EQ(d.listFull(kServiceTv, 0), FormatText(kStatusProgramListFull, {"TV", "3400"}));
         EXPECT_EQ(d.listFull(kServiceUnknown, 0), "");  // the Radio list has room
@@ -192,9 +216,11 @@ TEST_F(ChannelPageTest, AddProgramRefusesFullListsBeforeTheDialogWhereItCan) {
 }
 
 TEST_F(ChannelPageTest, ShowProgramFollowsProgramTransponderSatellite) {
-    db().programs[3].setCas(3);
-    db().programs[3].setAgeLimit(25);
-    db().programs[3].videoPid = 160;
+    Change([](ChannelDatabase& d) {
+        d.programs[3].setCas(3);
+        d.programs[3].setAgeLimit(25);
+        d.programs[3].videoPid = 160;
+    });
     SelectChannel(3);
     EXPECT_EQ(rig->channelPage.activeList, 0);
     EXPECT_EQ(rig->satelliteLabel.text, "Hotbird");
@@ -247,7 +273,7 @@ TEST_F(ChannelPageTest, UpdateRenamesOnlyTheFirstRowShowingTheProgram) {
 
 TEST_F(ChannelPageTest, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotShow) {
     const uint8_t odd[4] = {'P', 0xB0, 0xB0, '1'};
-    std::memcpy(db().programs[1].name, odd, sizeof odd);
+    Change([&](ChannelDatabase& d) { std::memcpy(d.programs[1].name, odd, sizeof odd); });
     SelectChannel(1);
     ASSERT_EQ(rig->progName.text, "P?1");
     rig->video.text = "300";
@@ -279,12 +305,13 @@ TEST_F(ChannelPageTest, UpdateWritesNothingOnceTheRowNoLongerShowsTheProgram) {
     rig->channelPage.OnChannelComboChanged();
     SelectChannel(0);
     EXPECT_EQ(rig->progName.text, "R0");
-    db().groups[kRadioListSlot].count = 0;
+    EXPECT_EQ(rig->steps(), 1);  // the deletion only
+    Change([](ChannelDatabase& d) { d.groups[kRadioListSlot].count = 0; });
     rig->channelPage.OnChannelComboChanged();
     rig->progName.text = "Oops";
     rig->channelPage.ApplyProgramInfo();
     EXPECT_EQ(NameOf(db().programs[static_cast<size_t>(r0 - 1)].name, kProgramNameLength), "R0");
-    EXPECT_EQ(rig->steps(), 1);  // the deletion only
+    EXPECT_EQ(rig->steps(), 0);  // nothing since the set-up
 }
 
 TEST_F(ChannelPageTest, SwitchingTheTvRadioComboKeepsTheRowNumber) {
@@ -341,8 +368,10 @@ TEST_F(ChannelPageTest, WithNoFavouriteGroupsDeleteProgramLeavesTheFavouriteList
 }
 
 TEST_F(ChannelPageTest, BrokenReferencesShowEmptyNames) {
-    db().groups[static_cast<size_t>(fav)].programIndices[1] = 3000;  // past the table
-    db().programs[2].setTransponderIndex(4000 - 1);                  // past the table
+    Change([&](ChannelDatabase& d) {
+        d.groups[static_cast<size_t>(fav)].programIndices[1] = 3000;  // past the table
+        d.programs[2].setTransponderIndex(4000 - 1);                  // past the table
+    });
     rig->channelPage.Refresh();
     EXPECT_EQ(rig->favoriteList.Texts(), (std::vector<std::string>{"[P2]", "[]"}));
     SelectFavorite(0);

@@ -29,7 +29,7 @@ protected:
                         {"Two", 2, 8},   {"One+", 1, 100}, {"Alone", 2, 9}};
         for (const auto& p : programs) {
             const int index = b.Program(p.name, p.transponder);
-            b.db->programs[static_cast<size_t>(index)].serviceId = p.sid;
+            b.Change([&](ChannelDatabase& d) { d.programs[size_t(index)].serviceId = p.sid; });
         }
         b.Group("Fav", {4, 3, 5});
         b.doc->ResetHistory();
@@ -66,7 +66,7 @@ TEST_F(DuplicatesTest, DeletesTheTickedProgramsAsOneStep) {
 
     auto expected = std::make_unique<ChannelDatabase>();
     static_cast<DatabaseRecords&>(*expected) = *b.db;
-    for (int program : logic.Ticked()) ASSERT_TRUE(DeleteProgram(*expected, program));
+    for (int program : logic.Ticked()) ASSERT_TRUE(DeleteProgram(*expected, program).ok());
     auto before = std::make_unique<DatabaseRecords>(*b.db);
 
     ASSERT_TRUE(logic.DeleteTicked(*b.doc));
@@ -87,9 +87,11 @@ TEST_F(DuplicatesTest, NothingTickedDeletesNothing) {
 }
 
 TEST_F(DuplicatesTest, ADatabaseWithoutDuplicatesHasNoSets) {
-    std::memcpy(b.db->programs[3].name, "Three", 6);
-    b.db->programs[2].serviceId = 101;
-    b.db->programs[4].serviceId = 102;
+    b.Change([](ChannelDatabase& d) {
+        std::memcpy(d.programs[3].name, "Three", 6);
+        d.programs[2].serviceId = 101;
+        d.programs[4].serviceId = 102;
+    });
     DuplicatesDialogLogic logic(*b.db, codec);
     EXPECT_EQ(logic.SetCount(), 0);
     EXPECT_TRUE(logic.rows.empty());

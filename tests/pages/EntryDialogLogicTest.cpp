@@ -1,6 +1,10 @@
 // The entry dialogs' checks and take-over, through fake controls.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <string_view>
+
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/FieldExchange.h"
 #include "text/CodePageTextCodec.h"
@@ -8,11 +12,39 @@
 namespace sonvik::testing {
 namespace {
 
+// A typed text as a test name: blanks and signs spelled out, "Empty" for none.
+std::string Spelled(std::string_view text) {
+    if (text.empty()) return "Empty";
+    std::string name;
+    for (char c : text) {
+        switch (c) {
+            case ' ':
+                name += "Space";
+                break;
+            case '\t':
+                name += "Tab";
+                break;
+            case '-':
+                name += "Minus";
+                break;
+            case '+':
+                name += "Plus";
+                break;
+            default:
+                name += c;
+        }
+    }
+    return name;
+}
+
 struct NumberCase {
     const char* text;
     const char* message;  // nullptr: accepted
     uint16_t value;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 class NumberField : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberField, TransponderFrequencyTakeOver) {
@@ -60,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-5", "Please enter a positive integer.", 0},
                       NumberCase{"+5", "Please enter a positive integer.", 0},
                       NumberCase{"1 2", "Please enter a positive integer.", 0},
-                      NumberCase{"12a", "Please enter a positive integer.", 0}));
+                      NumberCase{"12a", "Please enter a positive integer.", 0}),
+    [](const auto& param) { return "Text" + Spelled(param.param.text); });
 
 TEST(NameDialog, CountsCodePageBytesUpTo16) {
     FocusTracker focus;
@@ -239,6 +272,9 @@ struct PositionCase {
     const char* message;  // nullptr: accepted
     int position;
 };
+void PrintTo(const PositionCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 class PositionField : public ::testing::TestWithParam<PositionCase> {};
 
 TEST_P(PositionField, TakesAPlaceWithinTheList) {
@@ -263,7 +299,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PositionCase{"0", "Please enter an integer between 1 and 5.", 2},
                       PositionCase{"6", "Please enter an integer between 1 and 5.", 2},
                       PositionCase{"", "Please enter a positive integer.", 2},
-                      PositionCase{"x", "Please enter a positive integer.", 2}));
+                      PositionCase{"x", "Please enter a positive integer.", 2}),
+    [](const auto& param) { return "Text" + Spelled(param.param.text); });
 
 }  // namespace
 }  // namespace sonvik::testing

@@ -1,6 +1,10 @@
 // Favourite groups: "- >", Add, Rename, Delete and the reordering drag.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
+#include <string>
+
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/PageModel.h"
 
@@ -20,7 +24,13 @@ protected:
         rig = std::make_unique<PageRig>(*b.doc);
         rig->channelPage.Refresh();
     }
-    ChannelDatabase& db() { return *b.db; }
+    const ChannelDatabase& db() const { return *b.db; }
+    // Set-up after the pages were made: the history starts again from it.
+    template <typename F>
+    void Change(F&& change) {
+        b.Change(std::forward<F>(change));
+        rig->doc.ResetHistory();
+    }
     std::vector<int> Entries(int slot) {
         const FavoriteGroup& g = db().groups[static_cast<size_t>(slot)];
         return {g.programIndices, g.programIndices + g.count};
@@ -46,6 +56,13 @@ struct DragCase {
     int dropRow;  // -1: below the last row
     const char* expected;
 };
+// "Row1To3"; -1 is below the last row, "End".
+std::string DragName(int from, int to) {
+    return "Row" + std::to_string(from) + "To" + (to < 0 ? "End" : std::to_string(to));
+}
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << DragName(c.dragRow, c.dropRow);
+}
 class Drag : public FavoritesTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(Drag, KeepsRowMapGroupAndListInTheSameOrder) {
@@ -80,13 +97,22 @@ INSTANTIATE_TEST_SUITE_P(Cases, Drag,
                          ::testing::Values(DragCase{1, 3, "ACBDE"}, DragCase{3, 1, "ADBCE"},
                                            DragCase{2, 2, "ABCDE"}, DragCase{1, -1, "ACDEB"},
                                            DragCase{4, -1, "ABCDE"}, DragCase{0, 1, "ABCDE"},
-                                           DragCase{4, 0, "EABCD"}));
+                                           DragCase{4, 0, "EABCD"}),
+                         [](const auto& param) {
+                             return DragName(param.param.dragRow, param.param.dropRow);
+                         });
 
 struct KeyMoveCase {
     int row;
     int delta;
     const char* expected;
 };
+std::string KeyMoveName(const KeyMoveCase& c) {
+    return "Row" + std::to_string(c.row) + (c.delta < 0 ? "Up" : "Down");
+}
+void PrintTo(const KeyMoveCase& c, std::ostream* os) {
+    *os << KeyMoveName(c);
+}
 class KeyMove : public FavoritesTest, public ::testing::WithParamInterface<KeyMoveCase> {};
 
 TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
@@ -102,7 +128,8 @@ TEST_P(KeyMove, MovesTheSelectedRowOnePlace) {
 INSTANTIATE_TEST_SUITE_P(Cases, KeyMove,
                          ::testing::Values(KeyMoveCase{2, -1, "ACBDE"}, KeyMoveCase{2, 1, "ABDCE"},
                                            KeyMoveCase{3, 1, "ABCED"}, KeyMoveCase{0, -1, "ABCDE"},
-                                           KeyMoveCase{4, 1, "ABCDE"}));
+                                           KeyMoveCase{4, 1, "ABCDE"}),
+                         [](const auto& param) { return KeyMoveName(param.param); });
 
 TEST_F(FavoritesTest, DropsThatChangeNothing) {
     ChannelPageLogic& page = rig->channelPage;
@@ -143,19 +170,30 @@ struct GroupLimitCase {
     ModelCode model;
     int limit;
 };
+std::string GroupLimitName(const GroupLimitCase& c) {
+    char name[24];
+    std::snprintf(name, sizeof name, "Model%X", c.model);
+    return name;
+}
+void PrintTo(const GroupLimitCase& c, std::ostream* os) {
+    *os << GroupLimitName(c) << ", " << c.limit << " entries";
+}
 class GroupLimit : public FavoritesTest, public ::testing::WithParamInterface<GroupLimitCase> {};
 
 TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
-    db().activeModel = GetParam().model;
-    FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
-    g.count = static_cast<uint16_t>(GetParam().limit);
-    rig->doc.ResetHistory();
+    const FavoriteGroup& g = db().groups[static_cast<size_t>(first)];
+    Change([&](ChannelDatabase& d) {
+        d.activeModel = GetParam().model;
+        d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit);
+    });
     rig->channelList.SelectRow(5);
     rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
     EXPECT_EQ(rig->host.status, FormatText(kStatusGroupFull, {std::to_string(GetParam().limit)}));
     EXPECT_EQ(rig->steps(), 0);
-    g.count = static_cast<uint16_t>(GetParam().limit - 1);
+    Change([&](ChannelDatabase& d) {
+        d.groups[static_cast<size_t>(first)].count = static_cast<uint16_t>(GetParam().limit - 1);
+    });
     rig->channelPage.CopyToFavoriteGroup();
     EXPECT_EQ(g.count, GetParam().limit);
 }
@@ -163,13 +201,17 @@ TEST_P(GroupLimit, CopyStopsAtTheModelsGroupSlots) {
 INSTANTIATE_TEST_SUITE_P(Models, GroupLimit,
                          ::testing::Values(GroupLimitCase{kModel400005, 3400},
                                            GroupLimitCase{kModel5, 3900},
-                                           GroupLimitCase{kModel600009, 3900}));
+                                           GroupLimitCase{kModel600009, 3900}),
+                         [](const auto& param) { return GroupLimitName(param.param); });
 
 struct RenameCase {
     const char* name;
     bool accepted;
     bool changes;  // the stored bytes differ afterwards: one step recorded
 };
+void PrintTo(const RenameCase& c, std::ostream* os) {
+    *os << '"' << c.name << '"';
+}
 class Rename : public FavoritesTest, public ::testing::WithParamInterface<RenameCase> {};
 
 TEST_P(Rename, RefusesANameAnotherSlotHas) {
@@ -200,7 +242,14 @@ INSTANTIATE_TEST_SUITE_P(Names, Rename,
                                            RenameCase{"Two", true, false},
                                            RenameCase{"tv", true, true},
                                            // cut to 10 bytes, then compared
-                                           RenameCase{"Movies and more", true, true}));
+                                           RenameCase{"Movies and more", true, true}),
+                         [](const auto& param) {
+                             std::string name;
+                             for (const char* c = param.param.name; *c != 0; ++c) {
+                                 if (*c != ' ') name += *c;
+                             }
+                             return name;
+                         });
 
 TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
     RenameTo(std::string("ABCDEFGHI") + kGa);  // 11 bytes
@@ -210,8 +259,9 @@ TEST_F(FavoritesTest, RenameCutsBeforeADoubleByteCharacterAtTheField) {
 
 TEST_F(FavoritesTest, RenameToTheUnchangedPresetKeepsBytesTheCodePageCannotShow) {
     const uint8_t odd[4] = {'G', 0xB0, 0xB0, '1'};
-    std::memcpy(db().groups[static_cast<size_t>(first)].name, odd, sizeof odd);
-    rig->doc.ResetHistory();
+    Change([&](ChannelDatabase& d) {
+        std::memcpy(d.groups[static_cast<size_t>(first)].name, odd, sizeof odd);
+    });
     rig->dialogs.names.push_back([](NameDialogLogic&) { return true; });  // OK as preset
     rig->channelPage.PromptRenameGroup();
     ASSERT_EQ(rig->dialogs.presetNames.back(), "G?1");
@@ -241,12 +291,15 @@ TEST_F(FavoritesTest, AddAcceptsADuplicateNameAndShowsTheFirstGroupAgain) {
     EXPECT_EQ(rig->channelPage.curGroup, first);
     EXPECT_EQ(rig->steps(), 1);
 
-    db().capacity.maxGroups = static_cast<uint32_t>(db().groupCount);
-    rig->doc.ResetHistory();
+    Change([](ChannelDatabase& d) { d.capacity.maxGroups = static_cast<uint32_t>(d.groupCount); });
     RenameTo("Full");
     rig->channelPage.PromptAddGroup();
     EXPECT_EQ(rig->favoriteCombo.Count(), 4);
     EXPECT_EQ(rig->steps(), 0);
+    // The operation's refusal, in the status bar like the other full tables.
+    const std::string groups = std::to_string(db().groupCount);
+    EXPECT_EQ(rig->host.status,
+              "the database already holds " + groups + " groups; model 5 holds at most " + groups);
 }
 
 struct DeleteGroupCase {
@@ -254,6 +307,9 @@ struct DeleteGroupCase {
     int currentAfter;  // combo item
     std::vector<std::string> remaining;
 };
+void PrintTo(const DeleteGroupCase& c, std::ostream* os) {
+    *os << "item " << c.chosenItem;
+}
 class DeleteGroupRows : public FavoritesTest,
                         public ::testing::WithParamInterface<DeleteGroupCase> {};
 
@@ -269,7 +325,10 @@ TEST_P(DeleteGroupRows, ThePreviousGroupBecomesCurrent) {
 INSTANTIATE_TEST_SUITE_P(Cases, DeleteGroupRows,
                          ::testing::Values(DeleteGroupCase{2, 1, {"One", "Two"}},
                                            DeleteGroupCase{0, 0, {"Two", "Three"}},
-                                           DeleteGroupCase{1, 0, {"One", "Three"}}));
+                                           DeleteGroupCase{1, 0, {"One", "Three"}}),
+                         [](const auto& param) {
+                             return "Item" + std::to_string(param.param.chosenItem);
+                         });
 
 TEST_F(FavoritesTest, DeleteNeverTouchesTheFixedLists) {
     DbBuilder bare;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <ostream>
+#include <string>
 
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/PageModel.h"
@@ -60,6 +62,10 @@ struct MoveCase {
     const char* order;
     std::vector<int> selectedAfter;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Moves : public ListOrderTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(Moves, MoveTheSelectedRowsAsOneStepAndKeepThemSelected) {
@@ -161,12 +167,16 @@ TEST_F(ListOrderTest, MovesAndDragsAreRefusedWhileAFilterHidesRows) {
 // The TV list reorders by drag exactly as the favourite list does; a drag
 // that begins on one of several selected rows takes all of them along.
 struct DragCase {
+    const char* name;
     int list;
     std::vector<int> selected;
     int dragRow;
     int dropRow;  // -1: below the last row
     const char* order;
 };
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class MultiDrag : public ListOrderTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(MultiDrag, DropsTheDraggedRowsBeforeTheRowUnderThePointer) {
@@ -183,16 +193,18 @@ TEST_P(MultiDrag, DropsTheDraggedRowsBeforeTheRowUnderThePointer) {
     EXPECT_TRUE(ListOf(c.list).highlighted.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MultiDrag,
-                         ::testing::Values(DragCase{kTv, {1}, 1, 3, "ACBDE"},
-                                           DragCase{kTv, {3}, 3, 1, "ADBCE"},
-                                           DragCase{kTv, {1, 3}, 3, 0, "BDACE"},
-                                           DragCase{kTv, {0, 2}, 0, -1, "BDEAC"},
-                                           // onto one of the dragged rows: nothing
-                                           DragCase{kTv, {1, 3}, 1, 3, "ABCDE"},
-                                           // a drag from outside the selection: that row alone
-                                           DragCase{kTv, {0, 1}, 4, 0, "EABCD"},
-                                           DragCase{kFav, {0, 1}, 1, -1, "CBAED"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MultiDrag,
+    ::testing::Values(DragCase{"OneRowDown", kTv, {1}, 1, 3, "ACBDE"},
+                      DragCase{"OneRowUp", kTv, {3}, 3, 1, "ADBCE"},
+                      DragCase{"TwoRowsToTheTop", kTv, {1, 3}, 3, 0, "BDACE"},
+                      DragCase{"TwoRowsBelowTheLast", kTv, {0, 2}, 0, -1, "BDEAC"},
+                      // onto one of the dragged rows: nothing
+                      DragCase{"OntoADraggedRow", kTv, {1, 3}, 1, 3, "ABCDE"},
+                      // a drag from outside the selection: that row alone
+                      DragCase{"FromOutsideTheSelection", kTv, {0, 1}, 4, 0, "EABCD"},
+                      DragCase{"FavoritesBelowTheLast", kFav, {0, 1}, 1, -1, "CBAED"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ListOrderTest, AMoveOfThousandsOfEntriesKeepsEveryEntry) {
     for (int p = 5; p < kMaxPrograms; ++p) {
@@ -243,7 +255,7 @@ protected:
                         {"alpha", t11000v, 5}};
         for (const auto& p : programs) {
             const int index = b.Program(p.name, p.transponder);
-            b.db->programs[static_cast<size_t>(index)].serviceId = p.sid;
+            b.Change([&](ChannelDatabase& d) { d.programs[size_t(index)].serviceId = p.sid; });
         }
         b.Group("Fav", {0, 1, 2, 3, 4});
         rig = std::make_unique<PageRig>(*b.doc);
@@ -262,6 +274,20 @@ struct SortCase {
     SortBy by;
     std::vector<int> order;
 };
+std::string SortName(SortBy by) {
+    switch (by) {
+        case SortBy::kName:
+            return "Name";
+        case SortBy::kSatelliteAndFrequency:
+            return "SatelliteAndFrequency";
+        case SortBy::kServiceId:
+            return "ServiceId";
+    }
+    return {};
+}
+void PrintTo(const SortCase& c, std::ostream* os) {
+    *os << SortName(c.by);
+}
 class Sorts : public SortTest, public ::testing::WithParamInterface<SortCase> {};
 
 TEST_P(Sorts, SortTheShownSlotStableAsOneStep) {
@@ -290,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(By, Sorts,
                              SortCase{SortBy::kName, {1, 4, 3, 2, 0}},
                              // satellite, then frequency, then polarization
                              SortCase{SortBy::kSatelliteAndFrequency, {3, 4, 1, 2, 0}},
-                             SortCase{SortBy::kServiceId, {4, 2, 1, 3, 0}}));
+                             SortCase{SortBy::kServiceId, {4, 2, 1, 3, 0}}),
+                         [](const auto& param) { return SortName(param.param.by); });
 
 // A sort needs no positions among hidden rows: it sorts the whole list, and
 // the filter shows its rows in the new order.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 #include "tests/pages/PageFakes.h"
 
@@ -31,6 +32,10 @@ struct ActionCase {
     std::function<void(PageRig&)> action;
     bool changes;
 };
+
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ModifiedFlag : public ::testing::TestWithParam<ActionCase> {};
 

@@ -235,6 +235,7 @@ private:
             {{0xA1, 0xC6}, "\xC2\xB0"},      // degree sign
             {{0xB0, 0xA1}, "\xEA\xB0\x80"},  // U+AC00
             {{0xB3, 0xAA}, "\xEB\x82\x98"},  // U+B098
+            {{0xBA, 0xCE}, "\xEB\xB6\x80"},  // U+BD80, which begins with 0xBA
         };
         return pairs;
     }
@@ -246,6 +247,8 @@ inline constexpr char kGa[] = "\xEA\xB0\x80";  // two code-page bytes
 
 // A document's database built in the test: counts in both copies, a model
 // selected. Pages made over the document afterwards start a fresh history.
+// Every change goes through the document's Apply, as the editor's own do;
+// changes made inside Change() are one step.
 class DbBuilder {
 public:
     explicit DbBuilder(ModelCode model = kModel5)
@@ -257,82 +260,114 @@ public:
         Init(model);
     }
 
+    // Runs `change` on the database; gives back what it returns.
+    template <typename Edit>
+    decltype(auto) Change(Edit&& change) {
+        if (editing_ != nullptr) return change(*editing_);
+        return doc->Apply("Set up", [&](ChannelDatabase& d) {
+            editing_ = &d;
+            struct Done {
+                ChannelDatabase*& editing;
+                ~Done() { editing = nullptr; }
+            } done{editing_};
+            return change(d);
+        });
+    }
+
     void Init(ModelCode model) {
-        db->databaseLoaded = 1;
-        db->activeModel = model;
-        db->capacity.maxSatellites = kMaxSatellites;
-        db->capacity.maxGroups = kMaxGroups;
-        db->capacity.maxPrograms = kMaxPrograms;
-        db->capacity.maxTransponders = kMaxTransponders;
-        db->capacity.satelliteNameLength = 16;
+        Change([&](ChannelDatabase& d) {
+            d.databaseLoaded = 1;
+            d.activeModel = model;
+            d.capacity.maxSatellites = kMaxSatellites;
+            d.capacity.maxGroups = kMaxGroups;
+            d.capacity.maxPrograms = kMaxPrograms;
+            d.capacity.maxTransponders = kMaxTransponders;
+            d.capacity.satelliteNameLength = 16;
+        });
     }
 
     int Satellite(const std::vector<uint8_t>& name) {
-        SatelliteRecord& s = db->satellites[static_cast<size_t>(db->satelliteCount)];
-        std::memcpy(s.name, name.data(), std::min(name.size(), sizeof s.name));
-        s.lnbFreqHigh = 10600;
-        s.lnbFreqLow = 9750;
-        const int index = db->satelliteCount++;
-        Sync();
-        return index;
+        return Change([&](ChannelDatabase& d) {
+            SatelliteRecord& s = d.satellites[static_cast<size_t>(d.satelliteCount)];
+            std::memcpy(s.name, name.data(), std::min(name.size(), sizeof s.name));
+            s.lnbFreqHigh = 10600;
+            s.lnbFreqLow = 9750;
+            const int index = d.satelliteCount++;
+            Sync(d);
+            return index;
+        });
     }
     int Satellite(const std::string& name) {
         return Satellite(std::vector<uint8_t>(name.begin(), name.end()));
     }
     int Transponder(int satellite, int frequency, int symbolRate = 27500, int polarization = 0) {
-        TransponderRecord& t = db->transponders[static_cast<size_t>(db->transponderCount)];
-        t.setSatelliteIndex(static_cast<uint32_t>(satellite));
-        t.setPolarization(static_cast<uint32_t>(polarization));
-        t.frequencyMhz = static_cast<uint16_t>(frequency);
-        t.symbolRate = static_cast<uint16_t>(symbolRate);
-        const int index = db->transponderCount++;
-        Sync();
-        return index;
+        return Change([&](ChannelDatabase& d) {
+            TransponderRecord& t = d.transponders[static_cast<size_t>(d.transponderCount)];
+            t.setSatelliteIndex(static_cast<uint32_t>(satellite));
+            t.setPolarization(static_cast<uint32_t>(polarization));
+            t.frequencyMhz = static_cast<uint16_t>(frequency);
+            t.symbolRate = static_cast<uint16_t>(symbolRate);
+            const int index = d.transponderCount++;
+            Sync(d);
+            return index;
+        });
     }
     // Adds the program to the TV list (slot 0) or the Radio list (slot 1).
     int Program(const std::string& name, int transponder, int listSlot = kTvListSlot) {
-        ProgramRecord& p = db->programs[static_cast<size_t>(db->programCount)];
-        std::memcpy(p.name, name.data(), std::min(name.size(), sizeof p.name));
-        p.setTransponderIndex(static_cast<uint32_t>(transponder));
-        p.setServiceType(listSlot == kTvListSlot ? kServiceTv : kServiceRadio);
-        p.setCas(1);
-        const int index = db->programCount++;
-        Sync();
-        if (listSlot >= 0) Append(listSlot, index);
-        Append(kAllProgramsSlot, index);
-        return index;
+        return Change([&](ChannelDatabase& d) {
+            ProgramRecord& p = d.programs[static_cast<size_t>(d.programCount)];
+            std::memcpy(p.name, name.data(), std::min(name.size(), sizeof p.name));
+            p.setTransponderIndex(static_cast<uint32_t>(transponder));
+            p.setServiceType(listSlot == kTvListSlot ? kServiceTv : kServiceRadio);
+            p.setCas(1);
+            const int index = d.programCount++;
+            Sync(d);
+            if (listSlot >= 0) Append(listSlot, index);
+            Append(kAllProgramsSlot, index);
+            return index;
+        });
     }
     // Slots 0 to 2 always exist; further groups by name.
     int Group(const std::string& name, std::vector<int> entries = {}) {
-        FavoriteGroup& g = db->groups[static_cast<size_t>(db->groupCount)];
-        std::memcpy(g.name, name.data(), std::min(name.size(), sizeof g.name));
-        for (int e : entries) g.programIndices[g.count++] = static_cast<uint16_t>(e);
-        const int slot = db->groupCount++;
-        Sync();
-        return slot;
+        return Change([&](ChannelDatabase& d) {
+            FavoriteGroup& g = d.groups[static_cast<size_t>(d.groupCount)];
+            std::memcpy(g.name, name.data(), std::min(name.size(), sizeof g.name));
+            for (int e : entries) g.programIndices[g.count++] = static_cast<uint16_t>(e);
+            const int slot = d.groupCount++;
+            Sync(d);
+            return slot;
+        });
     }
     void Append(int slot, int program) {
-        FavoriteGroup& g = db->groups[static_cast<size_t>(slot)];
-        g.programIndices[g.count++] = static_cast<uint16_t>(program);
+        Change([&](ChannelDatabase& d) {
+            FavoriteGroup& g = d.groups[static_cast<size_t>(slot)];
+            g.programIndices[g.count++] = static_cast<uint16_t>(program);
+        });
     }
     void StandardLists() {
         Group("TV");
         Group("Radio");
         Group("All");
     }
+    // The second copy of each count from the first.
     void Sync() {
-        db->setSatelliteCount(db->satelliteCount);
-        db->setTransponderCount(db->transponderCount);
-        db->setProgramCount(db->programCount);
-        db->setGroupCount(db->groupCount);
+        Change([](ChannelDatabase& d) { Sync(d); });
     }
 
 private:
+    static void Sync(ChannelDatabase& d) {
+        d.setSatelliteCount(d.satelliteCount);
+        d.setTransponderCount(d.transponderCount);
+        d.setProgramCount(d.programCount);
+        d.setGroupCount(d.groupCount);
+    }
+
     std::unique_ptr<DocumentCore> owned_;
+    ChannelDatabase* editing_ = nullptr;  // inside Change
 
 public:
     DocumentCore* doc = nullptr;
-    ChannelDatabase* db = nullptr;
+    const ChannelDatabase* db = nullptr;
 };
 
 // Both pages over fakes, wired as the sheet wires them. The database as

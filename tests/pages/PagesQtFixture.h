@@ -6,13 +6,25 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QTest>
 #include <memory>
+#include <ostream>
 
 #include "tests/pages/PageFakes.h"
-#include "ui/qt/SatellitePage.h"
-#include "ui/qt/ChannelPage.h"
 #include "text/CodePageTextCodec.h"
+#include "ui/qt/ChannelPage.h"
+#include "ui/qt/SatellitePage.h"
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& texts, std::ostream* os) {
+    *os << '{';
+    for (const QString& text : texts) *os << '"' << text.toStdString() << "\" ";
+    *os << '}';
+}
 
 namespace sonvik::testing {
 
@@ -50,6 +62,16 @@ inline bool IsDropTarget(const QAbstractItemView* view, int row) {
     return view->model()->index(row, 0).data(Qt::UserRole + 1).toBool();
 }
 
+// A right-click on a row as the platform delivers it: the button, then the
+// request for a popup.
+inline void RightClick(QAbstractItemView* view, int row) {
+    const QPoint at = RowCenter(view, row);
+    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
+    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &request);
+}
+
 class PagesQtTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { App(); }
@@ -70,8 +92,8 @@ protected:
         satellitePage = std::make_unique<SatellitePage>(doc, services);
         channelPage = std::make_unique<ChannelPage>(doc, services);
         satellitePage->SetGroupPage(channelPage.get());
-        for (QWidget* page :
-             {static_cast<QWidget*>(satellitePage.get()), static_cast<QWidget*>(channelPage.get())}) {
+        for (QWidget* page : {static_cast<QWidget*>(satellitePage.get()),
+                              static_cast<QWidget*>(channelPage.get())}) {
             page->resize(640, 560);
             page->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(page));

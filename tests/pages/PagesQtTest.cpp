@@ -20,17 +20,18 @@
 
 #include "tests/pages/PageFakes.h"
 #include "tests/pages/PagesQtFixture.h"
+#include "text/CodePageTextCodec.h"
 #include "ui/logic/CommandIds.h"
+#include "ui/qt/ChannelPage.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/SatellitePage.h"
-#include "ui/qt/ChannelPage.h"
-#include "text/CodePageTextCodec.h"
 
 namespace sonvik::testing {
 namespace {
 
 TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
-    for (QWidget* page : {static_cast<QWidget*>(satellitePage.get()), static_cast<QWidget*>(channelPage.get())}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(satellitePage.get()), static_cast<QWidget*>(channelPage.get())}) {
         int controls = 0;
         for (QWidget* w : page->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QAbstractItemView*>(w) ||
@@ -49,7 +50,8 @@ TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
     EXPECT_EQ(Child<QCheckBox>(*satellitePage, "toneCheck")->accessibleName(), "22 kHz");
     EXPECT_EQ(Child<QTreeWidget>(*satellitePage, "satelliteList")->accessibleName(), "Satellite");
     std::vector<int> ids;
-    for (QMenu* menu : {satellitePage->satMenu(), satellitePage->tpMenu(), channelPage->popMenu()}) {
+    for (QMenu* menu :
+         {satellitePage->satMenu(), satellitePage->tpMenu(), channelPage->popMenu()}) {
         for (QAction* a : menu->actions()) ids.push_back(a->property("commandId").toInt());
     }
     // "PopMenu" keeps its two items first; the ordering items follow (0: a
@@ -148,16 +150,22 @@ TEST_F(PagesQtTest, DraggingAFavouriteRowReordersTheGroup) {
     EXPECT_EQ(doc.history().StepCount(), 1);
 }
 
-// A right-click selects the row under the pointer; Qt reports no change for a
-// row that was already selected, yet the popup must act on that list.
-void RightClick(QAbstractItemView* view, int row) {
-    const QPoint at = RowCenter(view, row);
-    QTest::mousePress(view->viewport(), Qt::RightButton, {}, at);
-    QTest::mouseRelease(view->viewport(), Qt::RightButton, {}, at);
-    QContextMenuEvent request(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(view->viewport(), &request);
+// The satellite page's lists hold one selected row: a right-click on another
+// row moves it there, and the popup acts on that row.
+TEST_F(PagesQtTest, RightClickOnAnotherTransponderActsOnIt) {
+    auto* tps = Child<QTreeWidget>(*satellitePage, "transponderList");
+    QTest::mouseClick(tps->viewport(), Qt::LeftButton, {}, RowCenter(tps, 0));
+    RightClick(tps, 1);
+    ASSERT_TRUE(satellitePage->tpMenu()->isVisible());
+    EXPECT_EQ(tps->selectedItems(), QList<QTreeWidgetItem*>{tps->topLevelItem(1)});
+    satellitePage->tpMenu()->actions()[1]->trigger();  // "Delete Transponder"
+    satellitePage->tpMenu()->hide();
+    ASSERT_EQ(tps->topLevelItemCount(), 1);
+    EXPECT_EQ(tps->topLevelItem(0)->text(0), "11000");
 }
 
+// Qt reports no selection change for a right-click on a row that was already
+// selected, yet the popup must act on that list.
 TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
     auto* channels = Child<QListView>(*channelPage, "channelList");
     auto* favorites = Child<QListView>(*channelPage, "favoriteList");
@@ -191,7 +199,11 @@ TEST_F(PagesQtTest, PopupOverASelectedRowActsOnThatListAndRow) {
 // Lists of thousands of rows: the row the page selects after a refill is in view.
 TEST_F(PagesQtTest, ARowFarDownAFullListIsScrolledIntoView) {
     DbBuilder b(doc, kModel5);
-    for (int i = 5; i < kMaxPrograms; ++i) b.Program(std::string("P").append(std::to_string(i)), 0);
+    b.Change([&](ChannelDatabase&) {  // one step, not thousands
+        for (int i = 5; i < kMaxPrograms; ++i) {
+            b.Program(std::string("P").append(std::to_string(i)), 0);
+        }
+    });
     channelPage->Refresh();
     auto* channels = Child<QListView>(*channelPage, "channelList");
     ASSERT_EQ(Rows(channels), kMaxPrograms);
@@ -292,7 +304,9 @@ TEST_F(PagesQtTest, CopyButtonAndTvRadioComboAreWired) {
 // A name is shown as it is stored, never read as markup.
 TEST_F(PagesQtTest, TheSatelliteTextShowsANameWithMarkupAsPlainText) {
     const char markup[] = "<b>Bold</b>";
-    std::memcpy(doc.database().satellites[0].name, markup, sizeof markup);
+    doc.Apply("Rename", [&](ChannelDatabase& d) {
+        std::memcpy(d.satellites[0].name, markup, sizeof markup);
+    });
     auto* channels = Child<QListView>(*channelPage, "channelList");
     QTest::mouseClick(channels->viewport(), Qt::LeftButton, {}, RowCenter(channels, 1));
     auto* label = Child<QLabel>(*channelPage, "satelliteText");

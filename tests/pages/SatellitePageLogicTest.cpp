@@ -1,6 +1,10 @@
 // The "Satellite/Transponder" page logic driven through fake controls.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
+#include "database/SatelliteNames.h"
 #include "tests/pages/PageFakes.h"
 #include "ui/logic/FieldExchange.h"
 #include "ui/logic/PageModel.h"
@@ -21,7 +25,13 @@ protected:
         b.Transponder(astra, 12603, 22000, 3);
         rig = std::make_unique<PageRig>(*b.doc);
     }
-    ChannelDatabase& db() { return *b.db; }
+    const ChannelDatabase& db() const { return *b.db; }
+    // Set-up after the pages were made: the history starts again from it.
+    template <typename F>
+    void Change(F&& change) {
+        b.Change(std::forward<F>(change));
+        rig->doc.ResetHistory();
+    }
 
     DbBuilder b;
     int astra = 0, hot = 0, last = 0;
@@ -61,7 +71,7 @@ TEST_F(SatellitePageTest, SatInfoStartsShowingItsInitialValues) {
 }
 
 TEST_F(SatellitePageTest, NothingIsListedBeforeADatabaseIsLoaded) {
-    db().databaseLoaded = 0;
+    Change([](ChannelDatabase& d) { d.databaseLoaded = 0; });
     rig->satellitePage.Refresh();
     EXPECT_TRUE(rig->satList.rows.empty());
 }
@@ -113,11 +123,16 @@ TEST_F(SatellitePageTest, CurrentTransponderRowCarriesOverAndIsClamped) {
 // The partial take-over of "Update": fields before the rejected one are
 // stored, the rejected one and every later one keep their shown values.
 struct RejectCase {
+    const char* name;
     const char* high;
     const char* low;
     const char* message;
     const char* focus;
 };
+
+void PrintTo(const RejectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpdateRejects : public SatellitePageTest, public ::testing::WithParamInterface<RejectCase> {};
 
@@ -147,14 +162,16 @@ TEST_P(UpdateRejects, KeepTheRejectedFieldAndTheOnesAfterIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, UpdateRejects,
-    ::testing::Values(RejectCase{"10x00", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      RejectCase{"", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      RejectCase{"-1", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
-                      // No silent wrap-around above 65535.
-                      RejectCase{"70000", "9750", "Please enter an integer between 0 and 65535.",
-                                 "LNB Freq. High"},
-                      RejectCase{" 11300\t", "99999999999999999999999",
-                                 "Please enter an integer between 0 and 65535.", "LNB Freq. Low"}));
+    ::testing::Values(
+        RejectCase{"HighNotANumber", "10x00", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        RejectCase{"HighBlank", "", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        RejectCase{"HighNegative", "-1", "9750", kPositiveIntegerMessage, "LNB Freq. High"},
+        // No silent wrap-around above 65535.
+        RejectCase{"HighAbove65535", "70000", "9750",
+                   "Please enter an integer between 0 and 65535.", "LNB Freq. High"},
+        RejectCase{"LowAbove65535", " 11300\t", "99999999999999999999999",
+                   "Please enter an integer between 0 and 65535.", "LNB Freq. Low"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(SatellitePageTest, UpdateAcceptsTheWholeRangeAndBlanks) {
     rig->satellitePage.Refresh();
@@ -204,8 +221,10 @@ TEST_F(SatellitePageTest, UpdateKeepsTheBytesOfAnUntouchedNameTheCodePageCannotS
 }
 
 TEST_F(SatellitePageTest, UnlistedComboValuesShowNoSelectionAndStoreAllOnes) {
-    db().satellites[0].setLnbType(2);
-    db().satellites[0].setDiseqcPort(7);
+    Change([](ChannelDatabase& d) {
+        d.satellites[0].setLnbType(2);
+        d.satellites[0].setDiseqcPort(7);
+    });
     rig->satellitePage.Refresh();
     EXPECT_EQ(rig->lnbType.current, -1);
     EXPECT_EQ(rig->diseqc.current, -1);
@@ -224,7 +243,7 @@ TEST_F(SatellitePageTest, LongNamesAreCutAtACharacterBoundaryWithinTheModelsFiel
     EXPECT_EQ(NameOf(db().satellites[0].name, kSatelliteNameLength), "ABCDEFGHIJKLMNO");
     EXPECT_EQ(db().satellites[0].name[15], 0);
 
-    db().capacity.satelliteNameLength = 21;
+    Change([](ChannelDatabase& d) { d.capacity.satelliteNameLength = 21; });
     rig->dialogs.names.push_back([](NameDialogLogic& d) {
         d.name = std::string("ABCDEFGHIJKLMNOPQRS") + kGa + "Z";
         return true;
@@ -233,6 +252,39 @@ TEST_F(SatellitePageTest, LongNamesAreCutAtACharacterBoundaryWithinTheModelsFiel
     const SatelliteRecord& added = db().satellites[3];
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(added.name), 21),
               std::string("ABCDEFGHIJKLMNOPQRS\xB0\xA1", 21));
+}
+
+// On a model that reads 0xBA as its degree sign, a name holding a character
+// that begins with it is refused by Add Satellite and by "Update" alike, with
+// the operation's own text; nothing is stored.
+TEST_F(SatellitePageTest, ANameTheModelWouldReadAsADegreeSignIsRefused) {
+    Change([](ChannelDatabase& d) {
+        d.activeModel = kModel300005;
+        d.capacity.satelliteNameLength = 21;
+    });
+    rig->satellitePage.Refresh();
+    const std::string bu = "\xEB\xB6\x80";  // U+BD80: 0xBA 0xCE in the code page
+    const std::vector<uint8_t> stored = {'A', 0xBA, 0xCE};
+    const std::string refusal =
+        CheckSatelliteName(kModel300005, stored, rig->codec.codePage()).message();
+    ASSERT_FALSE(refusal.empty());
+
+    rig->dialogs.names.push_back([&](NameDialogLogic& d) {
+        d.name = "A" + bu;
+        return true;
+    });
+    rig->satellitePage.PromptAddSatellite();
+    rig->satName.text = "A" + bu;
+    rig->high.text = "9999";
+    rig->satellitePage.ApplySatelliteInfo();
+
+    EXPECT_EQ(rig->messages.shown, (std::vector<std::string>{refusal, refusal}));
+    EXPECT_EQ(db().satelliteCount, 3);
+    EXPECT_EQ(NameOf(db().satellites[0].name, kSatelliteNameLength),
+              "19.2\xA1\xC6"
+              "E");
+    EXPECT_EQ(db().satellites[0].lnbFreqHigh, 10600);
+    EXPECT_EQ(rig->steps(), 0);
 }
 
 TEST_F(SatellitePageTest, AddSatelliteAppendsARowAndKeepsTheCurrentOne) {
@@ -249,8 +301,7 @@ TEST_F(SatellitePageTest, AddSatelliteAppendsARowAndKeepsTheCurrentOne) {
     EXPECT_EQ(rig->satellitePage.curSatellite, hot);
     EXPECT_EQ(rig->steps(), 1);
 
-    db().capacity.maxSatellites = 4;  // full now
-    rig->doc.ResetHistory();
+    Change([](ChannelDatabase& d) { d.capacity.maxSatellites = 4; });  // full now
     rig->dialogs.names.push_back([](NameDialogLogic&) { return true; });
     rig->satellitePage.PromptAddSatellite();
     EXPECT_EQ(db().satelliteCount, 4);
@@ -312,7 +363,7 @@ TEST_F(SatellitePageTest, DeletingATransponderRefreshesTheGroupPage) {
 
 TEST_F(SatellitePageTest, AddTransponderAtTheModelsLimitIsRefusedBeforeTheDialogOpens) {
     rig->satellitePage.Refresh();
-    db().capacity.maxTransponders = 4;
+    Change([](ChannelDatabase& d) { d.capacity.maxTransponders = 4; });
     rig->dialogs.transponders.push_back([](TransponderInfoDialogLogic&) { return true; });
     EXPECT_FALSE(rig->satellitePage.PromptTransponder(true));
     EXPECT_EQ(rig->dialogs.transponders.size(), 1u);  // never opened
@@ -334,7 +385,7 @@ TEST_F(SatellitePageTest, AddTransponderWithoutASatelliteIsRefusedWithAStatusTex
 }
 
 TEST_F(SatellitePageTest, BrokenSatelliteReferencesNeverIndexTheTable) {
-    db().transponders[1].setSatelliteIndex(300);
+    Change([](ChannelDatabase& d) { d.transponders[1].setSatelliteIndex(300); });
     rig->satellitePage.Refresh();
     for (int s = 0; s < 3; ++s) rig->satellitePage.FillTransponderList(s);
     EXPECT_EQ(rig->satellitePage.transponderRows.size(), 0u);

@@ -47,7 +47,7 @@ TEST(TransponderUpdateDialogTest, PresetByNameAHandChoiceAndTheCounts) {
                        Sat(262, "26.2E Ka-band Badr", 20000, 0)};
     list.satelliteElements = 3;
     list.transponders = 3;
-    b.db->capacity.maxTransponders = 4;
+    b.Change([](ChannelDatabase& d) { d.capacity.maxTransponders = 4; });
 
     const CodePageTextCodec codec;
     Logic logic(*b.db, codec, list);

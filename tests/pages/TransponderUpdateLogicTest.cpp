@@ -165,7 +165,7 @@ TEST_F(TransponderUpdateLogicTest, RemoveMissingShowsWhatGoesAndAppliesAsOneStep
 }
 
 TEST_F(TransponderUpdateLogicTest, OverTheModelOkIsRefusedWithTheCountAndTheLimit) {
-    b.db->capacity.maxTransponders = 7;
+    b.Change([](ChannelDatabase& d) { d.capacity.maxTransponders = 7; });
     Logic logic(*b.db, codec, list);
     EXPECT_TRUE(logic.CanApply());  // 6 + 1 added
     logic.Choose(3, 2);

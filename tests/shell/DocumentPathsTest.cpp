@@ -6,12 +6,14 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
+#include <memory>
 
+#include "shell/Document.h"
+#include "shell/MainView.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
-#include "shell/MainView.h"
+#include "shell/ShellSettings.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
 
@@ -48,8 +50,10 @@ TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {
     // The recent list holds b first, then a: entry 2 opens a again, so use b.
     ASSERT_TRUE(app_->OpenDocumentFile(b));
     ASSERT_TRUE(app_->OpenDocumentFile(a));
-    doc().database().satelliteCount = 1;
-    doc().database().settings.satelliteCount = 1;
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
+        d.satelliteCount = 1;
+        d.settings.satelliteCount = 1;
+    });
     doc().SetModifiedFlag();
     Shown();
 
@@ -162,11 +166,10 @@ TEST_F(DocumentPathsTest, RecentFileListKeepsFourNewestFirstAndForgetsMissingFil
     const QStringList expected{Full(paths[4]), Full(paths[3]), Full(paths[2]), Full(paths[1])};
     EXPECT_EQ(app_->recentFiles().files(), expected);
     {
-        QSettings settings(QStringLiteral("Local AppWizard-Generated Applications"),
-                           QStringLiteral("Sonvik2"));
-        settings.beginGroup(QStringLiteral("Recent File List"));
+        std::unique_ptr<QSettings> settings(NewAppSettings());
+        settings->beginGroup(QStringLiteral("Recent File List"));
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(settings.value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
+            EXPECT_EQ(settings->value(QStringLiteral("File%1").arg(i + 1)).toString(), expected[i]);
         }
     }
     for (int i = 0; i < 4; ++i) {
@@ -205,8 +208,10 @@ TEST_F(DocumentPathsTest, BackupOfTheOpenedFileIsMadeOnceAndNeverReplaced) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
     for (int satellites : {3, 4}) {
-        doc().database().satelliteCount = satellites;
-        doc().database().settings.satelliteCount = static_cast<uint16_t>(satellites);
+        doc().core().Apply("Test change", [&](ChannelDatabase& d) {
+            d.satelliteCount = satellites;
+            d.settings.satelliteCount = static_cast<uint16_t>(satellites);
+        });
         doc().SetModifiedFlag();
         frame().OnCommand(cmd::kFileSave);
         EXPECT_FALSE(doc().IsModified());
@@ -250,8 +255,10 @@ TEST_F(DocumentPathsTest, FailedWriteLeavesThePreviousFileAsItWas) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(WriteAll(a + ".bak", "older backup"));
     ASSERT_TRUE(Start({a}));
-    doc().database().satelliteCount = 3;
-    doc().database().settings.satelliteCount = 3;
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
+        d.satelliteCount = 3;
+        d.settings.satelliteCount = 3;
+    });
     doc().SetModifiedFlag();
     {
         FileSizeLimit limit(64 * 1024);
@@ -272,8 +279,10 @@ TEST_F(DocumentPathsTest, ImageThatCannotBeBuiltIsNotWritten) {
     const QString a = MakeFile("a.ird", 2);
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
-    doc().database().satelliteCount = 401;  // more than any model holds
-    doc().database().settings.satelliteCount = 401;
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
+        d.satelliteCount = 401;  // more than any model holds
+        d.settings.satelliteCount = 401;
+    });
     doc().SetModifiedFlag();
     frame().OnCommand(cmd::kFileSave);
     const QStringList shown = Shown();

@@ -4,17 +4,20 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "shell/Document.h"
 #include "shell/EditingPages.h"
-#include "shell/MainWindow.h"
-#include "shell/Sheet.h"
 #include "shell/Document.h"
 #include "shell/MainView.h"
+#include "shell/MainWindow.h"
+#include "shell/Sheet.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
+#include "ui/qt/ChannelPage.h"
 
 namespace sonvik::testing {
 namespace {
@@ -105,9 +108,10 @@ TEST_F(EditingPagesTest, CtrlZInAFocusedNameFieldStaysInTheField) {
 // A code page chosen in Tools -> Settings reaches the open pages at once.
 TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
     ASSERT_TRUE(Start({MakeFile("one.ird", 1)}));
-    uint8_t* name = doc().database().satellites[0].name;
-    name[0] = 0xB0;  // CP949 U+AC00, Latin-1 U+00B0 U+00A1
-    name[1] = 0xA1;
+    doc().core().Apply("Rename", [](ChannelDatabase& d) {
+        d.satellites[0].name[0] = 0xB0;  // CP949 U+AC00, Latin-1 U+00B0 U+00A1
+        d.satellites[0].name[1] = 0xA1;
+    });
     frame().ApplyPlatformSettings();
     EXPECT_EQ(SatelliteList()->topLevelItem(0)->text(0), QString::fromUtf8("[\xEA\xB0\x80]"));
 
@@ -120,6 +124,7 @@ TEST_F(EditingPagesTest, TheOpenPagesShowAndStoreNamesInANewCodePage) {
     ASSERT_NE(nameEdit, nullptr);
     nameEdit->setText(QString::fromUtf8("\xC3\xA9"));  // e acute: one byte in Latin-1
     satellitePage->findChild<QPushButton*>("updateButton")->click();
+    const uint8_t* name = doc().database().satellites[0].name;
     EXPECT_EQ(name[0], 0xE9);
     EXPECT_EQ(name[1], 0x00);
 }
@@ -145,6 +150,33 @@ TEST_F(EditingPagesTest, AddSatelliteItemOfThePopupPromptsInTheStatusBar) {
     EXPECT_EQ(prompts.join('|').toStdString(),
               "32772 |32773 |32774 |32777 |32778 Add Satellite|32785 |32786 |32820 |32821 |32822 "
               "|32823 |32824 |32825 |32826 |32827 ");
+}
+
+// The split between the two program lists outlives the pages: the next file
+// opened and the next start show it where the user left it.
+TEST_F(EditingPagesTest, TheListsSplitIsKeptWithTheWindow) {
+    auto channelPage = [this] { return frame().view()->sheet()->findChild<ChannelPage*>(); };
+    ASSERT_TRUE(Start({MakeFile("a.ird", 1)}));
+    frame().resize(1200, 800);
+    frame().view()->sheet()->setCurrentIndex(1);
+    QTest::qWait(0);
+    ASSERT_NE(channelPage(), nullptr);
+    EXPECT_EQ(channelPage()->ListsShare(), 0.5);
+
+    QSplitterHandle* handle = channelPage()->findChild<QSplitter*>("listsSplitter")->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(120, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(120, 0));
+    const double chosen = channelPage()->ListsShare();
+    ASSERT_LT(chosen, 0.45);
+
+    ASSERT_TRUE(app_->OpenDocumentFile(MakeFile("b.ird", 2)));
+    EXPECT_EQ(channelPage()->ListsShare(), chosen);
+    ASSERT_TRUE(frame().close());
+    app_.reset();
+    ASSERT_TRUE(Start({Path("a.ird")}));
+    EXPECT_DOUBLE_EQ(channelPage()->ListsShare(), chosen);
 }
 
 }  // namespace

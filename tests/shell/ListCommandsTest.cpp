@@ -2,6 +2,7 @@
 // with the main window, over the real pages.
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QStatusBar>
@@ -42,15 +43,17 @@ protected:
         doc().core().Apply("setup", [](ChannelDatabase& db) {
             for (const char* list : {"TV", "Radio", "All"}) {
                 const std::string name(list);
-                if (!AddGroup(db, std::vector<uint8_t>(name.begin(), name.end()))) return false;
+                if (!AddGroup(db, std::vector<uint8_t>(name.begin(), name.end())).ok()) {
+                    return false;
+                }
             }
-            if (!StoreTransponder(db, 11494, 27500, 1, 0, -1)) return false;
+            if (!StoreTransponder(db, 11494, 27500, 1, 0, -1).ok()) return false;
             for (const char* name : {"X", "Y", "Z"}) {
                 NewProgram program;
                 program.name.assign(name, name + 1);
                 program.serviceType = 1;
                 program.serviceId = 100;
-                if (AddProgram(db, program) != AddProgramResult::kAdded) return false;
+                if (!AddProgram(db, program).ok()) return false;
             }
             return true;
         });
@@ -85,6 +88,7 @@ TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
     AddDuplicates();
     ASSERT_EQ(doc().database().programCount, 3);
     int rows = -1;
+    QString setText, summary;
     QTimer::singleShot(0, [&] {
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
@@ -92,12 +96,19 @@ TEST_F(ListCommandsTest, FindDuplicatesDeletesTheTickedProgramsAsOneStep) {
         ASSERT_NE(tree, nullptr);
         ASSERT_EQ(tree->topLevelItemCount(), 1);
         rows = tree->topLevelItem(0)->childCount();
+        setText = tree->topLevelItem(0)->text(0);
         // Keep "Z" as well: only "Y" goes.
         tree->topLevelItem(0)->child(2)->setCheckState(0, Qt::Unchecked);
+        summary = dialog->findChild<QLabel*>("summaryLabel")->text();
         QTest::mouseClick(dialog->findChild<QPushButton*>("deleteButton"), Qt::LeftButton);
     });
     frame().OnCommand(cmd::kFindDuplicates);
     EXPECT_EQ(rows, 3);
+    EXPECT_EQ(setText, "Set 1: 3 programs");
+    EXPECT_EQ(summary,
+              "1 set of duplicate programs. The ticked programs (1) are deleted; by default every "
+              "program of a set but its first.");
+    EXPECT_EQ(frame().statusBar()->currentMessage(), "1 duplicate program deleted.");
     ASSERT_EQ(doc().database().programCount, 2);
     EXPECT_EQ(doc().database().programs[1].name[0], 'Z');
     EXPECT_EQ(ChannelPageOfSheet()->logic().channelRows, (std::vector<int>{0, 1}));
@@ -117,14 +128,17 @@ TEST_F(ListCommandsTest, FindDuplicatesSaysWhenThereAreNone) {
 TEST_F(ListCommandsTest, TheListsTakeTheRoomOfALargerWindow) {
     ASSERT_TRUE(Start({MakeFile("two.ird", 2)}));
     frame().view()->sheet()->setCurrentIndex(1);
+    QAbstractItemView* tv = ChannelPageOfSheet()->listView(ChannelPageLogic::kChannelList);
     QAbstractItemView* favorites = ChannelPageOfSheet()->listView(ChannelPageLogic::kFavoriteList);
     frame().InitialUpdate();
     QApplication::processEvents();
-    const QSize before = favorites->size();
+    const int widthBefore = tv->width() + favorites->width();
+    const int heightBefore = favorites->height();
     frame().resize(frame().size() + QSize(300, 200));
     QApplication::processEvents();
-    EXPECT_GT(favorites->width(), before.width() + 100);
-    EXPECT_GT(favorites->height(), before.height() + 100);
+    // The two lists share the added width between them.
+    EXPECT_GT(tv->width() + favorites->width(), widthBefore + 250);
+    EXPECT_GT(favorites->height(), heightBefore + 100);
 }
 
 }  // namespace

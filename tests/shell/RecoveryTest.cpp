@@ -54,6 +54,30 @@ TEST_F(RecoveryTest, TheCopyFollowsTheUnsavedChanges) {
     EXPECT_TRUE(Copies().isEmpty());
 }
 
+// The worker builds the copy from the state it was started in while the
+// document goes on changing (scripts/tsan.sh runs this under ThreadSanitizer).
+TEST_F(RecoveryTest, TheCopyIsTheStateItWasStartedIn) {
+    const QString file = MakeFile("three.ird", 3);
+    ASSERT_TRUE(Start({file}));
+    RecoveryKeeper& keeper = *app_->recovery();
+    DeleteFirstSatellite();
+    std::vector<uint8_t> expected;
+    ASSERT_TRUE(doc().core().BuildFileImage(expected).ok());
+
+    keeper.StartWrite();
+    for (int i = 0; i < 20; ++i) {
+        DeleteFirstSatellite();
+        doc().Undo();
+        doc().Redo();
+        doc().Undo();  // never back to the file as opened, which removes the copy
+    }
+    keeper.WaitForWrite();
+    ASSERT_EQ(Copies().size(), 1);
+    const QByteArray copy = ReadAll(RecoveryKeeper::Folder() + QLatin1Char('/') + Copies()[0]);
+    EXPECT_EQ(copy, QByteArray(reinterpret_cast<const char*>(expected.data()),
+                               static_cast<qsizetype>(expected.size())));
+}
+
 // The child editor deletes a satellite of a three-satellite file and is
 // killed once its copy is on disk.
 class KilledEditorTest : public RecoveryTest {

@@ -1,10 +1,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
+#include <memory>
+
+#include <cstdint>
+#include <vector>
 
 #include "shell/SettingsDialog.h"
 #include "shell/ShellDialogs.h"
 
+#include "shell/Document.h"
 #include "shell/ShellSettings.h"
 #include "shell/Document.h"
 #include "tests/shell/ShellFixture.h"
@@ -14,6 +19,9 @@ namespace {
 
 using SettingsTest = ShellTest;
 
+// 부 in CP949: the code page quotes it as text in a message (a refused name).
+const std::vector<uint8_t> kBu = {0xBA, 0xCE};
+
 TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     ShellSettings defaults;
     defaults.Load();
@@ -21,6 +29,7 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
         EXPECT_EQ(defaults.portDevice(i), QStringLiteral("/dev/ttyS%1").arg(i));
     }
     EXPECT_EQ(defaults.codePageName(), "CP949");
+    EXPECT_EQ(defaults.codePage().Read(kBu), "부");
 
     ShellSettings chosen;
     chosen.setPortDevice(1, " /dev/ttyUSB0 ");
@@ -37,21 +46,21 @@ TEST_F(SettingsTest, DefaultsAndStoredChoicesUnderTheirOwnGroup) {
     EXPECT_EQ(loaded.codePageName(), "CP936");
     EXPECT_EQ(loaded.codePage().name(), "CP936");
 
-    QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
-                  QStringLiteral("Sonvik2"));
+    // Where Linux keeps settings: sonvik2.conf in the folder of its name.
+    QSettings raw(Path("config/sonvik2/sonvik2.conf"), QSettings::IniFormat);
     EXPECT_EQ(raw.value("Platform/COM2").toString(), "/dev/ttyUSB0");
     EXPECT_EQ(raw.value("Platform/CodePage").toString(), "CP936");
 }
 
 TEST_F(SettingsTest, UnknownStoredCodePageFallsBackAndTheDocumentGetsIt) {
     {
-        QSettings raw(QStringLiteral("Local AppWizard-Generated Applications"),
-                      QStringLiteral("Sonvik2"));
-        raw.setValue("Platform/CodePage", "NOPE");
+        std::unique_ptr<QSettings> raw(NewAppSettings());
+        raw->setValue("Platform/CodePage", "NOPE");
     }
     ASSERT_TRUE(Start());
     EXPECT_EQ(app_->settings().codePageName(), "CP949");
     EXPECT_EQ(doc().core().codePage().name(), "CP949");
+    EXPECT_EQ(doc().core().codePage().Read(kBu), "부");
 }
 
 TEST_F(SettingsTest, DialogRefusesAnUnknownCodePageAndTakesNothingOver) {

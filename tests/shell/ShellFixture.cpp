@@ -3,15 +3,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
 #include "database/ModelImage.h"
+#include "shell/Document.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
+#include "shell/ShellSettings.h"
 #include "tests/common/EmptyDatabase.h"
 
 namespace sonvik::testing {
@@ -65,12 +65,11 @@ std::vector<std::string>& ShellTest::PageLog() {
 
 void ShellTest::SetUp() {
     ASSERT_TRUE(dir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath("settings"));
-    // Recovery copies go to the scratch folder too, where the editor's start-up
-    // puts them (its settings key names the folder).
+    // Settings and recovery copies go to the scratch folder, through the XDG
+    // folders the editor's places follow.
+    qputenv("XDG_CONFIG_HOME", dir_.filePath("config").toUtf8());
     qputenv("XDG_DATA_HOME", dir_.filePath("data").toUtf8());
-    QCoreApplication::setOrganizationName(QStringLiteral("Local AppWizard-Generated Applications"));
-    QCoreApplication::setApplicationName(QStringLiteral("Sonvik2"));
+    SetApplicationNames();
     ShellMessageBox::setTestingMode(true);
     PageLog().clear();
     Sheet::setPageFactory([](int index, Document&, QWidget* parent) -> SheetPage* {

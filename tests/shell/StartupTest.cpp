@@ -2,6 +2,9 @@
 #include <QFile>
 #include <QTabWidget>
 
+#include <ostream>
+#include <string>
+
 #include "shell/AboutDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/Sheet.h"
@@ -87,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RefusedStartTest,
     ::testing::Values(RefusedStart{"unknown.ird", 0x123, "Invalid Magic Number"},
                       RefusedStart{"missing.ird", 0, "Failed to open document.\n\n"},
-                      RefusedStart{"folder.ird", 1, "Failed to open document.\n\n"}));
+                      RefusedStart{"folder.ird", 1, "Failed to open document.\n\n"}),
+    // The file's name without its extension.
+    [](const auto& param) {
+        const std::string name = param.param.name;
+        return name.substr(0, name.find('.'));
+    });
 
 TEST_F(StartupTest, FrameThatCannotBeCreatedEndsStartUp) {
     MainWindow::setFailNextCreate(true);
@@ -97,10 +105,15 @@ TEST_F(StartupTest, FrameThatCannotBeCreatedEndsStartUp) {
 
 // Runs a start-up in a folder holding the given "ird.cfg" bytes (none: no file).
 struct ConfigCase {
+    const char* name;
     QByteArray bytes;
     bool present;
     std::array<int32_t, 3> expected;
 };
+
+void PrintTo(const ConfigCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConfigFileTest : public ShellTest, public ::testing::WithParamInterface<ConfigCase> {};
 
@@ -124,11 +137,14 @@ TEST_P(ConfigFileTest, IsReadButDoesNotSeedThePortChoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ConfigFileTest,
-    ::testing::Values(
-        ConfigCase{QByteArray("\x02\0\0\0\x01\0\0\0\xff\xff\xff\xff", 12), true, {2, 1, -1}},
-        // A short file keeps the prior values of what it does not supply.
-        ConfigCase{QByteArray("\x03\0\0\0\x07\0", 6), true, {3, 4, 0}},
-        ConfigCase{QByteArray(), false, {0, 4, 0}}));
+    ::testing::Values(ConfigCase{"Whole",
+                                 QByteArray("\x02\0\0\0\x01\0\0\0\xff\xff\xff\xff", 12),
+                                 true,
+                                 {2, 1, -1}},
+                      // A short file keeps the prior values of what it does not supply.
+                      ConfigCase{"Short", QByteArray("\x03\0\0\0\x07\0", 6), true, {3, 4, 0}},
+                      ConfigCase{"Missing", QByteArray(), false, {0, 4, 0}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(StartupTest, AboutBoxNamesTheVersion) {
     ASSERT_TRUE(Start());

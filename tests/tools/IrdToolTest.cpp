@@ -38,6 +38,10 @@ const ModelPlace& PlaceOf(sonvik::ModelCode code) {
     return kModels[0];
 }
 
+void PrintTo(const ModelPlace& place, std::ostream* os) {
+    *os << "model " << std::hex << std::uppercase << place.code;
+}
+
 std::string ModelLabel(const testing::TestParamInfo<ModelPlace>& info) {
     std::ostringstream name;
     name << "Model" << std::hex << std::uppercase << info.param.code;
@@ -244,6 +248,10 @@ TEST_P(IrdToolRefusal, EveryCommandRefusesWithTheMessageAndRebuildWritesNothing)
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(ReadFile(in), damaged);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+void PrintTo(const Refusal& refusal, std::ostream* os) {
+    *os << refusal.label;
 }
 
 std::string RefusalLabel(const testing::TestParamInfo<Refusal>& param) {

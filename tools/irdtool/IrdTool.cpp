@@ -209,14 +209,11 @@ int Fail(std::string_view message, int exitCode) {
 }
 
 Status ResolveTextOptions(const Args& args, TextOptions& text) {
-    if (args.Has(kCodePageOption)) {
-        if (Status status =
-                sonvik::text::CodePageByName(args.Value(kCodePageOption), text.codePage);
-            !status.ok()) {
-            return status;
-        }
-    } else {
-        text.codePage = sonvik::CodePage();
+    // By name even for the default, so messages quote names as text.
+    if (Status status = sonvik::text::CodePageByName(
+            args.Value(kCodePageOption, sonvik::CodePage().name()), text.codePage);
+        !status.ok()) {
+        return status;
     }
     text.encoding = args.Value(kEncodingOption, text.codePage.name());
     return sonvik::text::CheckEncoding(text.encoding);

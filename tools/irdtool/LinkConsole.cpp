@@ -36,21 +36,9 @@ bool ParseInt(const std::string& text, int low, int high, int& value) {
 constexpr int kBarWidth = 30;
 constexpr auto kRedrawEvery = std::chrono::milliseconds(100);
 
-bool InPacketLoop(sonvik::UploadState state) {
-    using S = sonvik::UploadState;
-    return state == S::STATUS_WAIT_DATA_REQ || state == S::STATUS_SEND_DATA ||
-           state == S::STATUS_WAIT_DATA_ACK || state == S::STATUS_SEND_DATA_RCV_ACK;
-}
-
-bool InPacketLoop(sonvik::DownloadState state) {
-    using S = sonvik::DownloadState;
-    return state == S::STATUS_SEND_DATA_REQ || state == S::STATUS_WAIT_DATA ||
-           state == S::STATUS_SEND_DATA_ACK || state == S::STATUS_WAIT_DATA_RCV_ACK;
-}
-
 template <typename Engine>
 EngineProbe Probe(const Engine& engine) {
-    return {[&engine] { return InPacketLoop(engine.state()); },
+    return {[&engine] { return engine.InPacketLoop(); },
             [&engine] { return engine.outcome() == sonvik::TransferOutcome::kSucceeded; },
             [&engine] { return engine.bodyLength(); }};
 }

@@ -25,8 +25,12 @@ int RunConvert(const Command& self, std::span<const std::string> argv) {
     sonvik::DocumentCore document;
     if (std::optional<int> stop = OpenFileArgument(self, args, text, document)) return *stop;
     const int cut = sonvik::SatelliteNamesToCut(document.database(), target);
-    if (sonvik::Status status =
-            sonvik::ConvertToModel(document.database(), target, text.codePage, nullptr);
+    // The editor's way: one step of the document's history.
+    if (sonvik::Status status = document.ApplyReplacingImage(
+            "Convert To Model",
+            [&](sonvik::ChannelDatabase& db, std::unique_ptr<sonvik::ModelImage>& replaced) {
+                return sonvik::ConvertToModel(db, target, text.codePage, &replaced);
+            });
         !status.ok()) {
         return Fail(status.message());
     }

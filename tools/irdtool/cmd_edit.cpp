@@ -41,6 +41,11 @@ enum class Op {
     kSortGroup,
     kDeleteDuplicates,
     kApplyOrder,
+    kDeletePrograms,
+    kRemoveProgramsFromGroup,
+    kCopyProgramsToGroup,
+    kMoveEntries,
+    kMoveEntriesBy,
 };
 
 // How an operation is written: its option and the words that follow it.
@@ -57,10 +62,17 @@ constexpr std::string_view kField = "FIELD";
 constexpr std::string_view kValue = "VALUE";
 constexpr std::string_view kKey = "KEY";
 constexpr std::string_view kReference = "REF";
+// Lists of numbers separated by commas: "3,0,7".
+constexpr std::string_view kPrograms = "PROGRAMS";
+constexpr std::string_view kRows = "ROWS";
 
 bool IsText(std::string_view operand) {
     return operand == kName || operand == kField || operand == kValue || operand == kKey ||
            operand == kReference;
+}
+
+bool IsList(std::string_view operand) {
+    return operand == kPrograms || operand == kRows;
 }
 
 // The keys of --sort-group, as the popup item "Sort" offers them.
@@ -91,6 +103,11 @@ const OperationForm kOperationForms[] = {
     {Op::kSortGroup, "--sort-group", {"SLOT", kKey}},
     {Op::kDeleteDuplicates, "--delete-duplicates", {}},
     {Op::kApplyOrder, "--apply-order", {kReference}},
+    {Op::kDeletePrograms, "--delete-programs", {kPrograms}},
+    {Op::kRemoveProgramsFromGroup, "--remove-programs-from-group", {"SLOT", kPrograms}},
+    {Op::kCopyProgramsToGroup, "--copy-programs-to-group", {"SLOT", kPrograms}},
+    {Op::kMoveEntries, "--move-entries", {"SLOT", kRows, "POSITION"}},
+    {Op::kMoveEntriesBy, "--move-entries-by", {"SLOT", kRows, "DELTA"}},
 };
 
 std::string OperationsHelp() {
@@ -101,7 +118,12 @@ std::string OperationsHelp() {
            "  --delete-satellite I       with its transponders and their programs\n"
            "  --delete-transponder I     with its programs\n"
            "  --delete-program I         and every group entry naming it\n"
-           "  --add-satellite NAME       cut to the model's satellite name field\n"
+           "  --delete-programs PROGRAMS\n"
+           "                             as Delete Program on several rows: the programs as\n"
+           "                             numbered before it, each with its group entries\n"
+           "  --add-satellite NAME       cut to the model's satellite name field; refused on\n"
+           "                             0x300005, 0x209 and 0x8209 for a character that\n"
+           "                             begins with 0xBA, which they read as a degree sign\n"
            "  --add-transponder SAT FREQ SYMBOLRATE POL\n"
            "  --update-transponder I FREQ SYMBOLRATE POL\n"
            "                             FREQ and SYMBOLRATE 0 to 65535, POL 0 to 2\n"
@@ -124,13 +146,27 @@ std::string OperationsHelp() {
            "  --rename-group SLOT NAME   a favourite group; a name another group has is refused\n"
            "  --remove-from-group SLOT PROGRAM\n"
            "                             the first entry naming PROGRAM; none is no error\n"
+           "  --remove-programs-from-group SLOT PROGRAMS\n"
+           "                             as Delete Program on several rows of a favourite\n"
+           "                             list: for each program its first entry\n"
            "  --copy-to-group SLOT PROGRAM\n"
            "                             as \"- >\": a program already listed is no error\n"
+           "  --copy-programs-to-group SLOT PROGRAMS\n"
+           "                             as \"- >\" on several rows: all that the group lacks,\n"
+           "                             or none when they do not all fit\n"
            "  --move-in-group SLOT FROM TO\n"
            "                             any list: entry FROM lands before entry TO; TO equal\n"
            "                             to the count moves it to the end\n"
-           "  --sort-group SLOT KEY      any list, stable; KEY name (case-folded text),\n"
-           "                             frequency (satellite, frequency, polarization) or\n"
+           "  --move-entries SLOT ROWS POSITION\n"
+           "                             any list: the entries at ROWS, together and in that\n"
+           "                             order, so that the first lands at POSITION (clamped),\n"
+           "                             as Move To Top, Bottom, Position and a drag of rows do\n"
+           "  --move-entries-by SLOT ROWS DELTA\n"
+           "                             any list: each entry at ROWS one place up (DELTA -1)\n"
+           "                             or down (1), as Move Up and Move Down do\n"
+           "  --sort-group SLOT KEY      any list, stable; KEY name (case-folded text, as\n"
+           "                             --codepage reads it), frequency (satellite,\n"
+           "                             frequency, polarization) or\n"
            "                             serviceId; entries without a program or transponder\n"
            "                             in use go last\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
@@ -138,7 +174,8 @@ std::string OperationsHelp() {
            "  --apply-order REF          orders the TV and Radio lists and each favourite\n"
            "                             group after the same lists of database file REF\n"
            "                             (any model); prints \"N of M programs placed by the\n"
-           "                             reference list\" on stderr\n";
+           "                             reference list\" on stderr\n"
+           "PROGRAMS and ROWS are indices separated by commas, e.g. 4,0,7.\n";
 }
 
 // One operation as given: its numbers in operand order, and its texts.
@@ -146,6 +183,7 @@ struct Edit {
     const OperationForm* form;
     std::vector<int> numbers;
     std::vector<std::string> texts;  // NAME, FIELD, VALUE, KEY and REF in order
+    std::vector<int> list;           // PROGRAMS or ROWS
     std::string text;                // the operation as written, for messages
 };
 
@@ -167,6 +205,19 @@ std::optional<int> ParseInt(std::string_view word) {
     return value;
 }
 
+// "4,0,7": whole numbers separated by commas.
+std::optional<std::vector<int>> ParseList(std::string_view word) {
+    std::vector<int> list;
+    while (true) {
+        const size_t comma = word.find(',');
+        const std::optional<int> number = ParseInt(word.substr(0, comma));
+        if (!number) return std::nullopt;
+        list.push_back(*number);
+        if (comma == std::string_view::npos) return list;
+        word.remove_prefix(comma + 1);
+    }
+}
+
 // FREQ and SYMBOLRATE fill 16 bits, POL two of which 3 is not a polarization.
 std::optional<std::string> CheckRange(std::string_view operand, int value) {
     if ((operand == "FREQ" || operand == "SYMBOLRATE") && (value < 0 || value > 0xFFFF)) {
@@ -176,6 +227,8 @@ std::optional<std::string> CheckRange(std::string_view operand, int value) {
     if (operand == "TYPE" && (value < 0 || value > 2)) {
         return std::string("TYPE must be 0 (UNKNOWN), 1 (TV) or 2 (RADIO)");
     }
+    if (operand == "DELTA" && value != -1 && value != 1)
+        return std::string("DELTA must be -1 or 1");
     return std::nullopt;
 }
 
@@ -214,13 +267,24 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     for (const OptionUse& use : args.uses) {
         const OperationForm& form = kOperationForms[use.option];
         const std::string word(form.option);
-        Edit edit{&form, {}, {}, word};
+        Edit edit{&form, {}, {}, {}, word};
         for (size_t i = 0; i < use.operands.size(); ++i) {
             const std::string_view operand = form.operands[i];
             const std::string& value = use.operands[i];
             edit.text += ' ' + value;
             if (IsText(operand)) {
                 edit.texts.push_back(value);
+                continue;
+            }
+            if (IsList(operand)) {
+                std::optional<std::vector<int>> list = ParseList(value);
+                if (!list) {
+                    return UsageError(self, word + ": " + std::string(operand) +
+                                                " must be whole numbers separated by commas, "
+                                                "not '" +
+                                                value + "'");
+                }
+                edit.list = std::move(*list);
                 continue;
             }
             const std::optional<int> number = ParseInt(value);
@@ -246,90 +310,57 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     return std::nullopt;
 }
 
-std::string Plural(int count, const char* what) {
-    return std::to_string(count) + ' ' + what + (count == 1 ? "" : "s");
-}
-
-// "no satellite 7: the database holds 5 satellites (0 to 4)"
-std::optional<std::string> CheckIndex(int index, int count, const char* what) {
-    if (index >= 0 && index < count) return std::nullopt;
-    std::string message =
-        "no " + std::string(what) + ' ' + std::to_string(index) + ": the database holds ";
-    if (count == 0) return message + "no " + what + 's';
-    return message + Plural(count, what) + " (0 to " + std::to_string(count - 1) + ')';
-}
-
-std::string Full(const ChannelDatabase& db, int count, const char* what, uint32_t limit) {
-    return "the database already holds " + Plural(count, what) + "; " +
-           sonvik::ModelName(db.activeModel) + " holds at most " + std::to_string(limit);
-}
-
 // A favourite group slot: from the first favourite group to the last group.
-std::optional<std::string> CheckFavoriteSlot(const ChannelDatabase& db, int slot) {
+Status CheckFavoriteSlot(const ChannelDatabase& db, int slot) {
     const int first = sonvik::FirstFavoriteSlot(db);
     const int groups = db.settings.groupCount;
-    if (slot >= first && slot < groups) return std::nullopt;
+    if (slot >= first && slot < groups) return Status::Ok();
     if (slot >= 0 && slot < std::min(first, groups)) {
-        return "slot " + std::to_string(slot) + " is not a favourite group (those are slots " +
-               std::to_string(first) + " and up)";
+        return Status::Error(StatusCode::kInvalidArgument,
+                             "slot " + std::to_string(slot) +
+                                 " is not a favourite group (those are slots " +
+                                 std::to_string(first) + " and up)");
     }
-    if (auto error = CheckIndex(slot, groups, "group slot")) return error;
-    return std::nullopt;
+    return sonvik::CheckInUse(db, sonvik::Table::kGroups, slot);
 }
 
-std::string AddProgramRefusal(const ChannelDatabase& db, sonvik::AddProgramResult result,
-                              int fullSlot) {
-    using sonvik::AddProgramResult;
-    switch (result) {
-        case AddProgramResult::kTableFull:
-            return Full(db, db.settings.programCount, "program", db.capacity.maxPrograms);
-        case AddProgramResult::kNoLists:
-            return "the database holds " + Plural(db.settings.groupCount, "group") +
-                   "; a program joins the TV or Radio list (slot 0 or 1) and the All-programs "
-                   "list (slot 2)";
-        case AddProgramResult::kListFull: {
-            const char* list = fullSlot == sonvik::kTvListSlot      ? "TV"
-                               : fullSlot == sonvik::kRadioListSlot ? "Radio"
-                                                                    : "All-programs";
-            return std::string("the ") + list + " list (slot " + std::to_string(fullSlot) +
-                   ") is full: " + sonvik::ModelName(db.activeModel) + " holds at most " +
-                   std::to_string(sonvik::GroupEntryLimit(db)) + " entries per list";
-        }
-        default:
-            return "refused";
+// Every program of a list in use; the refusal names each one that is not.
+Status CheckProgramsInUse(const ChannelDatabase& db, const std::vector<int>& programs) {
+    std::string why;
+    for (int program : programs) {
+        const Status status = sonvik::CheckInUse(db, sonvik::Table::kPrograms, program);
+        if (status.ok()) continue;
+        if (!why.empty()) why += "; ";
+        why += status.message();
     }
+    if (why.empty()) return Status::Ok();
+    return Status::Error(StatusCode::kInvalidArgument, std::move(why));
 }
 
-// Applies one edit; the message says why it was refused. What it has to
-// report goes to `notes`.
-std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
-                                 std::vector<std::string>& notes) {
+// Runs one edit as the editor's operation does; the status says why it was
+// refused. What it has to report goes to `notes`.
+Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
+           std::vector<std::string>& notes) {
     const std::vector<int>& n = edit.numbers;
-    const sonvik::ReceiverSettings& s = db.settings;
     auto encode = [&](const std::string& name, size_t field, std::vector<uint8_t>& bytes) {
         return Utf8ToField(name, field, text, bytes);
     };
     switch (edit.form->op) {
         case Op::kDeleteSatellite:
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
-            sonvik::DeleteSatellite(db, n[0]);
-            return std::nullopt;
+            return sonvik::DeleteSatellite(db, n[0]);
         case Op::kDeleteTransponder:
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
-            sonvik::DeleteTransponder(db, n[0]);
-            return std::nullopt;
+            return sonvik::DeleteTransponder(db, n[0]);
         case Op::kDeleteProgram:
-            if (auto error = CheckIndex(n[0], s.programCount, "program")) return error;
-            sonvik::DeleteProgram(db, n[0]);
-            return std::nullopt;
+            return sonvik::DeleteProgram(db, n[0]);
+        case Op::kDeletePrograms:
+            if (Status status = CheckProgramsInUse(db, edit.list); !status.ok()) return status;
+            return sonvik::DeletePrograms(db, edit.list);
         case Op::kDeleteGroup:
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
-            sonvik::DeleteGroup(db, n[0]);
-            return std::nullopt;
+            return sonvik::DeleteGroup(db, n[0]);
         case Op::kRemoveFromGroup:
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
-            sonvik::RemoveProgramFromGroup(db, n[0], n[1], false);
-            return std::nullopt;
+            return sonvik::RemoveProgramFromGroup(db, n[0], n[1], false);
+        case Op::kRemoveProgramsFromGroup:
+            return sonvik::RemoveProgramsFromGroup(db, n[0], edit.list);
         case Op::kAddSatellite:
         case Op::kAddGroup: {
             const bool satellite = edit.form->op == Op::kAddSatellite;
@@ -338,125 +369,99 @@ std::optional<std::string> Apply(ChannelDatabase& db, const Edit& edit, const Te
             const size_t field = satellite ? std::min<size_t>(sonvik::kSatelliteNameLength,
                                                               db.capacity.satelliteNameLength)
                                            : sonvik::kGroupNameLength;
-            if (Status status = encode(edit.texts[0], field, name); !status.ok()) {
-                return status.message();
-            }
-            if (satellite ? sonvik::AddSatellite(db, name) : sonvik::AddGroup(db, name)) {
-                return std::nullopt;
-            }
-            return satellite ? Full(db, s.satelliteCount, "satellite", db.capacity.maxSatellites)
-                             : Full(db, s.groupCount, "group", db.capacity.maxGroups);
+            if (Status status = encode(edit.texts[0], field, name); !status.ok()) return status;
+            return satellite ? sonvik::AddSatellite(db, name, text.codePage)
+                             : sonvik::AddGroup(db, name);
         }
         case Op::kAddTransponder:
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
-            if (sonvik::StoreTransponder(db, n[1], n[2], n[3], n[0], -1)) return std::nullopt;
-            return Full(db, s.transponderCount, "transponder", db.capacity.maxTransponders);
+            return sonvik::StoreTransponder(db, n[1], n[2], n[3], n[0], -1);
         case Op::kUpdateTransponder:
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
-            if (sonvik::StoreTransponder(db, n[1], n[2], n[3], 0, n[0])) return std::nullopt;
-            return std::string("refused");
+            return sonvik::StoreTransponder(db, n[1], n[2], n[3], 0, n[0]);
         case Op::kAddProgram: {
-            if (auto error = CheckIndex(n[0], s.transponderCount, "transponder")) return error;
             sonvik::NewProgram program;  // the dialog's defaults
             program.transponder = n[0];
             program.serviceType = n[1];
             if (Status status = encode(edit.texts[0], sonvik::kProgramNameLength, program.name);
                 !status.ok()) {
-                return status.message();
+                return status;
             }
-            int fullSlot = -1;
-            const sonvik::AddProgramResult result = sonvik::AddProgram(db, program, &fullSlot);
-            if (result == sonvik::AddProgramResult::kAdded) return std::nullopt;
-            return AddProgramRefusal(db, result, fullSlot);
+            return sonvik::AddProgram(db, program);
         }
         case Op::kSetSatellite: {
-            if (auto error = CheckIndex(n[0], s.satelliteCount, "satellite")) return error;
+            if (Status status = sonvik::CheckInUse(db, sonvik::Table::kSatellites, n[0]);
+                !status.ok()) {
+                return status;
+            }
             sonvik::SatelliteInfo info;
             if (Status status = SatelliteField(db, edit.texts[0], edit.texts[1], text, info);
                 !status.ok()) {
-                return status.message();
+                return status;
             }
-            sonvik::ApplySatelliteInfo(db, n[0], info);
-            return std::nullopt;
+            return sonvik::ApplySatelliteInfo(db, n[0], info, text.codePage);
         }
         case Op::kSetProgram: {
-            if (auto error = CheckIndex(n[0], s.programCount, "program")) return error;
+            if (Status status = sonvik::CheckInUse(db, sonvik::Table::kPrograms, n[0]);
+                !status.ok()) {
+                return status;
+            }
             sonvik::ProgramInfo info;
             if (Status status = ProgramField(edit.texts[0], edit.texts[1], text, info);
                 !status.ok()) {
-                return status.message();
+                return status;
             }
-            sonvik::ApplyProgramInfo(db, n[0], info);
-            return std::nullopt;
+            return sonvik::ApplyProgramInfo(db, n[0], info);
         }
         case Op::kRenameGroup: {
-            if (auto error = CheckFavoriteSlot(db, n[0])) return error;
+            if (Status status = CheckFavoriteSlot(db, n[0]); !status.ok()) return status;
             std::vector<uint8_t> name;
             if (Status status = encode(edit.texts[0], sonvik::kGroupNameLength, name);
                 !status.ok()) {
-                return status.message();
+                return status;
             }
-            if (sonvik::RenameGroup(db, n[0], name) == sonvik::RenameResult::kRenamed) {
-                return std::nullopt;
-            }
-            return std::string("Name exists: another group is already called so");
+            return sonvik::RenameGroup(db, n[0], name);
         }
-        case Op::kCopyToGroup: {
-            if (auto error = CheckFavoriteSlot(db, n[0])) return error;
-            if (auto error = CheckIndex(n[1], s.programCount, "program")) return error;
-            if (sonvik::CopyToGroup(db, n[0], n[1]) != sonvik::AppendResult::kGroupFull) {
-                return std::nullopt;
-            }
-            return "group slot " + std::to_string(n[0]) +
-                   " is full: " + sonvik::ModelName(db.activeModel) + " holds at most " +
-                   std::to_string(sonvik::GroupEntryLimit(db)) + " entries per group";
-        }
-        case Op::kMoveInGroup: {
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
-            const int count =
-                std::min<int>(db.groups[static_cast<size_t>(n[0])].count, sonvik::kMaxGroupEntries);
-            if (auto error = CheckIndex(n[1], count, "entry")) {
-                return "group slot " + std::to_string(n[0]) + ": " + *error;
-            }
-            if (n[2] < 0 || n[2] > count) {
-                return "group slot " + std::to_string(n[0]) + ": TO must be 0 to " +
-                       std::to_string(count) + " (the count moves to the end), not " +
-                       std::to_string(n[2]);
-            }
-            sonvik::MoveGroupEntry(db, n[0], n[1], n[2]);
-            return std::nullopt;
-        }
+        case Op::kCopyToGroup:
+            if (Status status = CheckFavoriteSlot(db, n[0]); !status.ok()) return status;
+            return sonvik::CopyToGroup(db, n[0], n[1]);
+        case Op::kCopyProgramsToGroup:
+            if (Status status = CheckFavoriteSlot(db, n[0]); !status.ok()) return status;
+            if (Status status = CheckProgramsInUse(db, edit.list); !status.ok()) return status;
+            return sonvik::CopyProgramsToGroup(db, n[0], edit.list);
+        case Op::kMoveInGroup:
+            return sonvik::MoveGroupEntry(db, n[0], n[1], n[2]);
+        case Op::kMoveEntries:
+            return sonvik::MoveEntriesTo(db, n[0], edit.list, n[1]);
+        case Op::kMoveEntriesBy:
+            return sonvik::MoveEntriesBy(db, n[0], edit.list, n[1]);
         case Op::kSortGroup: {
-            if (auto error = CheckIndex(n[0], s.groupCount, "group slot")) return error;
             const sonvik::SortBy by = FindSortKey(edit.texts[0])->by;
             std::vector<std::u32string> names;
+            // What a name means is the code page's reading of it, as in the
+            // editor; --encoding only says how arguments map to bytes.
             if (by == sonvik::SortBy::kName) {
-                if (Status status = sonvik::text::ProgramNameKeys(db, text.encoding, names);
+                if (Status status = sonvik::text::ProgramNameKeys(db, text.codePage.name(), names);
                     !status.ok()) {
-                    return status.message();
+                    return status;
                 }
             }
-            sonvik::SortGroup(db, n[0], by, names);
-            return std::nullopt;
+            return sonvik::SortGroup(db, n[0], by, names);
         }
         case Op::kDeleteDuplicates:
-            sonvik::DeletePrograms(db, sonvik::DuplicatesToDelete(sonvik::FindDuplicates(db)));
-            return std::nullopt;
+            return sonvik::DeletePrograms(db,
+                                          sonvik::DuplicatesToDelete(sonvik::FindDuplicates(db)));
         case Op::kApplyOrder: {
             // Read when the operation runs, as the editor's Open reads a file,
             // its names in the same code page.
             sonvik::DocumentCore reference;
             reference.setCodePage(text.codePage);
-            if (Status status = LoadFile(edit.texts[0], reference); !status.ok()) {
-                return status.message();
-            }
+            if (Status status = LoadFile(edit.texts[0], reference); !status.ok()) return status;
             const sonvik::OrderResult result =
                 sonvik::ApplyReferenceOrder(db, reference.database());
             notes.push_back(sonvik::OrderResultText(result));
-            return std::nullopt;
+            return Status::Ok();
         }
     }
-    return std::string("unknown operation");
+    return Status::Error(StatusCode::kInvalidArgument, "unknown operation");
 }
 
 int RunEdit(const Command& self, std::span<const std::string> argv) {
@@ -475,8 +480,10 @@ int RunEdit(const Command& self, std::span<const std::string> argv) {
     }
     std::vector<std::string> notes;
     for (const Edit& edit : edits) {
-        if (auto error = Apply(document.database(), edit, text, notes)) {
-            std::string why = *error;
+        const Status status = document.Apply(
+            edit.text, [&](ChannelDatabase& db) { return Run(db, edit, text, notes); });
+        if (!status.ok()) {
+            std::string why = status.message();
             if (!why.empty() && why.back() == '.') why.pop_back();
             return Fail(edit.text + ": " + why + "; nothing was written");
         }

@@ -134,7 +134,7 @@ int RunTransponders(const Command& self, std::span<const std::string> argv) {
         return kExitRefused;
     }
 
-    sonvik::ChannelDatabase& db = document.database();
+    const sonvik::ChannelDatabase& db = document.database();
     const std::vector<std::optional<int>> positions = sonvik::NamePositions(db, text.codePage);
     std::vector<std::string> names;
     std::vector<SatelliteChoice> choices;

@@ -24,20 +24,11 @@ void ChannelPageLogic::CopyToFavoriteGroup() {
     }
     if (!FavoriteGroupExists()) return;
     const int slot = curGroup;
-    bool appended = false;
-    bool full = false;
-    doc_.Apply(kStepCopyToGroup, [&](ChannelDatabase& db) {
-        for (int program : programs) {
-            const AppendResult result = CopyToGroup(db, slot, program);
-            appended = appended || result == AppendResult::kAppended;
-            full = full || result == AppendResult::kGroupFull;
-        }
+    const Status status = doc_.Apply(kStepCopyToGroup, [&](ChannelDatabase& db) {
+        return CopyProgramsToGroup(db, slot, programs);
     });
-    if (appended) FillFavoriteList(curGroup - firstFavoriteGroup);
-    if (full) {
-        s_.host->SetStatusText(
-            TranslateFormat(kStatusGroupFull, {std::to_string(GroupEntryLimit(db_))}));
-    }
+    if (status.changed()) FillFavoriteList(curGroup - firstFavoriteGroup);
+    if (!status.ok()) s_.host->SetStatusText(status.message());
 }
 
 void ChannelPageLogic::PromptAddGroup() {
@@ -45,7 +36,10 @@ void ChannelPageLogic::PromptAddGroup() {
     if (!s_.dialogs->RunNameDialog(dialog)) return;
     const std::vector<uint8_t> name =
         CutToField(s_.codec->codePage(), dialog.NameBytes(), kGroupNameLength);
-    if (!doc_.Apply(kStepAddGroup, [&](ChannelDatabase& db) { return AddGroup(db, name); })) {
+    const Status added =
+        doc_.Apply(kStepAddGroup, [&](ChannelDatabase& db) { return AddGroup(db, name); });
+    if (!added.ok()) {
+        s_.host->SetStatusText(added.message());
         return;
     }
     Refresh();
@@ -74,10 +68,10 @@ void ChannelPageLogic::PromptRenameGroup() {
     const std::vector<uint8_t> name =
         EditedName(*s_.codec, db_.groups[static_cast<size_t>(slot)].name, kGroupNameLength,
                    dialog.name, kGroupNameLength);
-    const RenameResult result = doc_.Apply(
+    const Status renamed = doc_.Apply(
         kStepRenameGroup, [&](ChannelDatabase& db) { return RenameGroup(db, slot, name); });
-    if (result == RenameResult::kNameExists) {
-        s_.messages->ShowMessage(Translate(kNameExistsMessage));
+    if (!renamed.ok()) {
+        s_.messages->ShowMessage(renamed.message());
         return;
     }
     FillFavoriteCombo();

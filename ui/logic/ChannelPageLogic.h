@@ -20,7 +20,6 @@
 namespace sonvik {
 
 inline constexpr char kSelectLeftMessage[] = QT_TRANSLATE_NOOP("sonvik", "Select Left");
-inline constexpr char kNameExistsMessage[] = QT_TRANSLATE_NOOP("sonvik", "Name exists");
 
 class ChannelPageLogic {
 public:
@@ -163,8 +162,6 @@ public:
 
 private:
     void ShowInfo();
-    // The status text of a refused Add Program; empty for none.
-    std::string AddProgramRefusal(AddProgramResult result, int fullSlot) const;
     void FillFavoriteCombo();
     bool FavoriteGroupExists() const;
     // Shows the entries of `slot` (-1: none) in `list`, the current row kept.
@@ -189,7 +186,7 @@ private:
     // Runs a reordering of `list`'s slot as one step and keeps the moved
     // entries selected. `selected` are entries of the slot.
     void Reorder(int list, const char* step, const std::vector<int>& selected,
-                 const std::function<bool(ChannelDatabase&, int slot)>& edit);
+                 const std::function<Status(ChannelDatabase&, int slot)>& edit);
 
     ListRows channel_;
     ListRows favorite_;

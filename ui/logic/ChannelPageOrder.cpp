@@ -72,7 +72,7 @@ void ChannelPageLogic::MoveSelected(int list, Move move) {
             case Move::kBottom:
                 return MoveEntriesTo(db, slot, entries, count);
         }
-        return false;
+        return Status::Unchanged();
     });
 }
 
@@ -109,13 +109,13 @@ void ChannelPageLogic::SortList(int list, SortBy by) {
 }
 
 void ChannelPageLogic::Reorder(int list, const char* step, const std::vector<int>& selected,
-                         const std::function<bool(ChannelDatabase&, int slot)>& edit) {
+                         const std::function<Status(ChannelDatabase&, int slot)>& edit) {
     const int slot = SlotOf(list);
     if (slot < 0) return;
     ListRows& rows = RowsOf(list);
     IListView& view = ViewOf(list);
     const int current = rows.EntryOf(view.CurrentRow());
-    if (!doc_.Apply(step, [&](ChannelDatabase& db) { return edit(db, slot); })) return;
+    if (!doc_.Apply(step, [&](ChannelDatabase& db) { return edit(db, slot); }).changed()) return;
 
     const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
     const std::vector<int> place =

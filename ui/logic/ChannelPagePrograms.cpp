@@ -251,8 +251,13 @@ void ChannelPageLogic::ApplyProgramInfo() {
     values.serviceId = info.serviceId;
     values.teletextPid = info.teletextPid;
     values.pmtPid = info.pmtPid;
-    doc_.Apply(kStepUpdateProgram,
-               [&](ChannelDatabase& db) { return sonvik::ApplyProgramInfo(db, program, values); });
+    const Status status = doc_.Apply(kStepUpdateProgram, [&](ChannelDatabase& db) {
+        return sonvik::ApplyProgramInfo(db, program, values);
+    });
+    if (!status.ok()) {
+        s_.host->SetStatusText(status.message());
+        return;
+    }
 
     // The first row of each list that shows the program gets the new name.
     const std::string name = ProgramName(db_, *s_.codec, program);
@@ -265,46 +270,18 @@ void ChannelPageLogic::ApplyProgramInfo() {
     }
 }
 
-std::string ChannelPageLogic::AddProgramRefusal(AddProgramResult result, int fullSlot) const {
-    switch (result) {
-        case AddProgramResult::kAdded:
-            return {};
-        case AddProgramResult::kTableFull:
-            return TranslateFormat(kStatusProgramTableFull, {std::to_string(ProgramLimit(db_))});
-        case AddProgramResult::kNoLists:
-            return Translate(kStatusNoProgramLists);
-        case AddProgramResult::kListFull: {
-            const char* listName = fullSlot == kTvListSlot ? QT_TRANSLATE_NOOP("sonvik", "TV")
-                                   : fullSlot == kRadioListSlot
-                                       ? QT_TRANSLATE_NOOP("sonvik", "Radio")
-                                       : QT_TRANSLATE_NOOP("sonvik", "All-programs");
-            return TranslateFormat(kStatusProgramListFull,
-                                   {Translate(listName), std::to_string(GroupEntryLimit(db_))});
-        }
-        case AddProgramResult::kTransponderNotInUse:
-        case AddProgramResult::kBadServiceType:
-            break;
-    }
-    return Translate(kNoTransponderMessage);
-}
-
 void ChannelPageLogic::PromptAddProgram() {
     // Refusals that hold whatever the dialog would be filled with come before
     // it opens, so nothing typed is thrown away.
-    int fullSlot = -1;
-    const AddProgramResult check = CheckAddProgram(db_, -1, &fullSlot);
-    if (check != AddProgramResult::kAdded) {
-        s_.host->SetStatusText(AddProgramRefusal(check, fullSlot));
+    if (const Status check = CheckAddProgram(db_, -1); !check.ok()) {
+        s_.host->SetStatusText(check.message());
         return;
     }
     ProgramInfoDialogLogic dialog(db_, *s_.codec);
     // Only one of the TV and Radio lists is full: the type chosen decides, and
     // the dialog stays open with what was typed.
     dialog.listFull = [this](int serviceType, uint16_t videoPid) {
-        int slot = -1;
-        const AddProgramResult result =
-            CheckAddProgram(db_, ProgramListSlot(serviceType, videoPid), &slot);
-        return AddProgramRefusal(result, slot);
+        return CheckAddProgram(db_, ProgramListSlot(serviceType, videoPid)).message();
     };
     if (!s_.dialogs->RunProgramDialog(dialog)) return;
 
@@ -322,10 +299,10 @@ void ChannelPageLogic::PromptAddProgram() {
     program.serviceId = dialog.serviceId;
     program.teletextPid = dialog.teletextPid;
     program.pmtPid = dialog.pmtPid;
-    const AddProgramResult result = doc_.Apply(
-        kStepAddProgram, [&](ChannelDatabase& db) { return AddProgram(db, program, &fullSlot); });
-    if (result != AddProgramResult::kAdded) {
-        s_.host->SetStatusText(AddProgramRefusal(result, fullSlot));
+    const Status added =
+        doc_.Apply(kStepAddProgram, [&](ChannelDatabase& db) { return AddProgram(db, program); });
+    if (!added.ok()) {
+        s_.host->SetStatusText(added.message());
         return;
     }
     Refresh();
@@ -346,16 +323,13 @@ void ChannelPageLogic::DeleteSelectedProgram() {
         if (FavoriteGroupExists()) {
             const int slot = curGroup;
             doc_.Apply(kStepRemoveFromGroup, [&](ChannelDatabase& db) {
-                bool removed = false;
-                for (int program : programs) {
-                    removed = RemoveProgramFromGroup(db, slot, program, false) || removed;
-                }
-                return removed;
+                return RemoveProgramsFromGroup(db, slot, programs);
             });
         }
     } else {
         const char* step = programs.size() == 1 ? kStepDeleteProgram : kStepDeletePrograms;
-        if (doc_.Apply(step, [&](ChannelDatabase& db) { return DeletePrograms(db, programs); })) {
+        if (doc_.Apply(step, [&](ChannelDatabase& db) { return DeletePrograms(db, programs); })
+                .changed()) {
             InvalidateShownProgram();
         }
         FillChannelList(c_.channelCombo->CurrentIndex());

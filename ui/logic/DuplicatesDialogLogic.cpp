@@ -46,8 +46,10 @@ std::vector<int> DuplicatesDialogLogic::Ticked() const {
 bool DuplicatesDialogLogic::DeleteTicked(DocumentCore& document) const {
     const std::vector<int> ticked = Ticked();
     if (ticked.empty()) return false;
-    return document.Apply(kStepDeleteDuplicates,
-                          [&](ChannelDatabase& db) { return DeletePrograms(db, ticked); });
+    return document
+        .Apply(kStepDeleteDuplicates,
+               [&](ChannelDatabase& db) { return DeletePrograms(db, ticked); })
+        .changed();
 }
 
 }  // namespace sonvik

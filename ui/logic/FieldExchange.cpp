@@ -19,8 +19,8 @@ std::string IntegerBetweenMessage(uint32_t low, uint32_t high) {
 }
 
 std::string NoMoreThanMessage(int count) {
-    return TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "Please enter no more than %1 characters."),
-                           {std::to_string(count)});
+    return TranslatePlural(
+        QT_TRANSLATE_N_NOOP("sonvik", "Please enter no more than %n characters."), count);
 }
 
 std::optional<uint64_t> ParseUnsignedField(std::string_view text) {

@@ -18,7 +18,7 @@ inline constexpr char kPositiveIntegerMessage[] =
 
 // "Please enter an integer between %1 and %2."
 std::string IntegerBetweenMessage(uint32_t low, uint32_t high);
-// "Please enter no more than %1 characters."
+// "Please enter no more than %n characters.", the plural form for `count`
 std::string NoMoreThanMessage(int count);
 
 // Optional blanks or tabs, decimal digits, optional blanks or tabs. Values

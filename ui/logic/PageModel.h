@@ -7,6 +7,7 @@
 #include <string>
 
 #include "database/ChannelDatabase.h"
+#include "database/EditOps.h"
 #include "database/Texts.h"
 #include "text/TextCodec.h"
 #include "ui/logic/Controls.h"
@@ -16,22 +17,8 @@ namespace sonvik {
 // The most transponders a page or the program dialog lists for one satellite.
 inline constexpr int kMaxTransponderRows = 200;
 
-// Status-bar texts for the refusals that show no message box.
-inline constexpr char kStatusProgramTableFull[] = QT_TRANSLATE_NOOP(
-    "sonvik",
-    "Add Program refused: the program table is full (this model holds at most %1 programs).");
-inline constexpr char kStatusProgramListFull[] =
-    QT_TRANSLATE_NOOP("sonvik", "Add Program refused: the %1 list is full (at most %2 entries).");
-inline constexpr char kStatusNoProgramLists[] = QT_TRANSLATE_NOOP(
-    "sonvik", "Add Program refused: the database has no TV, Radio and All-programs lists.");
-inline constexpr char kStatusGroupFull[] = QT_TRANSLATE_NOOP(
-    "sonvik", "The favourite group is full (this model holds at most %1 entries per group).");
-inline constexpr char kStatusNoSatellite[] = QT_TRANSLATE_NOOP(
-    "sonvik", "Add Transponder refused: there is no satellite; add a satellite first.");
-inline constexpr char kStatusTransponderTableFull[] = QT_TRANSLATE_NOOP(
-    "sonvik",
-    "Add Transponder refused: the transponder table is full (this model holds at most %1 "
-    "transponders).");
+// Status-bar texts for the refusals that show no message box (those of the
+// editing operations are theirs, in database/EditOps.h).
 inline constexpr char kStatusNoGroupToRename[] =
     QT_TRANSLATE_NOOP("sonvik", "Rename refused: there is no favourite group.");
 inline constexpr char kStatusStaleProgram[] = QT_TRANSLATE_NOOP(

@@ -161,9 +161,13 @@ void SatellitePageLogic::ApplySatelliteInfo() {
     values.lnbFreqLow = satInfo.lnbFreqLow;
     const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, *values.name);
     const int satellite = curSatellite;
-    doc_.Apply(kStepUpdateSatellite, [&](ChannelDatabase& db) {
-        return sonvik::ApplySatelliteInfo(db, satellite, values);
+    const Status status = doc_.Apply(kStepUpdateSatellite, [&](ChannelDatabase& db) {
+        return sonvik::ApplySatelliteInfo(db, satellite, values, s_.codec->codePage());
     });
+    if (!status.ok()) {
+        s_.messages->ShowMessage(status.message());
+        return;
+    }
     if (const int row = satellites_.FirstRowOf(satellite); nameChanged && row >= 0) {
         satellites_.SetName(row, SatelliteName(db_, *s_.codec, satellite));
         c_.satelliteList->RowsChanged(row, row);
@@ -175,8 +179,17 @@ void SatellitePageLogic::PromptAddSatellite() {
     if (!s_.dialogs->RunNameDialog(dialog)) return;
     const std::vector<uint8_t> name =
         CutToField(s_.codec->codePage(), dialog.NameBytes(), SatelliteNameLimit(db_));
-    if (!doc_.Apply(kStepAddSatellite,
-                    [&](ChannelDatabase& db) { return AddSatellite(db, name); })) {
+    const Status status = doc_.Apply(kStepAddSatellite, [&](ChannelDatabase& db) {
+        return AddSatellite(db, name, s_.codec->codePage());
+    });
+    if (!status.ok()) {
+        // A full table goes to the status bar like the other ones; a name
+        // that cannot be stored is answered as the dialog's own checks are.
+        if (status.code() == StatusCode::kOverCapacity) {
+            s_.host->SetStatusText(status.message());
+        } else {
+            s_.messages->ShowMessage(status.message());
+        }
         return;
     }
     Refresh();
@@ -184,22 +197,23 @@ void SatellitePageLogic::PromptAddSatellite() {
 
 void SatellitePageLogic::DeleteCurrentSatellite() {
     const int satellite = curSatellite;
-    const bool deleted = doc_.Apply(
-        kStepDeleteSatellite, [&](ChannelDatabase& db) { return DeleteSatellite(db, satellite); });
+    const bool deleted =
+        doc_.Apply(kStepDeleteSatellite,
+                   [&](ChannelDatabase& db) { return DeleteSatellite(db, satellite); })
+            .changed();
     Refresh();
     if (deleted && programsRenumbered) programsRenumbered();
     if (refreshGroupPage) refreshGroupPage();
 }
 
 bool SatellitePageLogic::PromptTransponder(bool add) {
-    if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) {
-        if (add) s_.host->SetStatusText(Translate(kStatusNoSatellite));
-        return false;
-    }
-    // Refused before the dialog opens, so nobody types values that cannot be stored.
-    if (add && TransponderCount(db_) >= TransponderLimit(db_)) {
-        s_.host->SetStatusText(TranslateFormat(kStatusTransponderTableFull,
-                                               {std::to_string(db_.capacity.maxTransponders)}));
+    if (add) {
+        // Refused before the dialog opens, so nobody types values that cannot be stored.
+        if (const Status status = CheckAddTransponder(db_, curSatellite); !status.ok()) {
+            s_.host->SetStatusText(status.message());
+            return false;
+        }
+    } else if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) {
         return false;
     }
     TransponderInfoDialogLogic dialog;
@@ -217,15 +231,12 @@ bool SatellitePageLogic::PromptTransponder(bool add) {
     }
     if (!s_.dialogs->RunTransponderDialog(dialog)) return true;
     const int satellite = curSatellite;
-    const bool stored =
+    const Status stored =
         doc_.Apply(add ? kStepAddTransponder : kStepEditTransponder, [&](ChannelDatabase& db) {
             return StoreTransponder(db, dialog.frequency, dialog.symbolRate, dialog.polarization,
                                     satellite, transponder);
         });
-    if (!stored) {
-        s_.host->SetStatusText(TranslateFormat(kStatusTransponderTableFull,
-                                               {std::to_string(db_.capacity.maxTransponders)}));
-    }
+    if (!stored.ok()) s_.host->SetStatusText(stored.message());
     FillTransponderList(curSatellite);
     return true;
 }
@@ -235,9 +246,10 @@ void SatellitePageLogic::DeleteSelectedTransponder(int row) {
     if (row < 0 || row >= static_cast<int>(transponderRows.size())) return;
     curTransponderRow = row;
     const int transponder = transponderRows[static_cast<size_t>(row)];
-    const bool deleted = doc_.Apply(kStepDeleteTransponder, [&](ChannelDatabase& db) {
-        return DeleteTransponder(db, transponder);
-    });
+    const bool deleted =
+        doc_.Apply(kStepDeleteTransponder,
+                   [&](ChannelDatabase& db) { return DeleteTransponder(db, transponder); })
+            .changed();
     FillTransponderList(curSatellite);
     if (deleted) {
         if (programsRenumbered) programsRenumbered();

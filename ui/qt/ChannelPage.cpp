@@ -3,10 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSplitter>
+#include <algorithm>
+#include <cmath>
 
 #include "ui/logic/CommandIds.h"
-#include "ui/qt/ListMenus.h"
 #include "ui/logic/PageModel.h"
+#include "ui/qt/ListMenus.h"
 #include "ui/qt/QtControls.h"
 #include "ui/qt/QtRowList.h"
 #include "ui_ChannelPage.h"
@@ -75,6 +78,16 @@ ChannelPage::ChannelPage(DocumentCore& document, const PageServices& services, Q
 
     logic_->dragEnded = [this] { EndDragFeedback(); };
     BuildPopMenu();
+
+    // The lists divide what the "- >" column leaves, equally until the user
+    // moves the split.
+    SetListsShare(listsShare_);
+    connect(ui_->listsSplitter, &QSplitter::splitterMoved, this, [this] {
+        const QList<int> sizes = ui_->listsSplitter->sizes();
+        const int lists = sizes.value(0) + sizes.value(2);
+        if (lists > 0) listsShare_ = static_cast<double>(sizes.value(0)) / lists;
+        emit listsShareMoved();
+    });
 
     connect(ui_->channelCombo, &QComboBox::currentIndexChanged, this,
             [this] { logic_->OnChannelComboChanged(); });
@@ -173,6 +186,15 @@ void ChannelPage::SetDetails(bool on) {
     adapters_->favoriteList.SetDetails(on);
 }
 
+void ChannelPage::SetListsShare(double share) {
+    listsShare_ = share >= 0.0 && share <= 1.0 ? share : 0.5;
+    // In a unit far finer than a pixel: the splitter keeps the proportion of
+    // what it was given through every later change of width.
+    constexpr int kWhole = 1 << 20;
+    const int left = std::clamp(static_cast<int>(std::lround(listsShare_ * kWhole)), 1, kWhole - 1);
+    ui_->listsSplitter->setSizes({left, ui_->copyPanel->sizeHint().width(), kWhole - left});
+}
+
 QLineEdit* ChannelPage::FilterOf(int list) const {
     return list == ChannelPageLogic::kFavoriteList ? ui_->favoriteFilter : ui_->channelFilter;
 }
@@ -219,8 +241,8 @@ bool ChannelPage::HandleListKey(int list, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() == Qt::ControlModifier &&
             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            logic_->MoveSelected(
-                list, key->key() == Qt::Key_Up ? ChannelPageLogic::Move::kUp : ChannelPageLogic::Move::kDown);
+            logic_->MoveSelected(list, key->key() == Qt::Key_Up ? ChannelPageLogic::Move::kUp
+                                                                : ChannelPageLogic::Move::kDown);
             return true;
         }
     }

@@ -39,6 +39,10 @@ public:
 
     // Both lists as tables of their columns, or as names in columns.
     void SetDetails(bool on);
+    // The TV/Radio list's part of the width the two lists divide between
+    // them (0.5: equal); it holds whatever width the page gets.
+    double ListsShare() const { return listsShare_; }
+    void SetListsShare(double share);
     // Ctrl+F: the find field of the list the "Info." group follows.
     void FocusFilter();
 
@@ -48,6 +52,10 @@ public:
     QLabel* dragImage() const { return dragImage_; }
     // The view that shows a list now (its list view, or its table in "Details").
     QAbstractItemView* listView(int list) const;
+
+signals:
+    // The user moved the split between the two lists.
+    void listsShareMoved();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +85,7 @@ private:
     QPoint pressPos_;
     int pressRow_ = -1;
     int pressList_ = -1;
+    double listsShare_ = 0.5;
 };
 
 }  // namespace sonvik

@@ -39,9 +39,8 @@ DuplicatesDialog::DuplicatesDialog(DuplicatesDialogLogic& logic, QWidget* parent
     }
     tree->addTopLevelItems(sets);
     for (QTreeWidgetItem* item : sets) {
-        item->setText(0, tr("Set %1: %2 programs")
-                             .arg(item->data(0, kRowRole).toInt() + 1)
-                             .arg(item->childCount()));
+        item->setText(0, tr("Set %1: %n programs", nullptr, item->childCount())
+                             .arg(item->data(0, kRowRole).toInt() + 1));
         item->setFirstColumnSpanned(true);
         item->setFlags(Qt::ItemIsEnabled);
     }
@@ -80,9 +79,9 @@ QTreeWidget* DuplicatesDialog::tree() const {
 void DuplicatesDialog::UpdateSummary() {
     const auto ticked = static_cast<int>(logic_.Ticked().size());
     ui_->summaryLabel->setText(
-        tr("%1 sets of duplicate programs. The ticked programs (%2) are deleted; by default every "
-           "program of a set but its first.")
-            .arg(logic_.SetCount())
+        tr("%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every "
+           "program of a set but its first.",
+           nullptr, logic_.SetCount())
             .arg(ticked));
     ui_->deleteButton->setEnabled(ticked > 0);
 }

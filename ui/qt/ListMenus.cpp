@@ -32,16 +32,24 @@ bool HandleListContextMenu(QAbstractItemView* view, QEvent* event, QMenu* menu,
     if (request->reason() == QContextMenuEvent::Mouse) {
         const QPoint local = view->viewport()->mapFromGlobal(request->globalPos());
         const QModelIndex index = view->indexAt(local);
-        // A right-click selects the row under the pointer first.
-        if (index.isValid()) {
-            view->selectionModel()->select(
+        QItemSelectionModel* selection = view->selectionModel();
+        // Inside the selection the popup acts on all of it; on another row,
+        // on that row alone. Either way the row clicked becomes the current one.
+        if (index.isValid() && selection->isSelected(index)) {
+            selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+        } else if (index.isValid()) {
+            selection->setCurrentIndex(
                 index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            view->setCurrentIndex(index);
         }
         at = request->globalPos();
     } else {
+        // The context-menu key: at the current row when it is selected.
+        const QModelIndex current = view->selectionModel()->currentIndex();
         const QModelIndexList selected = view->selectionModel()->selectedIndexes();
-        const QRect rect = selected.isEmpty() ? QRect() : view->visualRect(selected.front());
+        QModelIndex shown = current;
+        if (!current.isValid() || !view->selectionModel()->isSelected(current))
+            shown = selected.isEmpty() ? QModelIndex() : selected.front();
+        const QRect rect = shown.isValid() ? view->visualRect(shown) : QRect();
         const QPoint local = rect.isValid() ? rect.center() : QPoint(8, 8);
         at = view->viewport()->mapToGlobal(local);
     }

@@ -22,6 +22,19 @@ void RowModel::Show(const IRowSource* source, int count) {
     endResetModel();
 }
 
+void RowModel::SetAllColumns(bool all) {
+    const int wanted = all ? std::max(static_cast<int>(headers_.size()), 1) : 1;
+    if (wanted > columns_) {
+        beginInsertColumns(QModelIndex(), columns_, wanted - 1);
+        columns_ = wanted;
+        endInsertColumns();
+    } else if (wanted < columns_) {
+        beginRemoveColumns(QModelIndex(), wanted, columns_ - 1);
+        columns_ = wanted;
+        endRemoveColumns();
+    }
+}
+
 void RowModel::Changed(int first, int last) {
     first = std::max(first, 0);
     last = std::min(last, count_ - 1);
@@ -59,7 +72,7 @@ int RowModel::rowCount(const QModelIndex& parent) const {
 }
 
 int RowModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(headers_.size());
+    return parent.isValid() ? 0 : columns_;
 }
 
 QVariant RowModel::data(const QModelIndex& index, int role) const {
@@ -82,14 +95,14 @@ QVariant RowModel::data(const QModelIndex& index, int role) const {
 
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    return section >= 0 && section < headers_.size() ? headers_[section] : QVariant();
+    return section >= 0 && section < columns_ ? headers_.value(section) : QVariant();
 }
 
 // --- QtRowList
 
 QtRowList::QtRowList(QListView* list, QTableView* table, const QStringList& headers,
                      bool numberFirst)
-    : list_(list), table_(table), model_(new RowModel(headers, list)) {
+    : list_(list), table_(table), model_(new RowModel(headers, list)), numberFirst_(numberFirst) {
     list_->setModel(model_);
     model_->SetDropColors(list_->palette().brush(QPalette::Highlight),
                           list_->palette().brush(QPalette::HighlightedText));
@@ -104,7 +117,6 @@ QtRowList::QtRowList(QListView* list, QTableView* table, const QStringList& head
         table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
         table_->horizontalHeader()->setSectionsClickable(false);
         table_->horizontalHeader()->setStretchLastSection(false);
-        if (numberFirst) table_->horizontalHeader()->moveSection(1, 0);
         table_->hide();
     }
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, list_, [this] {
@@ -120,13 +132,24 @@ void QtRowList::SetDetails(bool on) {
     if (table_ == nullptr || on == details_) return;
     QAbstractItemView* before = view();
     const bool focused = before->hasFocus();
+    const std::vector<int> selected = SelectedRows();
+    const int current = list_->selectionModel()->currentIndex().row();
     details_ = on;
+    quiet_ = true;
+    model_->SetAllColumns(on);
+    QHeaderView* header = table_->horizontalHeader();
+    if (on && numberFirst_ && header->visualIndex(1) > 0)
+        header->moveSection(header->visualIndex(1), 0);
+    quiet_ = false;
+    // The selection covers whole rows again, whatever columns came or went.
+    SelectRows(selected, current);
     UpdateSizes();
-    before->hide();
+    // The focus moves first: a focused view being hidden passes it on as a
+    // Tab would, moving its current row and with it the selection.
     view()->show();
     if (focused) view()->setFocus(Qt::OtherFocusReason);
-    const QModelIndex current = list_->selectionModel()->currentIndex();
-    if (current.isValid()) view()->scrollTo(model_->index(current.row(), 0));
+    before->hide();
+    if (current >= 0) view()->scrollTo(model_->index(current, 0));
 }
 
 QString QtRowList::WidestText(int column, int* width) const {

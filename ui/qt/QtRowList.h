@@ -4,7 +4,9 @@
 // logic's row source only for the cells in view, shown by a QListView (names
 // arranged in columns, the list's usual look) or by a QTableView of every
 // column ("Details"). Both views share the model and the selection, so
-// switching keeps the selected rows.
+// switching keeps the selected rows. The model has the name column only
+// while the list view shows it: assistive technology takes every column of
+// a view's model for an item, and the list shows one per row.
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QListView>
@@ -13,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "ui/qt/TextWidths.h"
 #include "ui/logic/Controls.h"
+#include "ui/qt/TextWidths.h"
 
 namespace sonvik {
 
@@ -24,6 +26,8 @@ public:
     RowModel(const QStringList& headers, QObject* parent);
 
     void Show(const IRowSource* source, int count);
+    // Every column of the headers, or the first (the name) alone.
+    void SetAllColumns(bool all);
     void Changed(int first, int last);
     const IRowSource* source() const { return source_; }
 
@@ -44,6 +48,7 @@ private:
     const IRowSource* source_ = nullptr;
     int count_ = 0;
     QStringList headers_;
+    int columns_ = 1;
     std::vector<char> dropTarget_;
     QBrush dropBackground_, dropForeground_;
     QSize nameSize_;
@@ -88,6 +93,7 @@ private:
     RowModel* model_;
     // In the font of the view that shows the rows.
     mutable std::unique_ptr<TextWidths> widths_;
+    bool numberFirst_;
     bool details_ = false;
     bool quiet_ = false;
 };

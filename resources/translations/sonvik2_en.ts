@@ -1,0 +1,68 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>ExchangeCommands</name>
+    <message numerus="yes">
+        <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
+        <translation>
+            <numerusform>Converted to %1; %n satellite name was cut to %2 bytes.</numerusform>
+            <numerusform>Converted to %1; %n satellite names were cut to %2 bytes.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommands</name>
+    <message numerus="yes">
+        <source>%n pages printed.</source>
+        <translation>
+            <numerusform>%n page printed.</numerusform>
+            <numerusform>%n pages printed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>%n duplicate programs deleted.</source>
+        <translation>
+            <numerusform>%n duplicate program deleted.</numerusform>
+            <numerusform>%n duplicate programs deleted.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik</name>
+    <message numerus="yes">
+        <source>%1 of %n programs placed by the reference list</source>
+        <translation>
+            <numerusform>%1 of %n program placed by the reference list</numerusform>
+            <numerusform>%1 of %n programs placed by the reference list</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Please enter no more than %n characters.</source>
+        <translation>
+            <numerusform>Please enter no more than %n character.</numerusform>
+            <numerusform>Please enter no more than %n characters.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::DuplicatesDialog</name>
+    <message numerus="yes">
+        <source>Set %1: %n programs</source>
+        <translation>
+            <numerusform>Set %1: %n program</numerusform>
+            <numerusform>Set %1: %n programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
+        <translation>
+            <numerusform>%n set of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</numerusform>
+            <numerusform>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
