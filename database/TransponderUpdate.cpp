@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <type_traits>
 
 #include "database/EditOps.h"
 #include "database/EditSupport.h"
@@ -25,20 +24,11 @@ uint32_t KeyOf(uint32_t polarization, uint32_t frequency) {
 // How near a transponder of ours may be to a listed one it takes in the second pass.
 constexpr int kNearestMhz = 2;
 
-// The editing operations report success as a flag or as a Status.
-template <typename Result>
-bool Succeeded(const Result& result) {
-    if constexpr (std::is_same_v<Result, bool>) {
-        return result;
-    } else {
-        return result.ok();
-    }
-}
-
-Status Failed(const char* what) {
-    return Status::Error(
-        StatusCode::kRefused,
-        TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The update failed: %1."), {Translate(what)}));
+// An editing operation refused a step of a plan that passed the checks.
+Status Failed(const char* what, const Status& why) {
+    return Status::Error(StatusCode::kRefused,
+                         TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "The update failed: %1 (%2)."),
+                                         {Translate(what), why.message()}));
 }
 
 }  // namespace
@@ -280,7 +270,10 @@ Status TransponderUpdate::Check() const {
 
 Status TransponderUpdate::Apply(ChannelDatabase& db) const {
     if (&db != db_ || edit::Transponders(db) != transponderCount_) {
-        return Failed(QT_TRANSLATE_NOOP("sonvik", "the database changed since it was planned"));
+        return Status::Error(
+            StatusCode::kRefused,
+            Translate(QT_TRANSLATE_NOOP(
+                "sonvik", "The update failed: the database changed since it was planned.")));
     }
     if (Status status = Check(); !status.ok()) return status;
 
@@ -303,22 +296,25 @@ Status TransponderUpdate::Apply(ChannelDatabase& db) const {
 
 Status TransponderUpdate::RunEdits(ChannelDatabase& db, const std::vector<int>& deletions) const {
     // Every call into the editing operations is here. Updates first, while
-    // the indices are those planned; deleting from the top down leaves the
+    // the indices are those planned; the deletions highest first leave the
     // lower ones where they were.
     for (const SatelliteUpdate& plan : plans_) {
         if (plan.outcome != UpdateOutcome::kUpdated) continue;
         for (const SatelliteUpdate::Change& change : plan.changes) {
             const TransponderRecord& t = db.transponders[static_cast<size_t>(change.transponder)];
-            if (!Succeeded(StoreTransponder(
+            if (Status status = StoreTransponder(
                     db, change.frequencyMhz, change.symbolRate, static_cast<int>(t.polarization()),
-                    static_cast<int>(t.satelliteIndex()), change.transponder))) {
-                return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be updated"));
+                    static_cast<int>(t.satelliteIndex()), change.transponder);
+                !status.ok()) {
+                return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be updated"),
+                              status);
             }
         }
     }
-    for (int transponder : deletions) {
-        if (!Succeeded(DeleteTransponder(db, transponder))) {
-            return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be deleted"));
+    if (!deletions.empty()) {
+        if (Status status = DeleteTransponders(db, deletions); !status.ok()) {
+            return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be deleted"),
+                          status);
         }
     }
     for (int satellite = 0; satellite < satelliteCount(); ++satellite) {
@@ -327,9 +323,11 @@ Status TransponderUpdate::RunEdits(ChannelDatabase& db, const std::vector<int>& 
         const ListedSatellite& listed = list_->satellites[static_cast<size_t>(plan.listed)];
         for (int index : plan.appended) {
             const ListedTransponder& l = listed.transponders[static_cast<size_t>(index)];
-            if (!Succeeded(StoreTransponder(db, l.frequencyMhz, l.symbolRate, l.polarization,
-                                            satellite, -1))) {
-                return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be added"));
+            if (Status status = StoreTransponder(db, l.frequencyMhz, l.symbolRate, l.polarization,
+                                                 satellite, -1);
+                !status.ok()) {
+                return Failed(QT_TRANSLATE_NOOP("sonvik", "a transponder could not be added"),
+                              status);
             }
         }
     }
