@@ -28,7 +28,7 @@ TransponderList ReadList(bool moved) {
 
 std::unique_ptr<DocumentCore> FullDocument() {
     auto doc = std::make_unique<DocumentCore>();
-    bench::FillFullDatabase(doc->database());
+    doc->Apply("Fill", [](ChannelDatabase& db) { bench::FillFullDatabase(db); });
     doc->ResetHistory();
     return doc;
 }
