@@ -334,12 +334,22 @@ Status TransponderUpdate::RunEdits(ChannelDatabase& db, const std::vector<int>& 
     return Status::Ok();
 }
 
+std::string ProgramsText(int n) {
+    return TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "%n programs"), n);
+}
+
+std::string TranspondersText(int n) {
+    return TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "%n transponders"), n);
+}
+
 std::string ListSummaryText(const TransponderList& list) {
+    // Each count with its own noun, so each takes its plural form.
+    //: %1 is "3 satellites", %2 "120 transponders", %4 "1 duplicates dropped".
     return TranslateFormat(
-        QT_TRANSLATE_NOOP(
-            "sonvik", "Read %1 satellites, %2 transponders (%3 skipped, %4 duplicates dropped)"),
-        {std::to_string(list.satelliteElements), std::to_string(list.transponders),
-         std::to_string(list.skipped), std::to_string(list.duplicates)});
+        QT_TRANSLATE_NOOP("sonvik", "Read %1, %2 (%3 skipped, %4)"),
+        {TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "%n satellites"), list.satelliteElements),
+         TranspondersText(list.transponders), std::to_string(list.skipped),
+         TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "%n duplicates dropped"), list.duplicates)});
 }
 
 std::string SatelliteUpdateText(const SatelliteUpdate& plan, bool removeMissing) {
@@ -347,9 +357,8 @@ std::string SatelliteUpdateText(const SatelliteUpdate& plan, bool removeMissing)
         QT_TRANSLATE_NOOP("sonvik", "%1 updated, %2 unchanged, %3 added"),
         {std::to_string(plan.updated), std::to_string(plan.unchanged), std::to_string(plan.added)});
     if (removeMissing) {
-        text +=
-            TranslateFormat(QT_TRANSLATE_NOOP("sonvik", ", %1 removed (%2 programs)"),
-                            {std::to_string(plan.missing), std::to_string(plan.missingPrograms)});
+        text += TranslatePluralFormat(QT_TRANSLATE_N_NOOP("sonvik", ", %1 removed (%n programs)"),
+                                      plan.missingPrograms, {std::to_string(plan.missing)});
     }
     const int kept = plan.Kept(removeMissing);
     if (!removeMissing || kept > 0) {

@@ -126,6 +126,9 @@ private:
     std::vector<SatelliteUpdate> plans_;
 };
 
+// "12 programs", "1 transponder": a count and its noun in the user's language.
+std::string ProgramsText(int n);
+std::string TranspondersText(int n);
 // "Read S satellites, T transponders (K skipped, D duplicates dropped)".
 std::string ListSummaryText(const TransponderList& list);
 // "3 updated, 58 unchanged, 41 added, 2 kept"; with remove missing

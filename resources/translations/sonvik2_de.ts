@@ -1399,14 +1399,6 @@
         <translation>Auto</translation>
     </message>
     <message>
-        <source>The update failed: %1.</source>
-        <translation>Die Aktualisierung ist fehlgeschlagen: %1.</translation>
-    </message>
-    <message>
-        <source>the database changed since it was planned</source>
-        <translation>die Datenbank hat sich seit der Planung geändert</translation>
-    </message>
-    <message>
         <source>a transponder could not be updated</source>
         <translation>ein Transponder konnte nicht aktualisiert werden</translation>
     </message>
@@ -1419,16 +1411,8 @@
         <translation>ein Transponder konnte nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <source>Read %1 satellites, %2 transponders (%3 skipped, %4 duplicates dropped)</source>
-        <translation>%1 Satelliten, %2 Transponder gelesen (%3 übersprungen, %4 Duplikate verworfen)</translation>
-    </message>
-    <message>
         <source>%1 updated, %2 unchanged, %3 added</source>
         <translation>%1 aktualisiert, %2 unverändert, %3 hinzugefügt</translation>
-    </message>
-    <message>
-        <source>, %1 removed (%2 programs)</source>
-        <translation>, %1 entfernt (%2 Programme)</translation>
     </message>
     <message>
         <source>, %1 kept</source>
@@ -1509,22 +1493,6 @@
     <message>
         <source>Note</source>
         <translation>Hinweis</translation>
-    </message>
-    <message>
-        <source>%1 (%2 programs)</source>
-        <translation>%1 (%2 Programme)</translation>
-    </message>
-    <message>
-        <source>(%1 transponders with %2 programs)</source>
-        <translation>(%1 Transponder mit %2 Programmen)</translation>
-    </message>
-    <message>
-        <source>%1 of %2 satellites updated: %3 transponders updated, %4 unchanged, %5 added, %6 kept, %7 removed. Afterwards %8 transponders (this model holds at most %9).</source>
-        <translation>%1 von %2 Satelliten aktualisiert: %3 Transponder aktualisiert, %4 unverändert, %5 hinzugefügt, %6 behalten, %7 entfernt. Danach %8 Transponder (dieses Modell fasst höchstens %9).</translation>
-    </message>
-    <message>
-        <source>Transponders of %1 satellites updated from the list: %2 updated, %3 added, %4 removed (%5 programs).</source>
-        <translation>Transponder von %1 Satelliten aus der Liste aktualisiert: %2 aktualisiert, %3 hinzugefügt, %4 entfernt (%5 Programme).</translation>
     </message>
     <message>
         <source>Update Transponders</source>
@@ -1611,6 +1579,92 @@
     <message>
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
+    </message>
+    <message>
+        <source>The update failed: %1 (%2).</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: Die Datenbank hat sich seit der Planung geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 gelesen (%3 übersprungen, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n Satelliten</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>%n Duplikat verworfen</numerusform>
+            <numerusform>%n Duplikate verworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1 entfernt (%n Programm)</numerusform>
+            <numerusform>, %1 entfernt (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (%n Programm)</numerusform>
+            <numerusform>%1 (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%4 is &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>Transponder von %n Satelliten aus der Liste aktualisiert: %1 aktualisiert, %2 hinzugefügt, %3 entfernt (%4).</numerusform>
+            <numerusform>Transponder von %n Satelliten aus der Liste aktualisiert: %1 aktualisiert, %2 hinzugefügt, %3 entfernt (%4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1 mit %n Programm)</numerusform>
+            <numerusform>(%1 mit %n Programmen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

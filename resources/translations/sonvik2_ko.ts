@@ -1396,14 +1396,6 @@
         <translation>자동</translation>
     </message>
     <message>
-        <source>The update failed: %1.</source>
-        <translation>업데이트에 실패했습니다: %1.</translation>
-    </message>
-    <message>
-        <source>the database changed since it was planned</source>
-        <translation>계획한 뒤 데이터베이스가 바뀌었습니다</translation>
-    </message>
-    <message>
         <source>a transponder could not be updated</source>
         <translation>트랜스폰더를 업데이트할 수 없었습니다</translation>
     </message>
@@ -1416,16 +1408,8 @@
         <translation>트랜스폰더를 추가할 수 없었습니다</translation>
     </message>
     <message>
-        <source>Read %1 satellites, %2 transponders (%3 skipped, %4 duplicates dropped)</source>
-        <translation>위성 %1개, 트랜스폰더 %2개를 읽었습니다 (%3개 건너뜀, 중복 %4개 제외)</translation>
-    </message>
-    <message>
         <source>%1 updated, %2 unchanged, %3 added</source>
         <translation>%1개 업데이트, %2개 그대로, %3개 추가</translation>
-    </message>
-    <message>
-        <source>, %1 removed (%2 programs)</source>
-        <translation>, %1개 삭제 (프로그램 %2개)</translation>
     </message>
     <message>
         <source>, %1 kept</source>
@@ -1506,22 +1490,6 @@
     <message>
         <source>Note</source>
         <translation>비고</translation>
-    </message>
-    <message>
-        <source>%1 (%2 programs)</source>
-        <translation>%1 (프로그램 %2개)</translation>
-    </message>
-    <message>
-        <source>(%1 transponders with %2 programs)</source>
-        <translation>(트랜스폰더 %1개, 프로그램 %2개)</translation>
-    </message>
-    <message>
-        <source>%1 of %2 satellites updated: %3 transponders updated, %4 unchanged, %5 added, %6 kept, %7 removed. Afterwards %8 transponders (this model holds at most %9).</source>
-        <translation>위성 %2개 중 %1개 업데이트: 트랜스폰더 %3개 업데이트, %4개 그대로, %5개 추가, %6개 유지, %7개 삭제. 업데이트 후 트랜스폰더 %8개 (이 모델은 최대 %9개).</translation>
-    </message>
-    <message>
-        <source>Transponders of %1 satellites updated from the list: %2 updated, %3 added, %4 removed (%5 programs).</source>
-        <translation>목록으로 위성 %1개의 트랜스폰더를 업데이트했습니다: %2개 업데이트, %3개 추가, %4개 삭제 (프로그램 %5개).</translation>
     </message>
     <message>
         <source>Update Transponders</source>
@@ -1606,6 +1574,82 @@
     <message>
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
+    </message>
+    <message>
+        <source>The update failed: %1 (%2).</source>
+        <translation>업데이트에 실패했습니다: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>업데이트에 실패했습니다: 계획한 뒤 데이터베이스가 바뀌었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>프로그램 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 읽음 (%3개 건너뜀, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>위성 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>중복 %n개 버림</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1개 삭제 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 중 %1개 업데이트: %2 업데이트, %3개 그대로, %4개 추가, %5개 유지, %6개 삭제.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>업데이트 후 트랜스폰더 %n개 (이 모델은 최대 %1개까지 담습니다).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%4 is &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>목록에서 위성 %n개의 트랜스폰더를 업데이트했습니다: %1개 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1, 프로그램 %n개 포함)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -8,10 +8,12 @@
 #include <span>
 #include <vector>
 
+#include "database/TransponderUpdate.h"
 #include "shell/Document.h"
 #include "shell/EditingPages.h"
 #include "shell/MainWindow.h"
 #include "shell/ShellDialogs.h"
+#include "shell/Translations.h"
 #include "shell/UpdateTranspondersCommand.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
@@ -108,6 +110,42 @@ TEST_F(UpdateTranspondersTest, ARefusedListNamesItsLinesAndChangesNothing) {
     EXPECT_EQ(Records(), before);
     EXPECT_EQ(doc().core().history().StepCount(), 0u);
     UpdateTranspondersCommand::setNextAnswer(nullptr);
+}
+
+// The report's counts each take their language's form; irdtool, with no
+// translator, prints them as written.
+struct ReportText {
+    const char* language;
+    int n;
+    const char* summary;
+    const char* removed;
+};
+
+constexpr ReportText kReportTexts[] = {
+    {"en", 1, "Read 1 satellite, 1 transponder (1 skipped, 1 duplicate dropped)",
+     "0 updated, 0 unchanged, 0 added, 1 removed (1 program)"},
+    {"en", 2, "Read 2 satellites, 2 transponders (2 skipped, 2 duplicates dropped)",
+     "0 updated, 0 unchanged, 0 added, 2 removed (2 programs)"},
+    {"de", 1, "1 Satelliten, 1 Transponder gelesen (1 übersprungen, 1 Duplikat verworfen)",
+     "0 aktualisiert, 0 unverändert, 0 hinzugefügt, 1 entfernt (1 Programm)"},
+    {"de", 2, "2 Satelliten, 2 Transponder gelesen (2 übersprungen, 2 Duplikate verworfen)",
+     "0 aktualisiert, 0 unverändert, 0 hinzugefügt, 2 entfernt (2 Programme)"},
+    {"ko", 2, "위성 2개, 트랜스폰더 2개 읽음 (2개 건너뜀, 중복 2개 버림)",
+     "0개 업데이트, 0개 그대로, 0개 추가, 2개 삭제 (프로그램 2개)"},
+};
+
+TEST(UpdateTranspondersReport, CountsTakeTheirLanguagesForm) {
+    for (const ReportText& c : kReportTexts) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.n));
+        ASSERT_TRUE(InstallTranslations(QString::fromLatin1(c.language)));
+        TransponderList list;
+        list.satelliteElements = list.transponders = list.skipped = list.duplicates = c.n;
+        SatelliteUpdate plan;
+        plan.missing = plan.missingPrograms = c.n;
+        EXPECT_EQ(ListSummaryText(list), c.summary);
+        EXPECT_EQ(SatelliteUpdateText(plan, true), c.removed);
+    }
+    InstallTranslations(QStringLiteral("en"));
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ std::string TransponderUpdateDialogLogic::Cell(int row, int column) const {
             return Number(plan.Kept(removing));
         case kRemoved:
             if (!removing || plan.missing == 0) return Number(0);
-            return TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 (%2 programs)"),
-                                   {Number(plan.missing), Number(plan.missingPrograms)});
+            return TranslatePluralFormat(QT_TRANSLATE_N_NOOP("sonvik", "%1 (%n programs)"),
+                                         plan.missingPrograms, {Number(plan.missing)});
         default:
             return {};
     }
@@ -157,20 +157,25 @@ std::string TransponderUpdateDialogLogic::ListSummary() const {
 
 std::string TransponderUpdateDialogLogic::RemoveNote() const {
     const UpdateTotals totals = update_.Totals();
-    return TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "(%1 transponders with %2 programs)"),
-                           {Number(totals.missing), Number(totals.missingPrograms)});
+    //: %1 is "12 transponders".
+    return TranslatePluralFormat(QT_TRANSLATE_N_NOOP("sonvik", "(%1 with %n programs)"),
+                                 totals.missingPrograms, {TranspondersText(totals.missing)});
 }
 
 std::string TransponderUpdateDialogLogic::TotalsText() const {
     const UpdateTotals t = update_.Totals();
-    return TranslateFormat(
-        QT_TRANSLATE_NOOP("sonvik",
-                          "%1 of %2 satellites updated: %3 transponders updated, %4 unchanged, "
-                          "%5 added, %6 kept, %7 removed. Afterwards %8 transponders (this model "
-                          "holds at most %9)."),
-        {Number(t.satellitesUpdated), Number(RowCount()), Number(t.updated), Number(t.unchanged),
-         Number(t.added), Number(t.kept), Number(t.removed), Number(t.finalCount),
-         Number(t.limit)});
+    //: %2 is "12 transponders".
+    const std::string done = TranslatePluralFormat(
+        QT_TRANSLATE_N_NOOP("sonvik",
+                            "%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 "
+                            "kept, %6 removed."),
+        RowCount(),
+        {Number(t.satellitesUpdated), TranspondersText(t.updated), Number(t.unchanged),
+         Number(t.added), Number(t.kept), Number(t.removed)});
+    const std::string after = TranslatePluralFormat(
+        QT_TRANSLATE_N_NOOP("sonvik", "Afterwards %n transponders (this model holds at most %1)."),
+        t.finalCount, {Number(t.limit)});
+    return done + " " + after;
 }
 
 std::string TransponderUpdateDialogLogic::Refusal() const {
@@ -190,12 +195,14 @@ Status TransponderUpdateDialogLogic::Apply(DocumentCore& document) {
 }
 
 std::string TransponderUpdateDialogLogic::Report() const {
-    return TranslateFormat(
-        QT_TRANSLATE_NOOP("sonvik",
-                          "Transponders of %1 satellites updated from the list: %2 updated, %3 "
-                          "added, %4 removed (%5 programs)."),
-        {Number(applied_.satellitesUpdated), Number(applied_.updated), Number(applied_.added),
-         Number(applied_.removed), Number(applied_.removedPrograms)});
+    //: %4 is "9 programs".
+    return TranslatePluralFormat(
+        QT_TRANSLATE_N_NOOP("sonvik",
+                            "Transponders of %n satellites updated from the list: %1 updated, %2 "
+                            "added, %3 removed (%4)."),
+        applied_.satellitesUpdated,
+        {Number(applied_.updated), Number(applied_.added), Number(applied_.removed),
+         ProgramsText(applied_.removedPrograms)});
 }
 
 }  // namespace sonvik
