@@ -1651,19 +1651,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</source>
-        <extracomment>%4 is &quot;9 programs&quot;.</extracomment>
-        <translation>
-            <numerusform>Transponder von %n Satelliten aus der Liste aktualisiert: %1 aktualisiert, %2 hinzugefügt, %3 entfernt (%4).</numerusform>
-            <numerusform>Transponder von %n Satelliten aus der Liste aktualisiert: %1 aktualisiert, %2 hinzugefügt, %3 entfernt (%4).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>(%1 with %n programs)</source>
         <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
         <translation>
             <numerusform>(%1 mit %n Programm)</numerusform>
             <numerusform>(%1 mit %n Programmen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Satellit: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
+            <numerusform>%n Satelliten: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
         </translation>
     </message>
 </context>

@@ -105,19 +105,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</source>
-        <extracomment>%4 is &quot;9 programs&quot;.</extracomment>
-        <translation>
-            <numerusform>Transponders of %n satellite updated from the list: %1 updated, %2 added, %3 removed (%4).</numerusform>
-            <numerusform>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>(%1 with %n programs)</source>
         <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
         <translation>
             <numerusform>(%1 with %n program)</numerusform>
             <numerusform>(%1 with %n programs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>%n satellite updated: %1 updated, %2 added, %3 removed (%4).</numerusform>
+            <numerusform>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</numerusform>
         </translation>
     </message>
 </context>

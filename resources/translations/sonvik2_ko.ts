@@ -1638,17 +1638,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transponders of %n satellites updated from the list: %1 updated, %2 added, %3 removed (%4).</source>
-        <extracomment>%4 is &quot;9 programs&quot;.</extracomment>
-        <translation>
-            <numerusform>목록에서 위성 %n개의 트랜스폰더를 업데이트했습니다: %1개 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>(%1 with %n programs)</source>
         <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
         <translation>
             <numerusform>(%1, 프로그램 %n개 포함)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 업데이트: %1 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
         </translation>
     </message>
 </context>

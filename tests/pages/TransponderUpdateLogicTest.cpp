@@ -147,8 +147,7 @@ TEST_F(TransponderUpdateLogicTest, RemoveMissingShowsWhatGoesAndAppliesAsOneStep
     const Status status = logic.Apply(*b.doc);
     ASSERT_TRUE(status.ok()) << status.message();
     EXPECT_EQ(logic.Report(),
-              "Transponders of 3 satellites updated from the list: 1 updated, 2 added, 2 removed "
-              "(1 programs).");
+              "3 satellites updated: 1 transponders updated, 2 added, 2 removed (1 programs).");
     EXPECT_EQ(b.doc->history().StepCount(), 1u);
     EXPECT_EQ(b.doc->history().UndoName(), kStepUpdateTransponders);
     EXPECT_EQ(b.db->settings.programCount, 0);

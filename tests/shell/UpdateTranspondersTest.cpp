@@ -74,8 +74,7 @@ TEST_F(UpdateTranspondersTest, ToolsMenuShowsTheDialogAndAppliesOneStepThatUndoe
     EXPECT_EQ(ShellFileDialog::lastTitle(), "Update Transponders");
     EXPECT_EQ(preset, "19.2E Astra 1KR/1L/1M/1N");
     EXPECT_EQ(frame().statusBar()->currentMessage(),
-              "Transponders of 2 satellites updated from the list: 1 updated, 1 added, 3 removed "
-              "(9 programs).");
+              "2 satellites updated: 1 transponder updated, 1 added, 3 removed (9 programs).");
     EXPECT_EQ(doc().database().settings.programCount, programs - 9);
     EXPECT_EQ(doc().core().history().UndoName(), "Update Transponders");
     EXPECT_TRUE(Shown().isEmpty());

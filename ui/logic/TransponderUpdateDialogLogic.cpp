@@ -77,6 +77,11 @@ std::string TransponderUpdateDialogLogic::ColumnTitle(int column) {
     return column >= 0 && column < kColumnCount ? Translate(kColumnTitles[column]) : std::string();
 }
 
+std::string TransponderUpdateDialogLogic::RemovedText(int transponders, int programs) {
+    return TranslatePluralFormat(QT_TRANSLATE_N_NOOP("sonvik", "%1 (%n programs)"), programs,
+                                 {Number(transponders)});
+}
+
 int TransponderUpdateDialogLogic::ListedAt(int row, int item) const {
     if (item <= 0) return -1;
     const std::vector<int>& near = near_[static_cast<size_t>(row)];
@@ -144,8 +149,7 @@ std::string TransponderUpdateDialogLogic::Cell(int row, int column) const {
             return Number(plan.Kept(removing));
         case kRemoved:
             if (!removing || plan.missing == 0) return Number(0);
-            return TranslatePluralFormat(QT_TRANSLATE_N_NOOP("sonvik", "%1 (%n programs)"),
-                                         plan.missingPrograms, {Number(plan.missing)});
+            return RemovedText(plan.missing, plan.missingPrograms);
         default:
             return {};
     }
@@ -195,13 +199,13 @@ Status TransponderUpdateDialogLogic::Apply(DocumentCore& document) {
 }
 
 std::string TransponderUpdateDialogLogic::Report() const {
-    //: %4 is "9 programs".
+    // Short enough for the status bar of a narrow window.
+    //: %1 is "4 transponders", %4 "9 programs".
     return TranslatePluralFormat(
         QT_TRANSLATE_N_NOOP("sonvik",
-                            "Transponders of %n satellites updated from the list: %1 updated, %2 "
-                            "added, %3 removed (%4)."),
+                            "%n satellites updated: %1 updated, %2 added, %3 removed (%4)."),
         applied_.satellitesUpdated,
-        {Number(applied_.updated), Number(applied_.added), Number(applied_.removed),
+        {TranspondersText(applied_.updated), Number(applied_.added), Number(applied_.removed),
          ProgramsText(applied_.removedPrograms)});
 }
 

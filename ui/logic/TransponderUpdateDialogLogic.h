@@ -47,6 +47,8 @@ public:
     int RowCount() const { return static_cast<int>(names_.size()); }
     std::string Cell(int row, int column) const override;
     static std::string ColumnTitle(int column);
+    // The "Removed" cell: "2 (5 programs)".
+    static std::string RemovedText(int transponders, int programs);
 
     // The drop-down of a row: "(none)", then the listed satellites within
     // three tenths of the name's position, then the others, each group by

@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLayout>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/qt/QtControls.h"
 #include "ui/qt/TextWidths.h"
@@ -208,18 +211,30 @@ void TransponderUpdateDialog::SizeColumns() {
     TextWidths widths(table->font());
     const int pad =
         2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 12;
-    for (int c = 0; c < Logic::kColumnCount - 1; ++c) {
+    int needed = 0;
+    for (int c = 0; c < Logic::kColumnCount; ++c) {
         QStringList texts{ToQString(Logic::ColumnTitle(c))};
         if (c == Logic::kEntry) {
             for (const std::string& item : logic_.EntryItems(0)) texts << ToQString(item);
+        } else if (c == Logic::kRemoved) {
+            // What the column shows once "remove" is ticked, whatever is chosen then.
+            texts << ToQString(Logic::RemovedText(999, 9999));
         } else {
             for (int r = 0; r < logic_.RowCount(); ++r) texts << ToQString(logic_.Cell(r, c));
         }
         // The drop-down's arrow beside the entry's text.
         const int extra =
             c == Logic::kEntry ? table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16 : 0;
-        table->horizontalHeader()->resizeSection(c, widths.Widest(texts) + pad + extra);
+        const int width = widths.Widest(texts) + pad + extra;
+        needed += width;
+        // The notes take what is left.
+        if (c < Logic::kNote) table->horizontalHeader()->resizeSection(c, width);
     }
+    // Wide enough for every column and the longest note, as far as the screen allows.
+    needed += table->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * table->frameWidth() +
+              layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int room = screen() ? screen()->availableGeometry().width() : needed;
+    if (needed > width()) resize(std::min(needed, room), height());
 }
 
 }  // namespace sonvik
