@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/HelpCommands.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
@@ -91,6 +92,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFindDuplicates, MAIN_WINDOW_TEXT("Find Duplicates..."),
          MAIN_WINDOW_TEXT("List duplicate programs and delete the ones ticked"), {}, nullptr,
          nullptr, false, &W::FindDuplicates},
+        {cmd::kHelpGuide, MAIN_WINDOW_TEXT("Sonvik2 &Help"),
+         MAIN_WINDOW_TEXT("Open the user's guide in the web browser"), {key(Qt::Key_F1)}, nullptr,
+         nullptr, false, &W::HelpGuide},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -137,6 +141,9 @@ void MainWindow::Exit(int) {
 }
 void MainWindow::About(int) {
     app_.OnAppAbout();
+}
+void MainWindow::HelpGuide(int) {
+    HelpCommands::OpenGuide(this);
 }
 void MainWindow::Undo(int) {
     doc_.Undo();

@@ -348,6 +348,23 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Sonvik2 hat es hier gesucht:
+%1
+
+Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet ist, hat es nicht.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von Webseiten gefunden. Das Benutzerhandbuch ist %1.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1784,6 +1801,14 @@
     <message>
         <source>List duplicate programs and delete the ones ticked</source>
         <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>Das Benutzerhandbuch im Webbrowser öffnen</translation>
     </message>
     <message>
         <source>&amp;About Sonvik2...</source>

@@ -347,6 +347,23 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>사용자 설명서를 찾을 수 없습니다. Sonvik2가 찾아본 곳:
+%1
+
+사용자 설명서는 Sonvik2와 함께 설치됩니다. 문서를 빼고 설치하도록 설정된 시스템에는 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>웹 페이지를 보여 줄 프로그램을 찾을 수 없습니다. 사용자 설명서는 %1입니다.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1777,6 +1794,14 @@
     <message>
         <source>List duplicate programs and delete the ones ticked</source>
         <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2 도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>웹 브라우저에서 사용자 설명서 열기</translation>
     </message>
     <message>
         <source>&amp;About Sonvik2...</source>
