@@ -13,7 +13,8 @@ packages=(
   # The Korean editor's look: the CJK sans-serif a Korean desktop uses, whose
   # wide average character width the window-fit test runs against.
   fonts-noto-cjk
-  scdoc librsvg2-bin
+  # The man pages, the icons' PNGs and the user's guide in HTML.
+  scdoc librsvg2-bin cmark-gfm
   desktop-file-utils appstream shared-mime-info dpkg-dev file git
   lintian devscripts
 )

@@ -117,7 +117,7 @@ void MainWindow::BuildMenus() {
         {QT_TR_NOOP("&Tools"),
          {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates,
           cmd::kUpdateTransponders}},
-        {QT_TR_NOOP("&Help"), {cmd::kAppAbout}},
+        {QT_TR_NOOP("&Help"), {cmd::kHelpGuide, cmd::kAppAbout}},
     };
     for (const Command& command : Commands()) {
         // Menu items, and keys without one; the recent files come and go.

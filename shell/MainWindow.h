@@ -90,6 +90,7 @@ private:
     void FileSaveAs(int);
     void Exit(int);
     void About(int);
+    void HelpGuide(int);
     void Undo(int);
     void Redo(int);
     void ToggleBar(int commandId);

@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/HelpCommands.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
@@ -95,6 +96,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kUpdateTransponders, MAIN_WINDOW_TEXT("Update Transponders..."),
          MAIN_WINDOW_TEXT("Update the transponders of the satellites from a satellites.xml list"),
          {}, nullptr, nullptr, false, &W::UpdateTransponders},
+        {cmd::kHelpGuide, MAIN_WINDOW_TEXT("Sonvik2 &Help"),
+         MAIN_WINDOW_TEXT("Open the user's guide in the web browser"), {key(Qt::Key_F1)}, nullptr,
+         nullptr, false, &W::HelpGuide},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -141,6 +145,9 @@ void MainWindow::Exit(int) {
 }
 void MainWindow::About(int) {
     app_.OnAppAbout();
+}
+void MainWindow::HelpGuide(int) {
+    HelpCommands::OpenGuide(this);
 }
 void MainWindow::Undo(int) {
     doc_.Undo();

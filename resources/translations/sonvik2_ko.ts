@@ -347,6 +347,23 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>사용자 설명서를 찾을 수 없습니다. Sonvik2가 찾아본 곳:
+%1
+
+사용자 설명서는 Sonvik2와 함께 설치됩니다. 문서를 빼고 설치하도록 설정된 시스템에는 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>웹 페이지를 보여 줄 프로그램을 찾을 수 없습니다. 사용자 설명서는 %1입니다.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1839,6 +1856,194 @@
     <message>
         <source>Recent File</source>
         <translation>최근 파일</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>새 문서 만들기</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>기존 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>현재 문서 저장</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>현재 문서를 새 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>모델로 변환(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>프로그램을 CSV 파일로 쓰기</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>현재 문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>인쇄 미리 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>전체 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>인쇄 설정(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>프린터와 인쇄 옵션 변경</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>이 문서 열기</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>상태 표시줄(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>상태 표시줄 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>수신기로 보내기</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>수신기에서 받기</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>포트 설정</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>중복 찾기...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2 도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>웹 브라우저에서 사용자 설명서 열기</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Sonvik2 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>트랜스폰더 업데이트...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml list</source>
+        <translation>satellites.xml 목록에서 위성의 트랜스폰더를 업데이트합니다</translation>
     </message>
 </context>
 <context>

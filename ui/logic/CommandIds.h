@@ -19,6 +19,8 @@ inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kFileMru1 = 57616;  // to kFileMru1 + 3
 inline constexpr int kAppAbout = 57664;
+// Help -> "Sonvik2 Help" (F1): the user's guide.
+inline constexpr int kHelpGuide = 57670;
 inline constexpr int kAppExit = 57665;
 
 // The edit history.
