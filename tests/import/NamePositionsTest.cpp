@@ -57,7 +57,11 @@ TEST_P(PositionFromNameTest, FirstPositionOrNone) {
 // "n3_Thor_0_8_W": the case's place and its name in letters and digits.
 INSTANTIATE_TEST_SUITE_P(Names, PositionFromNameTest, ::testing::ValuesIn(kNames),
                          [](const ::testing::TestParamInfo<NameCase>& param) {
-                             std::string name = "n" + std::to_string(param.index) + "_";
+                             // Appended, not "n" + ...: GCC 12 at -O3 takes that for an
+                             // overlapping copy.
+                             std::string name = "n";
+                             name += std::to_string(param.index);
+                             name += '_';
                              for (const char c : std::string(param.param.name)) {
                                  const bool plain = (c >= '0' && c <= '9') ||
                                                     (c >= 'A' && c <= 'Z') ||
