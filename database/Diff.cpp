@@ -13,6 +13,8 @@ int CountOf(const ChannelDatabase& db, Table table) {
             return edit::Transponders(db);
         case Table::kPrograms:
             return edit::Programs(db);
+        case Table::kGroups:
+            break;
     }
     return 0;
 }

@@ -16,13 +16,12 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/EditOps.h"
 #include "database/Matching.h"
 
 namespace sonvik::diff {
 
 using match::kNone;
-
-enum class Table : uint8_t { kSatellites, kTransponders, kPrograms };
 
 // A field's value as `irdtool dump` prints it.
 struct Value {
@@ -121,7 +120,8 @@ struct DatabaseDiff {
 // Compares A with B.
 DatabaseDiff Compare(const ChannelDatabase& a, const ChannelDatabase& b);
 
-// Appends the fields of A's record `i` and B's record `j` of `table` that
+// Appends the fields of A's record `i` and B's record `j` of `table` (not
+// kGroups: lists are compared by their entries) that
 // differ, in the order dump prints them. Fields only one of the two models
 // stores are not compared, nor the references between the tables.
 void CompareFields(Table table, const ChannelDatabase& a, int i, const ChannelDatabase& b, int j,

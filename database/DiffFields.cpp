@@ -79,6 +79,8 @@ void CompareFields(Table table, const ChannelDatabase& a, int i, const ChannelDa
         case Table::kPrograms:
             CompareRecords(a.programs[size_t(i)], b.programs[size_t(j)], changes);
             break;
+        case Table::kGroups:
+            break;
     }
 }
 

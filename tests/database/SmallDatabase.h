@@ -40,6 +40,27 @@ struct SmallTables {
     std::vector<SmallGroup> groups;  // slot 0 TV, 1 Radio, 2 all programs, then favourites
 };
 
+// "Astra 19.2°E" with the degree sign as CP949 holds it.
+inline const std::string kAstraName = "Astra 19.2\xA1\xC6" "E";
+
+// Two satellites, three transponders, six programs (four on television, two
+// on radio); the TV, Radio and All lists and the favourites "News" and "Sport".
+inline SmallTables TablesToCompare() {
+    return {{kAstraName, "Hotbird"},
+            {{0, 11494, 1}, {0, 11744, 1}, {1, 10992, 0}},
+            {{0, 101, "Alpen Eins"},
+             {0, 102, "Nordsee TV"},
+             {0, 103, "Radio Donau", kServiceRadio},
+             {1, 201, "Euro News"},
+             {2, 301, "Kino Plus"},
+             {2, 302, "Jazz Radio", kServiceRadio}},
+            {{"TV", {0, 1, 3, 4}},
+             {"Radio", {2, 5}},
+             {"All", {0, 1, 2, 3, 4, 5}},
+             {"News", {3, 0}},
+             {"Sport", {4}}}};
+}
+
 inline void SetSmallText(uint8_t* field, size_t length, const std::string& text) {
     std::memset(field, 0, length);
     std::memcpy(field, text.data(), std::min(length, text.size()));

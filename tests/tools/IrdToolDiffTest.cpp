@@ -18,27 +18,6 @@ using namespace sonvik;
 using namespace sonvik::testing;
 using Json = nlohmann::json;
 
-const std::string kAstra =
-    "Astra 19.2\xA1\xC6"
-    "E";  // the degree sign as CP949 holds it
-
-// Two satellites, three transponders, six programs; TV, Radio, All and two favourites.
-SmallTables BaseTables() {
-    return {{kAstra, "Hotbird"},
-            {{0, 11494, 1}, {0, 11744, 1}, {1, 10992, 0}},
-            {{0, 101, "Alpen Eins"},
-             {0, 102, "Nordsee TV"},
-             {0, 103, "Radio Donau", kServiceRadio},
-             {1, 201, "Euro News"},
-             {2, 301, "Kino Plus"},
-             {2, 302, "Jazz Radio", kServiceRadio}},
-            {{"TV", {0, 1, 3, 4}},
-             {"Radio", {2, 5}},
-             {"All", {0, 1, 2, 3, 4, 5}},
-             {"News", {3, 0}},
-             {"Sport", {4}}}};
-}
-
 struct DiffCase {
     const char* name;
     // Changes to the tables of B (both start as the base); then to the databases.
@@ -153,7 +132,7 @@ const DiffCase kCases[] = {
      // service: the second pairs with the second.
      [](SmallTables& a, SmallTables& b) {
          for (SmallTables* t : {&a, &b}) {
-             t->satellites.push_back(kAstra);
+             t->satellites.push_back(kAstraName);
              t->transponders.push_back({2, 11494, 1});
              t->programs.push_back({3, 101, "Alpen Eins"});
          }
@@ -202,7 +181,7 @@ class IrdToolDiff : public IrdTool, public ::testing::WithParamInterface<DiffCas
 protected:
     // Writes A and B of the case and returns their paths.
     std::pair<std::string, std::string> WriteCase(const DiffCase& c) {
-        SmallTables tablesA = BaseTables(), tablesB = BaseTables();
+        SmallTables tablesA = TablesToCompare(), tablesB = TablesToCompare();
         if (c.tables) c.tables(tablesA, tablesB);
         auto a = SmallDatabase(tablesA);
         auto b = SmallDatabase(tablesB, c.modelB);
@@ -287,7 +266,7 @@ TEST_F(IrdToolDiff, ReportForATerminal) {
 
 TEST_F(IrdToolDiff, RefusedFilesAreNamed) {
     const fs::path good = Temp("good.ird");
-    WriteFile(good, FileImageOf(*SmallDatabase(BaseTables())));
+    WriteFile(good, FileImageOf(*SmallDatabase(TablesToCompare())));
     Bytes bad = ReadFile(good);
     bad[20] ^= 0xFF;  // the model code
     WriteFile(Temp("bad.ird"), bad);

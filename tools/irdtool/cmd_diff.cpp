@@ -15,6 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;  // keys in the order they are written
 using sonvik::ChannelDatabase;
 using namespace sonvik::diff;
+using sonvik::Table;
 
 constexpr int kExitDifferent = kExitFailed;
 
@@ -87,6 +88,8 @@ Json Identity(Table table, const ChannelDatabase& db, const char* side, int inde
             item["name"] = sides.Decode(sonvik::match::ProgramName(db, index));
             PutPlace(item, ProgramPlace(db, index), sides);
             item["serviceId"] = db.programs[size_t(index)].serviceId;
+            break;
+        case Table::kGroups:
             break;
     }
     return item;
@@ -204,6 +207,8 @@ const char* Noun(Table table) {
             return "transponder";
         case Table::kPrograms:
             return "program";
+        case Table::kGroups:
+            break;
     }
     return "";
 }
@@ -217,6 +222,8 @@ std::string Naming(Table table, const ChannelDatabase& db, int index, const Side
             return PlaceText(TransponderPlace(db, index), sides.Decoder());
         case Table::kPrograms:
             return '"' + sides.Decode(sonvik::match::ProgramName(db, index)) + '"';
+        case Table::kGroups:
+            break;
     }
     return {};
 }

@@ -66,6 +66,9 @@ inline constexpr int kFind = 32828;
 inline constexpr int kViewDetails = 32829;
 // Tools -> "Find Duplicates...".
 inline constexpr int kFindDuplicates = 32830;
+// File -> "Compare With..." and Edit -> "Changes Since Saved": the Compare window.
+inline constexpr int kCompareWith = 32860;
+inline constexpr int kChangesSinceSaved = 32861;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
