@@ -216,6 +216,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>Die Datei kann nicht verglichen werden.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>Änderungen seit dem Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>Name, Feld oder Liste</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>In den Unterschieden suchen</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>Doppelklicken Sie auf ein Element des geöffneten Dokuments, um es auf seiner Seite auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -1438,6 +1488,148 @@
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
     </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>Liste „%1“</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>Liste „%1“ (hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>Liste „%1“ (entfernt)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>„%1“ (%2, Service-ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>kein Transponder</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>Transponder: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 verglichen mit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>%n Programm hinzugefügt</numerusform>
+            <numerusform>%n Programme hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>%n Programm entfernt</numerusform>
+            <numerusform>%n Programme entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>%n Programm geändert</numerusform>
+            <numerusform>%n Programme geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>%n Listeneintrag verschoben</numerusform>
+            <numerusform>%n Listeneinträge verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>%n Satellit hinzugefügt</numerusform>
+            <numerusform>%n Satelliten hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>%n Satellit entfernt</numerusform>
+            <numerusform>%n Satelliten entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>%n Satellit geändert</numerusform>
+            <numerusform>%n Satelliten geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>%n Transponder entfernt</numerusform>
+            <numerusform>%n Transponder entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>%n Transponder geändert</numerusform>
+            <numerusform>%n Transponder geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>%n Listeneintrag hinzugefügt</numerusform>
+            <numerusform>%n Listeneinträge hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>%n Listeneintrag entfernt</numerusform>
+            <numerusform>%n Listeneinträge entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>%n Liste hinzugefügt</numerusform>
+            <numerusform>%n Listen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>%n Liste entfernt</numerusform>
+            <numerusform>%n Listen entfernt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1519,6 +1711,25 @@
     <message>
         <source>By Service ID</source>
         <translation>Nach Service-ID</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
     </message>
 </context>
 <context>
@@ -1628,6 +1839,194 @@
     <message>
         <source>Recent File</source>
         <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>In &amp;Modell umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>Die Datenbank in ein anderes Receivermodell umwandeln</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>&amp;Reihenfolge übernehmen aus...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>Die Programmlisten nach denen einer anderen Datenbankdatei ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>Die Programme in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>Zeigen, worin sich die Datenbank von einer anderen Datenbankdatei unterscheidet</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Seiten&amp;ansicht...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Druck&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>Ä&amp;nderungen seit dem Speichern</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>Zeigen, was seit dem letzten Speichern hinzugefügt, entfernt, geändert und verschoben wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>Die Programmlisten als Tabellen mit Satellit, Frequenz und Service-ID zeigen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>An Receiver senden</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Port-Einstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>Serielle Geräte und Codepage der Namen wählen</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Doppelte finden...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Ü&amp;ber Sonvik2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>비교할 파일</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>파일을 비교할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1과(와) 비교</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>저장 이후 변경 내용</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>비교</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>찾기(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>이름, 필드 또는 목록</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>차이 항목에서 찾기</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>차이</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>열린 문서의 항목을 두 번 클릭하면 해당 페이지에서 선택됩니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -1433,6 +1483,134 @@
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
     </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>목록 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>목록 &quot;%1&quot; (추가됨)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>목록 &quot;%1&quot; (삭제됨)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>&quot;%1&quot; (%2, 서비스 ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>트랜스폰더 없음</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>트랜스폰더: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>차이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1과(와) %2 비교</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>프로그램 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>프로그램 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>프로그램 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>목록 항목 %n개 이동됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>위성 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>위성 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>위성 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>목록 항목 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>목록 항목 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>목록 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>목록 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1514,6 +1692,25 @@
     <message>
         <source>By Service ID</source>
         <translation>서비스 ID순</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제됨</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>변경됨</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>이동됨</translation>
     </message>
 </context>
 <context>
@@ -1621,6 +1818,194 @@
     <message>
         <source>Recent File</source>
         <translation>최근 파일</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>새 문서 만들기</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>기존 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>현재 문서 저장</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>현재 문서를 새 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>모델로 변환(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>프로그램을 CSV 파일로 쓰기</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>비교(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>데이터베이스와 다른 데이터베이스 파일의 차이를 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>현재 문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>인쇄 미리 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>전체 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>인쇄 설정(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>프린터와 인쇄 옵션 변경</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>이 문서 열기</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>저장 이후 변경 내용(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>마지막 저장 이후 추가, 삭제, 변경, 이동된 항목을 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>상태 표시줄(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>상태 표시줄 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>수신기로 보내기</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>수신기에서 받기</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>포트 설정</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>중복 찾기...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Sonvik2 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
     </message>
 </context>
 <context>
