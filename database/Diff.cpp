@@ -1,5 +1,7 @@
 #include "database/Diff.h"
 
+#include <cstring>
+
 #include "database/EditSupport.h"
 
 namespace sonvik::diff {
@@ -25,6 +27,25 @@ int TransponderIndexOf(const ChannelDatabase& db, int program) {
     return t < edit::Transponders(db) ? t : kNone;
 }
 
+template <typename Record>
+bool SameRecord(const Record& a, const Record& b) {
+    return std::memcmp(&a, &b, sizeof(Record)) == 0;
+}
+
+bool SameBytes(Table table, const ChannelDatabase& a, int i, const ChannelDatabase& b, int j) {
+    switch (table) {
+        case Table::kSatellites:
+            return SameRecord(a.satellites[size_t(i)], b.satellites[size_t(j)]);
+        case Table::kTransponders:
+            return SameRecord(a.transponders[size_t(i)], b.transponders[size_t(j)]);
+        case Table::kPrograms:
+            return SameRecord(a.programs[size_t(i)], b.programs[size_t(j)]);
+        case Table::kGroups:
+            break;
+    }
+    return false;
+}
+
 void CompareTable(Table table, const ChannelDatabase& a, const ChannelDatabase& b,
                   const match::Pairing& pairing, const match::Pairing* transponders,
                   TableDiff& out) {
@@ -47,7 +68,8 @@ void CompareTable(Table table, const ChannelDatabase& a, const ChannelDatabase& 
             const int tb = TransponderIndexOf(b, j);
             changed.transponder = ta == kNone || tb == kNone || transponders->partnerOfA(ta) != tb;
         }
-        CompareFields(table, a, i, b, j, changed.fields);
+        // Records equal byte for byte differ in no field.
+        if (!SameBytes(table, a, i, b, j)) CompareFields(table, a, i, b, j, changed.fields);
         if (changed.transponder || !changed.fields.empty())
             out.changed.push_back(std::move(changed));
     }
