@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include "ui/qt/QtControls.h"
@@ -184,8 +185,12 @@ CompareWindow::CompareWindow(std::unique_ptr<const TextCodec> codec,
 CompareWindow::~CompareWindow() = default;
 
 void CompareWindow::Compare(const ChannelDatabase& a, const ChannelDatabase& b) {
+    // Compared again after an edit, the tree stays where the user scrolled it.
+    QScrollBar* scroll = ui_->differencesTree->verticalScrollBar();
+    const int scrolled = scroll->value();
     logic_.Compare(a, b);
     Show();
+    scroll->setValue(scrolled);
 }
 
 void CompareWindow::Show() {
