@@ -94,6 +94,8 @@ struct ListDiff {
     std::vector<Entry> removed;  // A's entries, in A's list order
     std::vector<Move> moved;     // in A's list order
 
+    // Nothing differs: both sides have the list and no entry was added,
+    // removed or moved (a list one side lacks differs even when empty).
     bool empty() const {
         return slotA != kNone && slotB != kNone && added.empty() && removed.empty() &&
                moved.empty();
