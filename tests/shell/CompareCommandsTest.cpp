@@ -144,13 +144,18 @@ TEST_F(CompareCommandsTest, CompareWithShowsWhatDiffersAndSelectsInThePage) {
     EXPECT_EQ(SectionCounts(window), (Counts{{"Programs (1)", 1}}));
     window.filterField()->clear();
 
-    // A double-click on what our document holds selects it in its page.
+    // A double-click on what our document holds selects it in its page,
+    // clearing a find field that hides it.
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ChannelPage& page = Channels();
+    auto* favoriteFilter = page.findChild<QLineEdit*>(QStringLiteral("favoriteFilter"));
+    ASSERT_NE(favoriteFilter, nullptr);
+    favoriteFilter->setText(QStringLiteral("news"));
     DoubleClick(window, ItemOf(window, QStringLiteral("List \"Sport\""), QStringLiteral("−")));
     Sheet* sheet = frame().view()->sheet();
     EXPECT_EQ(sheet->currentIndex(), 1);
-    ChannelPage& page = Channels();
+    EXPECT_EQ(favoriteFilter->text(), QString());
     EXPECT_EQ(page.logic().curGroup, 4);
     EXPECT_EQ(page.logic().activeList, ChannelPageLogic::kFavoriteList);
     EXPECT_EQ(page.logic().shownProgram, 4);
