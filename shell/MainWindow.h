@@ -90,6 +90,7 @@ private:
     void FileSaveAs(int);
     void Exit(int);
     void About(int);
+    void HelpGuide(int);
     void Undo(int);
     void Redo(int);
     void ToggleBar(int commandId);
@@ -105,6 +106,7 @@ private:
     void PrintPreview(int);
     void PrintSetup(int);
     void FindDuplicates(int);
+    void UpdateTransponders(int);
     void CompareWith(int);
     void ChangesSinceSaved(int);
     void OpenRecentFile(int commandId);

@@ -17,6 +17,7 @@
     X(Duplicates)           \
     X(Diff)                 \
     X(Edit)                 \
+    X(Transponders)         \
     X(Send)                 \
     X(Receive)
 
