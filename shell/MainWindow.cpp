@@ -109,9 +109,9 @@ void MainWindow::BuildMenus() {
     } menus[] = {
         {QT_TR_NOOP("&File"),
          {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
-          cmd::kApplyOrderFrom, cmd::kFileExport, kSeparator, cmd::kFilePrint,
+          cmd::kApplyOrderFrom, cmd::kFileExport, cmd::kCompareWith, kSeparator, cmd::kFilePrint,
           cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
-        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo}},
+        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo, kSeparator, cmd::kChangesSinceSaved}},
         {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},
         {QT_TR_NOOP("Send/Receive"), {cmd::kSendToStb, cmd::kReceiveFromStb}},
         {QT_TR_NOOP("&Tools"),

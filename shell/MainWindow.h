@@ -107,6 +107,8 @@ private:
     void PrintSetup(int);
     void FindDuplicates(int);
     void UpdateTransponders(int);
+    void CompareWith(int);
+    void ChangesSinceSaved(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "shell/Application.h"
+#include "shell/CompareCommands.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/HelpCommands.h"
@@ -47,6 +48,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFileExport, MAIN_WINDOW_TEXT("&Export..."),
          MAIN_WINDOW_TEXT("Write the programs to a CSV file"), {}, nullptr, nullptr, false,
          &W::Export},
+        {cmd::kCompareWith, MAIN_WINDOW_TEXT("Co&mpare With..."),
+         MAIN_WINDOW_TEXT("Show what differs between the database and another database file"), {},
+         nullptr, nullptr, false, &W::CompareWith},
         {cmd::kFilePrint, MAIN_WINDOW_TEXT("&Print..."), MAIN_WINDOW_TEXT("Print the active document"),
          {K(K::Print)}, nullptr, nullptr, false, &W::Print},
         {cmd::kFilePrintPreview, MAIN_WINDOW_TEXT("Print Pre&view..."),
@@ -73,6 +77,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kEditRedo, MAIN_WINDOW_TEXT("&Redo"), nullptr,
          {key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo", nullptr, false,
          &W::Redo},
+        {cmd::kChangesSinceSaved, MAIN_WINDOW_TEXT("C&hanges Since Saved"),
+         MAIN_WINDOW_TEXT("Show what was added, removed, changed and moved since the last save"),
+         {}, nullptr, nullptr, false, &W::ChangesSinceSaved},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
         {cmd::kViewStatusBar, MAIN_WINDOW_TEXT("&Status Bar"),
@@ -206,6 +213,12 @@ void MainWindow::FindDuplicates(int) {
 }
 void MainWindow::UpdateTransponders(int) {
     UpdateTranspondersCommand::Run(doc_, this);
+}
+void MainWindow::CompareWith(int) {
+    CompareCommands::CompareWith(doc_, *this);
+}
+void MainWindow::ChangesSinceSaved(int) {
+    CompareCommands::ChangesSinceSaved(doc_, *this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

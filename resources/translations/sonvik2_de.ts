@@ -216,6 +216,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>Die Datei kann nicht verglichen werden.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>Änderungen seit dem Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>Name, Feld oder Liste</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>In den Unterschieden suchen</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>Doppelklicken Sie auf ein Element des geöffneten Dokuments, um es auf seiner Seite auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -1683,6 +1733,148 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
             <numerusform>%n Satelliten: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>Liste „%1“</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>Liste „%1“ (hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>Liste „%1“ (entfernt)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>„%1“ (%2, Service-ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>kein Transponder</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>Transponder: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 verglichen mit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>%n Programm hinzugefügt</numerusform>
+            <numerusform>%n Programme hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>%n Programm entfernt</numerusform>
+            <numerusform>%n Programme entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>%n Programm geändert</numerusform>
+            <numerusform>%n Programme geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>%n Listeneintrag verschoben</numerusform>
+            <numerusform>%n Listeneinträge verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>%n Satellit hinzugefügt</numerusform>
+            <numerusform>%n Satelliten hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>%n Satellit entfernt</numerusform>
+            <numerusform>%n Satelliten entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>%n Satellit geändert</numerusform>
+            <numerusform>%n Satelliten geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>%n Transponder entfernt</numerusform>
+            <numerusform>%n Transponder entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>%n Transponder geändert</numerusform>
+            <numerusform>%n Transponder geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>%n Listeneintrag hinzugefügt</numerusform>
+            <numerusform>%n Listeneinträge hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>%n Listeneintrag entfernt</numerusform>
+            <numerusform>%n Listeneinträge entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>%n Liste hinzugefügt</numerusform>
+            <numerusform>%n Listen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>%n Liste entfernt</numerusform>
+            <numerusform>%n Listen entfernt</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1764,6 +1956,25 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     <message>
         <source>By Service ID</source>
         <translation>Nach Service-ID</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
     </message>
 </context>
 <context>
@@ -2061,6 +2272,22 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     <message>
         <source>Update the transponders of the satellites from a satellites.xml list</source>
         <translation>Die Transponder der Satelliten aus einer satellites.xml-Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>Zeigen, worin sich die Datenbank von einer anderen Datenbankdatei unterscheidet</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>Ä&amp;nderungen seit dem Speichern</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>Zeigen, was seit dem letzten Speichern hinzugefügt, entfernt, geändert und verschoben wurde</translation>
     </message>
 </context>
 <context>

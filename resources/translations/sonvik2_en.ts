@@ -120,6 +120,104 @@
             <numerusform>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>%n program added</numerusform>
+            <numerusform>%n programs added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>%n program removed</numerusform>
+            <numerusform>%n programs removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>%n program changed</numerusform>
+            <numerusform>%n programs changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>%n list entry moved</numerusform>
+            <numerusform>%n list entries moved</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>%n satellite added</numerusform>
+            <numerusform>%n satellites added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>%n satellite removed</numerusform>
+            <numerusform>%n satellites removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>%n satellite changed</numerusform>
+            <numerusform>%n satellites changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>%n transponder added</numerusform>
+            <numerusform>%n transponders added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>%n transponder removed</numerusform>
+            <numerusform>%n transponders removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>%n transponder changed</numerusform>
+            <numerusform>%n transponders changed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>%n list entry added</numerusform>
+            <numerusform>%n list entries added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>%n list entry removed</numerusform>
+            <numerusform>%n list entries removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>%n list added</numerusform>
+            <numerusform>%n lists added</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>%n list removed</numerusform>
+            <numerusform>%n lists removed</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>

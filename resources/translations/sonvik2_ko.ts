@@ -216,6 +216,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>비교할 파일</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>파일을 비교할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1과(와) 비교</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>저장 이후 변경 내용</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>비교</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>찾기(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>이름, 필드 또는 목록</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>차이 항목에서 찾기</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>차이</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>열린 문서의 항목을 두 번 클릭하면 해당 페이지에서 선택됩니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -1668,6 +1718,134 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
             <numerusform>위성 %n개 업데이트: %1 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>목록 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>목록 &quot;%1&quot; (추가됨)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>목록 &quot;%1&quot; (삭제됨)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>&quot;%1&quot; (%2, 서비스 ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>트랜스폰더 없음</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>트랜스폰더: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>차이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1과(와) %2 비교</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>프로그램 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>프로그램 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>프로그램 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>목록 항목 %n개 이동됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>위성 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>위성 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>위성 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>목록 항목 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>목록 항목 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>목록 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>목록 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1749,6 +1927,25 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     <message>
         <source>By Service ID</source>
         <translation>서비스 ID순</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제됨</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>변경됨</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>이동됨</translation>
     </message>
 </context>
 <context>
@@ -2044,6 +2241,22 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     <message>
         <source>Update the transponders of the satellites from a satellites.xml list</source>
         <translation>satellites.xml 목록에서 위성의 트랜스폰더를 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>비교(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>데이터베이스와 다른 데이터베이스 파일의 차이를 표시합니다</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>저장 이후 변경 내용(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>마지막 저장 이후 추가, 삭제, 변경, 이동된 항목을 표시합니다</translation>
     </message>
 </context>
 <context>

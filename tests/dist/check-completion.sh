@@ -75,6 +75,7 @@ expect "info $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "send --port COM1 $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "edit in.ird out.ird --apply-order $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "transponders in.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/c.xml"$'\n'"$scratch/folder"
+expect "diff $scratch/a.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 
 if ((failures)); then
     echo "$failures completion check(s) failed" >&2

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -34,6 +35,7 @@
 #include "ui/logic/DuplicatesDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/TransponderUpdateDialogLogic.h"
+#include "ui/qt/CompareWindow.h"
 #include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/QtControls.h"
@@ -169,6 +171,20 @@ const Surface kSurfaces[] = {
          list.transponders = 1;
          auto& logic = t.Keep<TransponderUpdateDialogLogic>(t.db(), t.codec(), std::move(list));
          return t.Open<TransponderUpdateDialog>(logic, &t.window());
+     }},
+    {"CompareWindow",
+     [](AccessibilityTest& t) {
+         // The example against itself with a program renamed and the TV list reversed.
+         auto& other = t.Keep<std::unique_ptr<ChannelDatabase>>(MakeChannelDatabase());
+         static_cast<DatabaseRecords&>(*other) = t.db();
+         other->programs[0].name[0] = 'X';
+         FavoriteGroup& tv = other->groups[kTvListSlot];
+         std::reverse(tv.programIndices, tv.programIndices + tv.count);
+         auto* window = static_cast<CompareWindow*>(
+             t.Open<CompareWindow>(std::make_unique<CodePageTextCodec>(&t.codec().codePage()),
+                                   CompareLogic::DocumentSide::kA, &t.window()));
+         window->Compare(t.db(), *other);
+         return window;
      }},
     {"SendDialog",
      [](AccessibilityTest& t) {

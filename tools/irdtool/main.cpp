@@ -15,6 +15,7 @@
     X(Convert)              \
     X(Export)               \
     X(Duplicates)           \
+    X(Diff)                 \
     X(Edit)                 \
     X(Transponders)         \
     X(Send)                 \

@@ -364,6 +364,44 @@ void ChannelPageLogic::OnItemChanged(int list) {
     ShowProgram(shown[static_cast<size_t>(row)]);
 }
 
+bool ChannelPageLogic::SelectEntry(int slot, int entry) {
+    if (slot < 0 || slot >= GroupCount(db_) || entry < 0 ||
+        entry >= EntryCount(db_.groups[static_cast<size_t>(slot)])) {
+        return false;
+    }
+    int list = kChannelList;
+    if (slot == kTvListSlot || slot == kRadioListSlot) {
+        if (c_.channelCombo->Count() <= slot) return false;
+        c_.channelCombo->SetCurrentIndex(slot);
+        FillChannelList(slot);
+    } else if (slot >= firstFavoriteGroup) {
+        list = kFavoriteList;
+        curGroup = slot;
+        c_.favoriteCombo->SetCurrentIndex(slot - firstFavoriteGroup);
+        FillFavoriteList(slot - firstFavoriteGroup);
+    } else {
+        return false;
+    }
+    const int row = RowsOf(list).RowOfEntry(entry);
+    if (row < 0) return false;
+    ViewOf(list).SelectRow(row);
+    OnItemChanged(list);
+    return true;
+}
+
+bool ChannelPageLogic::SelectProgram(int program) {
+    if (program < 0 || program >= ProgramCount(db_)) return false;
+    for (int slot : {kTvListSlot, kRadioListSlot}) {
+        if (slot >= GroupCount(db_)) break;
+        const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
+        const uint16_t* end = group.programIndices + EntryCount(group);
+        const uint16_t* at = std::find(group.programIndices, end, program);
+        if (at != end) return SelectEntry(slot, static_cast<int>(at - group.programIndices));
+    }
+    ShowProgram(program);
+    return true;
+}
+
 void ChannelPageLogic::ActivateList(int list) {
     activeList = list == kFavoriteList ? kFavoriteList : kChannelList;
     OnItemChanged(activeList);

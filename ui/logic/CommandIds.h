@@ -70,6 +70,9 @@ inline constexpr int kViewDetails = 32829;
 inline constexpr int kFindDuplicates = 32830;
 // Tools -> "Update Transponders...".
 inline constexpr int kUpdateTransponders = 32831;
+// File -> "Compare With..." and Edit -> "Changes Since Saved": the Compare window.
+inline constexpr int kCompareWith = 32860;
+inline constexpr int kChangesSinceSaved = 32861;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;

@@ -195,6 +195,20 @@ void ChannelPage::SetListsShare(double share) {
     ui_->listsSplitter->setSizes({left, ui_->copyPanel->sizeHint().width(), kWhole - left});
 }
 
+bool ChannelPage::Select(const RecordTarget& target) {
+    using What = RecordTarget::What;
+    if (target.what != What::kProgram && target.what != What::kEntry) return false;
+    const auto select = [&] {
+        return target.what == What::kProgram ? logic_->SelectProgram(target.index)
+                                             : logic_->SelectEntry(target.slot, target.entry);
+    };
+    if (select()) return true;
+    // Hidden by a find field, or not there at all: the fields go and it is tried again.
+    ui_->channelFilter->clear();
+    ui_->favoriteFilter->clear();
+    return select();
+}
+
 QLineEdit* ChannelPage::FilterOf(int list) const {
     return list == ChannelPageLogic::kFavoriteList ? ui_->favoriteFilter : ui_->channelFilter;
 }
