@@ -33,8 +33,10 @@
 #include "ui/logic/CommandIds.h"
 #include "ui/logic/DuplicatesDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/ImportDialogLogic.h"
 #include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/EntryDialogs.h"
+#include "ui/qt/ImportDialog.h"
 #include "ui/qt/QtControls.h"
 #include "ui/transfer/PortSettingDialog.h"
 #include "ui/transfer/ReceiveDialog.h"
@@ -154,6 +156,12 @@ const Surface kSurfaces[] = {
                            {0, 7, "Alpen Eins", "Astra", "11494 Hor", "101", true}};
          }
          return t.Open<DuplicatesDialog>(logic, &t.window());
+     }},
+    {"ImportDialog",
+     [](AccessibilityTest& t) {
+         // The example against itself: every satellite with all its programs here.
+         auto& logic = t.Keep<ImportDialogLogic>(t.db(), t.db(), t.codec());
+         return t.Open<ImportDialog>(logic, QStringLiteral("example-model5.ird"), &t.window());
      }},
     {"SendDialog",
      [](AccessibilityTest& t) {

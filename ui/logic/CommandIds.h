@@ -66,6 +66,8 @@ inline constexpr int kFind = 32828;
 inline constexpr int kViewDetails = 32829;
 // Tools -> "Find Duplicates...".
 inline constexpr int kFindDuplicates = 32830;
+// File -> "Import From...".
+inline constexpr int kImportFrom = 32850;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
