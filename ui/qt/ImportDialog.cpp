@@ -47,6 +47,9 @@ ImportDialog::ImportDialog(ImportDialogLogic& logic, const QString& fileName, QW
         const int extra = c == kSatelliteColumn ? tree->iconSize().width() + 24 : 0;
         tree->header()->resizeSection(c, widths.Widest(texts) + pad + extra);
     }
+    // The names take the room left, so the counts stay beside them.
+    tree->header()->setStretchLastSection(false);
+    tree->header()->setSectionResizeMode(kSatelliteColumn, QHeaderView::Stretch);
     ui_->groupsCheckBox->setChecked(logic_.groups);
 
     connect(tree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
