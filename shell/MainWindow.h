@@ -90,6 +90,7 @@ private:
     void FileSaveAs(int);
     void Exit(int);
     void About(int);
+    void HelpGuide(int);
     void Undo(int);
     void Redo(int);
     void ToggleBar(int commandId);
@@ -106,6 +107,7 @@ private:
     void PrintPreview(int);
     void PrintSetup(int);
     void FindDuplicates(int);
+    void UpdateTransponders(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

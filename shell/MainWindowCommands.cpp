@@ -7,6 +7,7 @@
 #include "shell/Application.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/HelpCommands.h"
 #include "shell/ImportCommand.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
@@ -15,6 +16,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/TransferCommands.h"
+#include "shell/UpdateTranspondersCommand.h"
 #include "ui/logic/CommandIds.h"
 
 #define MAIN_WINDOW_TEXT(text) QT_TRANSLATE_NOOP("sonvik::MainWindow", text)
@@ -95,6 +97,12 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFindDuplicates, MAIN_WINDOW_TEXT("Find Duplicates..."),
          MAIN_WINDOW_TEXT("List duplicate programs and delete the ones ticked"), {}, nullptr,
          nullptr, false, &W::FindDuplicates},
+        {cmd::kUpdateTransponders, MAIN_WINDOW_TEXT("Update Transponders..."),
+         MAIN_WINDOW_TEXT("Update the transponders of the satellites from a satellites.xml list"),
+         {}, nullptr, nullptr, false, &W::UpdateTransponders},
+        {cmd::kHelpGuide, MAIN_WINDOW_TEXT("Sonvik2 &Help"),
+         MAIN_WINDOW_TEXT("Open the user's guide in the web browser"), {key(Qt::Key_F1)}, nullptr,
+         nullptr, false, &W::HelpGuide},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -141,6 +149,9 @@ void MainWindow::Exit(int) {
 }
 void MainWindow::About(int) {
     app_.OnAppAbout();
+}
+void MainWindow::HelpGuide(int) {
+    HelpCommands::OpenGuide(this);
 }
 void MainWindow::Undo(int) {
     doc_.Undo();
@@ -199,6 +210,9 @@ void MainWindow::PrintSetup(int) {
 }
 void MainWindow::FindDuplicates(int) {
     ListCommands::FindDuplicates(doc_, *this);
+}
+void MainWindow::UpdateTransponders(int) {
+    UpdateTranspondersCommand::Run(doc_, this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);
