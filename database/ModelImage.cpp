@@ -111,4 +111,9 @@ int GroupIndexSlotsOf(ModelCode code) {
                   : kMaxGroupEntries;
 }
 
+int AudioPidsOf(ModelCode code) {
+    const ModelLayout* layout = FindLayout(code);
+    return layout ? std::min(layout->program.audioPids, kAudioPids) : kAudioPids;
+}
+
 }  // namespace sonvik

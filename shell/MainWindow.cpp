@@ -109,7 +109,7 @@ void MainWindow::BuildMenus() {
     } menus[] = {
         {QT_TR_NOOP("&File"),
          {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
-          cmd::kApplyOrderFrom, cmd::kFileExport, cmd::kCompareWith, kSeparator, cmd::kFilePrint,
+          cmd::kApplyOrderFrom, cmd::kImportFrom, cmd::kFileExport, cmd::kCompareWith, kSeparator, cmd::kFilePrint,
           cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
         {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo, kSeparator, cmd::kChangesSinceSaved}},
         {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},

@@ -101,6 +101,7 @@ private:
     void PlatformSettings(int);
     void ConvertToModel(int);
     void ApplyOrderFrom(int);
+    void ImportFrom(int);
     void Export(int);
     void Print(int);
     void PrintPreview(int);

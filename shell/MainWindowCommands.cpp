@@ -9,6 +9,7 @@
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/HelpCommands.h"
+#include "shell/ImportCommand.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
@@ -45,6 +46,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kApplyOrderFrom, MAIN_WINDOW_TEXT("Apply O&rder From..."),
          MAIN_WINDOW_TEXT("Order the program lists after those of another database file"), {},
          nullptr, nullptr, false, &W::ApplyOrderFrom},
+        {cmd::kImportFrom, MAIN_WINDOW_TEXT("&Import From..."),
+         MAIN_WINDOW_TEXT("Add the channels of another database file, of any model"), {}, nullptr,
+         nullptr, false, &W::ImportFrom},
         {cmd::kFileExport, MAIN_WINDOW_TEXT("&Export..."),
          MAIN_WINDOW_TEXT("Write the programs to a CSV file"), {}, nullptr, nullptr, false,
          &W::Export},
@@ -195,6 +199,9 @@ void MainWindow::ConvertToModel(int) {
 }
 void MainWindow::ApplyOrderFrom(int) {
     ExchangeCommands::ApplyOrderFrom(doc_, this);
+}
+void MainWindow::ImportFrom(int) {
+    ImportCommand::Run(doc_, this);
 }
 void MainWindow::Export(int) {
     ExchangeCommands::Export(doc_, this);

@@ -51,7 +51,8 @@ _irdtool() {
         esac
     fi
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help") --help" -- "$cur")
+        # Each once, though a command's help may name an option in its usage and again below.
+        mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u) --help" -- "$cur")
         return 0
     fi
     # Database files and the folders that may hold them; "transponders" reads

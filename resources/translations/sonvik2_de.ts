@@ -415,6 +415,56 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>No database is loaded: there is nothing to import into.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts, wohin importiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>Import From</source>
+        <translation>Importieren aus</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import From</source>
+        <translation>Importieren aus</translation>
+    </message>
+    <message>
+        <source>Satellites to import</source>
+        <translation>Zu importierende Satelliten</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Already here</source>
+        <translation>Schon vorhanden</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Add the programs of the file&apos;s favourite groups to the groups of the same name, creating those the document lacks</source>
+        <translation>Die Programme der Favoritengruppen der Datei den gleichnamigen Gruppen hinzufügen; fehlende Gruppen werden angelegt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1875,6 +1925,26 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
             <numerusform>%n Listen entfernt</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 entries in list %2; %3 holds at most %4</source>
+        <translation>%1 Einträge in Liste %2; %3 fasst höchstens %4</translation>
+    </message>
+    <message>
+        <source>Imported %1 satellites, %2 transponders, %3 programs (%4 already there), %5 group entries; %6 groups created, %7 groups skipped</source>
+        <translation>Importiert: %1 Satelliten, %2 Transponder, %3 Programme (%4 schon vorhanden), %5 Gruppeneinträge; %6 Gruppen angelegt, %7 Gruppen übersprungen</translation>
+    </message>
+    <message>
+        <source>Import refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>Import abgelehnt: Die Datenbank hat keine TV-, Radio- und Alle-Programme-Listen.</translation>
+    </message>
+    <message>
+        <source>The import does not fit %1:</source>
+        <translation>Der Import passt nicht in %1:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -2022,6 +2092,13 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
             <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
             <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ImportDialog</name>
+    <message>
+        <source>The satellites of %1. The ticked ones are imported with their transponders and programs; a program already in the document is not imported again.</source>
+        <translation>Die Satelliten von %1. Die angehakten werden mit ihren Transpondern und Programmen importiert; ein Programm, das schon im Dokument ist, wird nicht noch einmal importiert.</translation>
     </message>
 </context>
 <context>
@@ -2288,6 +2365,14 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     <message>
         <source>Show what was added, removed, changed and moved since the last save</source>
         <translation>Zeigen, was seit dem letzten Speichern hinzugefügt, entfernt, geändert und verschoben wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Import From...</source>
+        <translation>&amp;Importieren aus...</translation>
+    </message>
+    <message>
+        <source>Add the channels of another database file, of any model</source>
+        <translation>Die Sender einer anderen Datenbankdatei beliebigen Modells hinzufügen</translation>
     </message>
 </context>
 <context>

@@ -414,6 +414,56 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     </message>
 </context>
 <context>
+    <name>ImportCommand</name>
+    <message>
+        <source>No database is loaded: there is nothing to import into.</source>
+        <translation>불러온 데이터베이스가 없습니다: 가져올 곳이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Import From</source>
+        <translation>가져오기</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import From</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Satellites to import</source>
+        <translation>가져올 위성</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Already here</source>
+        <translation>이미 있음</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Add the programs of the file&apos;s favourite groups to the groups of the same name, creating those the document lacks</source>
+        <translation>파일의 즐겨찾기 그룹에 있는 프로그램을 같은 이름의 그룹에 추가하고, 문서에 없는 그룹은 새로 만듭니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1846,6 +1896,26 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
             <numerusform>목록 %n개 삭제됨</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 entries in list %2; %3 holds at most %4</source>
+        <translation>목록 %2에 항목 %1개. %3에는 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Imported %1 satellites, %2 transponders, %3 programs (%4 already there), %5 group entries; %6 groups created, %7 groups skipped</source>
+        <translation>가져옴: 위성 %1개, 트랜스폰더 %2개, 프로그램 %3개(%4개는 이미 있음), 그룹 항목 %5개. 그룹 %6개 만듦, 그룹 %7개 건너뜀</translation>
+    </message>
+    <message>
+        <source>Import refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>가져오기 거부: 데이터베이스에 TV, 라디오, 전체 프로그램 목록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The import does not fit %1:</source>
+        <translation>가져온 결과가 %1에 맞지 않습니다:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1991,6 +2061,13 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
         <translation>
             <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ImportDialog</name>
+    <message>
+        <source>The satellites of %1. The ticked ones are imported with their transponders and programs; a program already in the document is not imported again.</source>
+        <translation>%1의 위성입니다. 선택한 위성은 트랜스폰더 및 프로그램과 함께 가져오며, 문서에 이미 있는 프로그램은 다시 가져오지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -2257,6 +2334,14 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     <message>
         <source>Show what was added, removed, changed and moved since the last save</source>
         <translation>마지막 저장 이후 추가, 삭제, 변경, 이동된 항목을 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Import From...</source>
+        <translation>다른 파일에서 가져오기(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add the channels of another database file, of any model</source>
+        <translation>다른 데이터베이스 파일(모델 무관)의 채널 추가</translation>
     </message>
 </context>
 <context>

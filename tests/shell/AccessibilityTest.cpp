@@ -34,10 +34,12 @@
 #include "ui/logic/CommandIds.h"
 #include "ui/logic/DuplicatesDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/ImportDialogLogic.h"
 #include "ui/logic/TransponderUpdateDialogLogic.h"
 #include "ui/qt/CompareWindow.h"
 #include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/EntryDialogs.h"
+#include "ui/qt/ImportDialog.h"
 #include "ui/qt/QtControls.h"
 #include "ui/qt/TransponderUpdateDialog.h"
 #include "ui/transfer/PortSettingDialog.h"
@@ -185,6 +187,12 @@ const Surface kSurfaces[] = {
                                    CompareLogic::DocumentSide::kA, &t.window()));
          window->Compare(t.db(), *other);
          return window;
+     }},
+    {"ImportDialog",
+     [](AccessibilityTest& t) {
+         // The example against itself: every satellite with all its programs here.
+         auto& logic = t.Keep<ImportDialogLogic>(t.db(), t.db(), t.codec());
+         return t.Open<ImportDialog>(logic, QStringLiteral("example-model5.ird"), &t.window());
      }},
     {"SendDialog",
      [](AccessibilityTest& t) {

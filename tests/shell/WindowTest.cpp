@@ -44,6 +44,7 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&File/-",
                                                          "&File/&Convert To Model... 32801",
                                                          "&File/Apply O&rder From... 32802",
+                                                         "&File/&Import From... 32850",
                                                          "&File/&Export... 32803",
                                                          "&File/Co&mpare With... 32860",
                                                          "&File/-",

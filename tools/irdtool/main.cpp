@@ -18,6 +18,7 @@
     X(Diff)                 \
     X(Edit)                 \
     X(Transponders)         \
+    X(Import)               \
     X(Send)                 \
     X(Receive)
 

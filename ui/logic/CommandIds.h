@@ -73,6 +73,8 @@ inline constexpr int kUpdateTransponders = 32831;
 // File -> "Compare With..." and Edit -> "Changes Since Saved": the Compare window.
 inline constexpr int kCompareWith = 32860;
 inline constexpr int kChangesSinceSaved = 32861;
+// File -> "Import From...".
+inline constexpr int kImportFrom = 32850;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
