@@ -69,7 +69,9 @@ const Session kSessions[] = {
     // Satellites past the count on the models that write the whole table.
     {"AddASatelliteThenDeleteIt",
      [](DocumentCore& doc, const std::function<void()>& save) {
-         doc.Apply("Add", [](ChannelDatabase& db) { return AddSatellite(db, Bytes("Extra")); });
+         doc.Apply("Add", [](ChannelDatabase& db) {
+             return AddSatellite(db, Bytes("Extra"), CodePage());
+         });
          save();
          doc.Apply("Delete",
                    [](ChannelDatabase& db) { return DeleteSatellite(db, db.satelliteCount - 1); });
