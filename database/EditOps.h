@@ -109,6 +109,11 @@ struct ProgramInfo {
     std::optional<uint16_t> videoPid, audioPid, pcrPid, teletextPid, pmtPid, serviceId;
 };
 Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
+// "Edit Programs...": the fields set in `info` stored into each of `programs`
+// as ApplyProgramInfo stores them. A program not in use refuses the whole
+// edit, naming every such index; a program named twice is stored once.
+Status ApplyProgramsInfo(ChannelDatabase& db, std::span<const int> programs,
+                         const ProgramInfo& info);
 
 // A new program as the "Program Info" dialog gives it.
 struct NewProgram {

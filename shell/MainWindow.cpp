@@ -111,7 +111,7 @@ void MainWindow::BuildMenus() {
          {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
           cmd::kApplyOrderFrom, cmd::kFileExport, kSeparator, cmd::kFilePrint,
           cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
-        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo}},
+        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo, kSeparator, cmd::kEditPrograms}},
         {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},
         {QT_TR_NOOP("Send/Receive"), {cmd::kSendToStb, cmd::kReceiveFromStb}},
         {QT_TR_NOOP("&Tools"),

@@ -71,6 +71,11 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kEditRedo, MAIN_WINDOW_TEXT("&Redo"), nullptr,
          {key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo", nullptr, false,
          &W::Redo},
+        // Spelled out: lupdate collects QT_TRANSLATE_NOOP, not a macro around it.
+        {cmd::kEditPrograms, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Edit Programs..."),
+         QT_TRANSLATE_NOOP("sonvik::MainWindow",
+                           "Set CAS, LOCK and Age Limit of every program selected in a list"),
+         {}, nullptr, nullptr, false, &W::RoutePageCommand},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
         {cmd::kViewStatusBar, MAIN_WINDOW_TEXT("&Status Bar"),

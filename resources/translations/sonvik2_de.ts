@@ -294,6 +294,41 @@
     </message>
 </context>
 <context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>Die Änderungen gelten für jedes ausgewählte Programm.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>Teilweise markiert oder (beibehalten): jedes Programm behält seinen eigenen Wert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message>
         <source>No database is loaded: there is nothing to convert.</source>
@@ -1438,6 +1473,18 @@
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
     </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(beibehalten)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>Programme bearbeiten abgelehnt: Wählen Sie zuerst ein oder mehrere Programme in der TV/Radio-Liste oder der Favoritenliste aus.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1520,6 +1567,10 @@
         <source>By Service ID</source>
         <translation>Nach Service-ID</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::ConvertModelDialog</name>
@@ -1565,6 +1616,16 @@
         <translation>
             <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
             <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>Die Änderungen gelten für das %n ausgewählte Programm.</numerusform>
+            <numerusform>Die Änderungen gelten für die %n ausgewählten Programme.</numerusform>
         </translation>
     </message>
 </context>
@@ -1628,6 +1689,14 @@
     <message>
         <source>Recent File</source>
         <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>CAS, SPERRE und Altersgrenze aller in einer Liste ausgewählten Programme setzen</translation>
     </message>
 </context>
 <context>

@@ -65,4 +65,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>The changes go into the selected program.</numerusform>
+            <numerusform>The changes go into the %n selected programs.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

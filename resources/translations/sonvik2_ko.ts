@@ -294,6 +294,41 @@
     </message>
 </context>
 <context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>변경 내용은 선택한 모든 프로그램에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>연령 제한</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>부분 선택 또는 (유지): 각 프로그램이 자신의 값을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message>
         <source>No database is loaded: there is nothing to convert.</source>
@@ -1433,6 +1468,18 @@
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
     </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(유지)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>프로그램 편집 거부: 먼저 TV/라디오 목록이나 즐겨찾기 목록에서 프로그램을 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1515,6 +1562,10 @@
         <source>By Service ID</source>
         <translation>서비스 ID순</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::ConvertModelDialog</name>
@@ -1558,6 +1609,15 @@
         <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
         <translation>
             <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>변경 내용은 선택한 프로그램 %n개에 적용됩니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -1621,6 +1681,14 @@
     <message>
         <source>Recent File</source>
         <translation>최근 파일</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>목록에서 선택한 모든 프로그램의 CAS, 잠금, 연령 제한 설정</translation>
     </message>
 </context>
 <context>

@@ -305,6 +305,21 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const ChannelDatabase& db) {
                               EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4, 2, 4, 0, 1));
                           }},
+        // "Edit Programs..." on a list of indices and ranges, each one step.
+        PageOperationCase{"SetProgramsOverRanges",
+                          "--set-programs 0-1,3 lock 1 --set-programs 2-4 ageLimit 18"
+                          " --set-programs 4,1 cas 1",
+                          [](const ChannelDatabase& db) {
+                              const uint32_t locks[] = {1, 1, 0, 1, 0};
+                              const uint32_t ages[] = {0, 0, 18, 18, 18};
+                              const uint32_t cas[] = {0, 2, 0, 0, 2};
+                              for (size_t i = 0; i < 5; ++i) {
+                                  SCOPED_TRACE(i);
+                                  EXPECT_EQ(db.programs[i].lock(), locks[i]);
+                                  EXPECT_EQ(db.programs[i].ageLimit(), ages[i]);
+                                  EXPECT_EQ(db.programs[i].cas(), cas[i]);
+                              }
+                          }},
         PageOperationCase{"MoveSeveralEntries", "--move-entries 2 4,0 1 --move-entries-by 0 1,2 -1",
                           [](const ChannelDatabase& db) {
                               EXPECT_THAT(GroupEntries(db, 2), ElementsAre(1, 4, 0, 2, 3));
@@ -492,7 +507,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "PROGRAMS must be whole numbers separated by commas, not '1,x'"},
         RefusalCase{"CopySeveralToTheTvList", "--copy-programs-to-group 0 1",
                     "slot 0 is not a favourite group"},
-        RefusalCase{"MoveEntriesByTwo", "--move-entries-by 0 0 2", "DELTA must be -1 or 1"}),
+        RefusalCase{"MoveEntriesByTwo", "--move-entries-by 0 0 2", "DELTA must be -1 or 1"},
+        RefusalCase{"SetProgramsPastTheTable", "--set-programs 1,3-6,9 lock 1",
+                    "--set-programs 1,3-6,9 lock 1: no program 5: the database holds 5 programs "
+                    "(0 to 4); no program 9: the database holds 5 programs (0 to 4); nothing was "
+                    "written"},
+        RefusalCase{"SetProgramsTwice", "--set-programs 0-2,4,2 lock 1",
+                    "LIST names program 2 twice"},
+        RefusalCase{"SetProgramsOverlappingRanges", "--set-programs 3-4,0-3 lock 1",
+                    "LIST names program 3 twice"},
+        RefusalCase{"SetProgramsBackwardRange", "--set-programs 3-1 lock 1",
+                    "LIST: the range 3-1 ends before it begins"},
+        RefusalCase{"SetProgramsEmptyItem", "--set-programs 1,,2 lock 1",
+                    "LIST must be indices N or ranges N-M separated by commas, such as "
+                    "0-10,15,20-22, not '1,,2'"},
+        RefusalCase{"SetProgramsBlank", "'--set-programs' ' 1' lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"SetProgramsSign", "--set-programs +1 lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"SetProgramsOpenRange", "--set-programs 2- lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"SetProgramsName", "--set-programs 0 name X",
+                    "FIELD must be cas, lock or ageLimit, not 'name'"},
+        RefusalCase{"SetProgramsAgeOutOfItems", "--set-programs 0 ageLimit 21",
+                    "VALUE must be 0 to 20"}),
     [](const auto& row) { return row.param.name; });
 
 TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {

@@ -32,8 +32,10 @@
 #include "text/CodePageTextCodec.h"
 #include "ui/logic/CommandIds.h"
 #include "ui/logic/DuplicatesDialogLogic.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/qt/DuplicatesDialog.h"
+#include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/QtControls.h"
 #include "ui/transfer/PortSettingDialog.h"
@@ -137,6 +139,11 @@ const Surface kSurfaces[] = {
     {"PositionDialog",
      [](AccessibilityTest& t) {
          return t.Open<PositionDialog>(t.Keep<PositionDialogLogic>(5), t.messages(), &t.window());
+     }},
+    {"EditProgramsDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<EditProgramsDialog>(
+             t.Keep<EditProgramsDialogLogic>(t.db(), std::vector<int>{0, 1}), &t.window());
      }},
     {"SettingsDialog",
      [](AccessibilityTest& t) { return t.Open<SettingsDialog>(t.app().settings(), &t.window()); }},

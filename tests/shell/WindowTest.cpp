@@ -55,6 +55,8 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&File/E&xit 57665",
                                                          "&Edit/&Undo 57643 Ctrl+Z",
                                                          "&Edit/&Redo 57644 Ctrl+Y",
+                                                         "&Edit/-",
+                                                         "&Edit/Edit Programs... 32840",
                                                          "&View/&Toolbar 59392",
                                                          "&View/&Status Bar 59393",
                                                          "&View/Details 32829",

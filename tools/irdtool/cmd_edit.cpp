@@ -46,6 +46,7 @@ enum class Op {
     kCopyProgramsToGroup,
     kMoveEntries,
     kMoveEntriesBy,
+    kSetPrograms,
 };
 
 // How an operation is written: its option and the words that follow it.
@@ -65,6 +66,8 @@ constexpr std::string_view kReference = "REF";
 // Lists of numbers separated by commas: "3,0,7".
 constexpr std::string_view kPrograms = "PROGRAMS";
 constexpr std::string_view kRows = "ROWS";
+// Program indices and ranges of them: "0-10,15,20-22".
+constexpr std::string_view kRanges = "LIST";
 
 bool IsText(std::string_view operand) {
     return operand == kName || operand == kField || operand == kValue || operand == kKey ||
@@ -108,7 +111,11 @@ const OperationForm kOperationForms[] = {
     {Op::kCopyProgramsToGroup, "--copy-programs-to-group", {"SLOT", kPrograms}},
     {Op::kMoveEntries, "--move-entries", {"SLOT", kRows, "POSITION"}},
     {Op::kMoveEntriesBy, "--move-entries-by", {"SLOT", kRows, "DELTA"}},
+    {Op::kSetPrograms, "--set-programs", {kRanges, kField, kValue}},
 };
+
+// The fields --set-programs stores, those of "Edit Programs...".
+constexpr std::string_view kSetProgramsFields[] = {"cas", "lock", "ageLimit"};
 
 std::string OperationsHelp() {
     return "Operations, applied in the order given, each as the editor does it; indices are\n"
@@ -141,6 +148,11 @@ std::string OperationsHelp() {
            "                             VALUE as the page's control holds it: a check box 0\n"
            "                             or 1, a drop-down the index of an item, a number 0 to\n"
            "                             65535, a name its text; stored as Update/UPDATE does\n"
+           "  --set-programs LIST FIELD VALUE\n"
+           "                             as Edit Programs...: one field of every program of\n"
+           "                             LIST, e.g. 0-10,15,20-22 (N or N-M with N <= M, each\n"
+           "                             program at most once); FIELD cas, lock or ageLimit,\n"
+           "                             VALUE as for --set-program\n"
            "  --add-group NAME           at most 10 bytes of name\n"
            "  --delete-group SLOT\n"
            "  --rename-group SLOT NAME   a favourite group; a name another group has is refused\n"
@@ -185,6 +197,8 @@ struct Edit {
     std::vector<std::string> texts;  // NAME, FIELD, VALUE, KEY and REF in order
     std::vector<int> list;           // PROGRAMS or ROWS
     std::string text;                // the operation as written, for messages
+    // LIST: the first and last index of each item.
+    std::vector<std::pair<int, int>> ranges;
 };
 
 // The operations as options the parser takes, in the order of kOperationForms.
@@ -218,6 +232,46 @@ std::optional<std::vector<int>> ParseList(std::string_view word) {
     }
 }
 
+// "0-10,15,20-22": items N or N-M with N <= M in ASCII digits, separated by
+// commas, no blanks, no index twice. The refusal says what is wrong.
+std::optional<std::string> ParseRanges(std::string_view word,
+                                       std::vector<std::pair<int, int>>& ranges) {
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return ParseInt(digits);
+    };
+    const std::string bad =
+        "LIST must be indices N or ranges N-M separated by commas, such as "
+        "0-10,15,20-22, not '" +
+        std::string(word) + "'";
+    ranges.clear();
+    while (true) {
+        const size_t comma = word.find(',');
+        const std::string_view item = word.substr(0, comma);
+        const size_t dash = item.find('-');
+        const std::optional<int> first = number(item.substr(0, dash));
+        const std::optional<int> last =
+            dash == std::string_view::npos ? first : number(item.substr(dash + 1));
+        if (!first || !last) return bad;
+        if (*first > *last) {
+            return "LIST: the range " + std::string(item) + " ends before it begins";
+        }
+        ranges.emplace_back(*first, *last);
+        if (comma == std::string_view::npos) break;
+        word.remove_prefix(comma + 1);
+    }
+    std::vector<std::pair<int, int>> sorted = ranges;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i].first <= sorted[i - 1].second) {
+            return "LIST names program " + std::to_string(sorted[i].first) + " twice";
+        }
+    }
+    return std::nullopt;
+}
+
 // FREQ and SYMBOLRATE fill 16 bits, POL two of which 3 is not a polarization.
 std::optional<std::string> CheckRange(std::string_view operand, int value) {
     if ((operand == "FREQ" || operand == "SYMBOLRATE") && (value < 0 || value > 0xFFFF)) {
@@ -249,6 +303,12 @@ std::optional<std::string> CheckField(const Edit& edit) {
             return CheckSatelliteField(edit.texts[0], edit.texts[1]);
         case Op::kSetProgram:
             return CheckProgramField(edit.texts[0], edit.texts[1]);
+        case Op::kSetPrograms:
+            if (std::find(std::begin(kSetProgramsFields), std::end(kSetProgramsFields),
+                          edit.texts[0]) == std::end(kSetProgramsFields)) {
+                return "FIELD must be cas, lock or ageLimit, not '" + edit.texts[0] + "'";
+            }
+            return CheckProgramField(edit.texts[0], edit.texts[1]);
         default:
             return std::nullopt;
     }
@@ -267,13 +327,19 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     for (const OptionUse& use : args.uses) {
         const OperationForm& form = kOperationForms[use.option];
         const std::string word(form.option);
-        Edit edit{&form, {}, {}, {}, word};
+        Edit edit{&form, {}, {}, {}, word, {}};
         for (size_t i = 0; i < use.operands.size(); ++i) {
             const std::string_view operand = form.operands[i];
             const std::string& value = use.operands[i];
             edit.text += ' ' + value;
             if (IsText(operand)) {
                 edit.texts.push_back(value);
+                continue;
+            }
+            if (operand == kRanges) {
+                if (auto error = ParseRanges(value, edit.ranges)) {
+                    return UsageError(self, word + ": " + *error);
+                }
                 continue;
             }
             if (IsList(operand)) {
@@ -335,6 +401,25 @@ Status CheckProgramsInUse(const ChannelDatabase& db, const std::vector<int>& pro
     }
     if (why.empty()) return Status::Ok();
     return Status::Error(StatusCode::kInvalidArgument, std::move(why));
+}
+
+// The programs of LIST, all in use; the refusal names the first index past
+// the table in each item.
+Status ExpandRanges(const ChannelDatabase& db, const std::vector<std::pair<int, int>>& ranges,
+                    std::vector<int>& programs) {
+    const int count = std::clamp<int>(db.settings.programCount, 0, sonvik::kMaxPrograms);
+    std::string why;
+    for (const auto& [first, last] : ranges) {
+        if (last < count) continue;
+        if (!why.empty()) why += "; ";
+        why += sonvik::CheckInUse(db, sonvik::Table::kPrograms, std::max(first, count)).message();
+    }
+    if (!why.empty()) return Status::Error(StatusCode::kInvalidArgument, std::move(why));
+    programs.clear();
+    for (const auto& [first, last] : ranges) {
+        for (int program = first; program <= last; ++program) programs.push_back(program);
+    }
+    return Status::Ok();
 }
 
 // Runs one edit as the editor's operation does; the status says why it was
@@ -410,6 +495,18 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
                 return status;
             }
             return sonvik::ApplyProgramInfo(db, n[0], info);
+        }
+        case Op::kSetPrograms: {
+            std::vector<int> programs;
+            if (Status status = ExpandRanges(db, edit.ranges, programs); !status.ok()) {
+                return status;
+            }
+            sonvik::ProgramInfo info;
+            if (Status status = ProgramField(edit.texts[0], edit.texts[1], text, info);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::ApplyProgramsInfo(db, programs, info);
         }
         case Op::kRenameGroup: {
             if (Status status = CheckFavoriteSlot(db, n[0]); !status.ok()) return status;

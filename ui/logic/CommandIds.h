@@ -67,6 +67,9 @@ inline constexpr int kViewDetails = 32829;
 // Tools -> "Find Duplicates...".
 inline constexpr int kFindDuplicates = 32830;
 
+// Edit -> "Edit Programs..." (also the lists' popup, and Enter on several rows).
+inline constexpr int kEditPrograms = 32840;
+
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
 
