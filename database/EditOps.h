@@ -192,6 +192,35 @@ enum class SortBy { kName, kSatelliteAndFrequency, kServiceId };
 Status SortGroup(ChannelDatabase& db, int slot, SortBy by,
                  std::span<const std::u32string> nameKeys = {});
 
+// ---- names (NameOps.cpp) -------------------------------------------------------
+
+// A new name for one program, satellite or group slot: code-page bytes.
+struct NameChange {
+    Table table = Table::kPrograms;
+    int index = 0;
+    std::vector<uint8_t> name;
+};
+// The bytes a name of `table` may take: 16 for a program, the model's
+// satellite name length, 10 for a group.
+size_t NameFieldLength(const ChannelDatabase& db, Table table);
+
+// Why change number `change` cannot be stored, as the text the user sees.
+struct NameProblem {
+    size_t change;
+    std::string reason;
+};
+// Each change checked against the database as it would stand after all of
+// them: a record not in use, a name longer than its field, a satellite name
+// the model would read back as another (CheckSatelliteName), a group name
+// another group in use would have as well. In the order of `changes`.
+std::vector<NameProblem> CheckNameChanges(const ChannelDatabase& db,
+                                          std::span<const NameChange> changes,
+                                          const CodePage& codePage);
+// Stores every name or, when CheckNameChanges finds a problem, none, naming
+// each problem.
+Status StoreNames(ChannelDatabase& db, std::span<const NameChange> changes,
+                  const CodePage& codePage);
+
 // ---- duplicates (Duplicates.cpp) -----------------------------------------------
 
 // Sets of programs that are duplicates of one another: two programs are when

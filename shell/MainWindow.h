@@ -105,6 +105,7 @@ private:
     void PrintPreview(int);
     void PrintSetup(int);
     void FindDuplicates(int);
+    void ReplaceInNames(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

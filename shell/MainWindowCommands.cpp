@@ -5,6 +5,7 @@
 #include <QToolBar>
 
 #include "shell/Application.h"
+#include "shell/BulkEditCommands.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/ListCommands.h"
@@ -76,6 +77,11 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
          QT_TRANSLATE_NOOP("sonvik::MainWindow",
                            "Set CAS, LOCK and Age Limit of every program selected in a list"),
          {}, nullptr, nullptr, false, &W::RoutePageCommand},
+        {cmd::kReplaceInNames, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Replace in Names..."),
+         QT_TRANSLATE_NOOP("sonvik::MainWindow",
+                           "Find and replace text in the names of programs, satellites and "
+                           "favourite groups"),
+         {key(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr, false, &W::ReplaceInNames},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
         {cmd::kViewStatusBar, MAIN_WINDOW_TEXT("&Status Bar"),
@@ -197,6 +203,9 @@ void MainWindow::PrintSetup(int) {
 }
 void MainWindow::FindDuplicates(int) {
     ListCommands::FindDuplicates(doc_, *this);
+}
+void MainWindow::ReplaceInNames(int) {
+    BulkEditCommands::ReplaceInNames(doc_, this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

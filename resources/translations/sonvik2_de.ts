@@ -21,6 +21,20 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Namen zum Ersetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>%n Name ersetzt.</numerusform>
+            <numerusform>%n Namen ersetzt.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -747,6 +761,53 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>Namen von</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1485,6 +1546,91 @@
         <source>Edit Programs</source>
         <translation>Programme bearbeiten</translation>
     </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>der neue Name braucht %1 Bytes; das Feld fasst %2</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>der neue Name „%1“ enthält „%2“, das mit dem Byte 0xBA beginnt und das %3 als Gradzeichen liest</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>der neue Name „%1“ wäre auch der Name von Gruppenplatz %2</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>Die Namen können nicht gespeichert werden; keiner wurde geändert:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Unbekannte Kodierung „%1“.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>Der Text „%1“ kann nicht in %2 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>Unbekannte Codepage „%1“.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>Programm %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>Satellit %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>Gruppenplatz %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>Ersetzen abgelehnt: Das Suchfeld ist leer.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>der neue Name „%1“ enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>der neue Name „%1“ kann nicht in %2 geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Name die Ersetzung nicht aufnehmen kann:</numerusform>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Namen die Ersetzung nicht aufnehmen können:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>und %n weiterer.</numerusform>
+            <numerusform>und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n Name wird geändert</numerusform>
+            <numerusform>%n Namen werden geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1697,6 +1843,14 @@
     <message>
         <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
         <translation>CAS, SPERRE und Altersgrenze aller in einer Liste ausgewählten Programme setzen</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>In Namen ersetzen...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>Text in den Namen von Programmen, Satelliten und Favoritengruppen suchen und ersetzen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BulkEditCommands</name>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>%n name replaced.</numerusform>
+            <numerusform>%n names replaced.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message numerus="yes">
         <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
@@ -45,6 +55,27 @@
         <translation>
             <numerusform>Please enter no more than %n character.</numerusform>
             <numerusform>Please enter no more than %n characters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>Replace refused: no name was changed, as %n of them cannot take the replacement:</numerusform>
+            <numerusform>Replace refused: no name was changed, as %n of them cannot take the replacement:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n name will change</numerusform>
+            <numerusform>%n names will change</numerusform>
         </translation>
     </message>
 </context>

@@ -21,6 +21,19 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>불러온 데이터베이스가 없습니다: 바꿀 이름이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>이름 %n개를 바꿨습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -744,6 +757,53 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>바꿀 내용</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>이름 범위</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>대/소문자 구분</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>모두 바꾸기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1480,6 +1540,88 @@
         <source>Edit Programs</source>
         <translation>프로그램 편집</translation>
     </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>새 이름은 %1바이트이지만 필드에는 %2바이트만 들어갑니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>새 이름 &quot;%1&quot;에 바이트 0xBA로 시작하는 &quot;%2&quot;이(가) 있으며 %3은(는) 이를 도 기호로 읽습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>새 이름 &quot;%1&quot;은(는) 그룹 슬롯 %2의 이름과 같아집니다</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>이름을 저장할 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>알 수 없는 인코딩 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>텍스트 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>알 수 없는 코드 페이지 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>프로그램 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>위성 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>그룹 슬롯 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>바꾸기 거부: 찾을 내용이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>새 이름 &quot;%1&quot;에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>새 이름 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>바꾸기 거부: 이름 %n개가 바꾼 내용을 받을 수 없어 아무 이름도 바꾸지 않았습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>외 %n개.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>이름 %n개가 바뀝니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1689,6 +1831,14 @@
     <message>
         <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
         <translation>목록에서 선택한 모든 프로그램의 CAS, 잠금, 연령 제한 설정</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>이름에서 바꾸기...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>프로그램, 위성, 즐겨찾기 그룹 이름에서 텍스트를 찾아 바꾸기</translation>
     </message>
 </context>
 <context>

@@ -320,6 +320,19 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_EQ(db.programs[i].cas(), cas[i]);
                               }
                           }},
+        // Replace in Names: each scope its own names; the favourite groups only.
+        PageOperationCase{"ReplaceInNames",
+                          "--replace-in-names satellites 'Sat ' '' --replace-in-names groups a X"
+                          " --replace-in-names programs P Prog --replace-in-names all 1 One",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(Name(db.satellites[0].name, 16), "A");
+                              EXPECT_EQ(Name(db.satellites[2].name, 16), "C");
+                              EXPECT_EQ(Name(db.programs[0].name, 16), "Prog0");
+                              EXPECT_EQ(Name(db.programs[1].name, 16), "ProgOne");
+                              EXPECT_EQ(Name(db.groups[3].name, 10), "FXv");
+                              // Not a favourite group.
+                              EXPECT_EQ(Name(db.groups[1].name, 10), "Radio");
+                          }},
         PageOperationCase{"MoveSeveralEntries", "--move-entries 2 4,0 1 --move-entries-by 0 1,2 -1",
                           [](const ChannelDatabase& db) {
                               EXPECT_THAT(GroupEntries(db, 2), ElementsAre(1, 4, 0, 2, 3));
@@ -527,6 +540,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "LIST must be indices N or ranges N-M"},
         RefusalCase{"SetProgramsOpenRange", "--set-programs 2- lock 1",
                     "LIST must be indices N or ranges N-M"},
+        RefusalCase{"ReplaceInAnUnknownScope", "--replace-in-names everything a b",
+                    "SCOPE must be programs, satellites, groups or all, not 'everything'"},
+        RefusalCase{"ReplaceNothing", "--replace-in-names all '' b", "FIND must not be empty"},
+        RefusalCase{"ReplaceIntoTheTvListsName", "--replace-in-names groups Fav TV",
+                    "--replace-in-names groups Fav TV: Replace refused: no name was changed, as 1 "
+                    "of them cannot take the replacement:\ngroup slot 3 \"Fav\": the new name "
+                    "\"TV\" would be the name of group slot 0 too; nothing was written"},
+        RefusalCase{"ReplacePastTheField", "--replace-in-names programs P 0123456789ABCDEF",
+                    "program 0 \"P0\": the new name takes 17 bytes; the field holds 16\n"
+                    "program 1 \"P1\": the new name takes 17 bytes"},
         RefusalCase{"SetProgramsName", "--set-programs 0 name X",
                     "FIELD must be cas, lock or ageLimit, not 'name'"},
         RefusalCase{"SetProgramsAgeOutOfItems", "--set-programs 0 ageLimit 21",

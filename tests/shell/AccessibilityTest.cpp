@@ -34,10 +34,12 @@
 #include "ui/logic/DuplicatesDialogLogic.h"
 #include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/ReplaceNamesDialogLogic.h"
 #include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/QtControls.h"
+#include "ui/qt/ReplaceNamesDialog.h"
 #include "ui/transfer/PortSettingDialog.h"
 #include "ui/transfer/ReceiveDialog.h"
 #include "ui/transfer/SendDialog.h"
@@ -98,6 +100,7 @@ public:
     const CodePageTextCodec& codec() const { return *codec_; }
     QtMessageService& messages() { return *messages_; }
     MainWindow& window() { return frame(); }
+    Document& document() { return doc(); }
     Application& app() { return *app_; }
 
 private:
@@ -144,6 +147,12 @@ const Surface kSurfaces[] = {
      [](AccessibilityTest& t) {
          return t.Open<EditProgramsDialog>(
              t.Keep<EditProgramsDialogLogic>(t.db(), std::vector<int>{0, 1}), &t.window());
+     }},
+    {"ReplaceNamesDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<ReplaceNamesDialog>(
+             t.Keep<ReplaceNamesDialogLogic>(t.document().core(), t.document().core().codePage()),
+             t.messages(), &t.window());
      }},
     {"SettingsDialog",
      [](AccessibilityTest& t) { return t.Open<SettingsDialog>(t.app().settings(), &t.window()); }},

@@ -57,6 +57,7 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&Edit/&Redo 57644 Ctrl+Y",
                                                          "&Edit/-",
                                                          "&Edit/Edit Programs... 32840",
+                                                         "&Edit/Replace in Names... 32841 Ctrl+H",
                                                          "&View/&Toolbar 59392",
                                                          "&View/&Status Bar 59393",
                                                          "&View/Details 32829",

@@ -12,6 +12,7 @@
 #include "database/ModelImage.h"
 #include "database/ReferenceOrder.h"
 #include "text/NameKeys.h"
+#include "text/NameReplace.h"
 #include "tools/irdtool/EditFields.h"
 #include "tools/irdtool/IrdTool.h"
 
@@ -47,6 +48,7 @@ enum class Op {
     kMoveEntries,
     kMoveEntriesBy,
     kSetPrograms,
+    kReplaceInNames,
 };
 
 // How an operation is written: its option and the words that follow it.
@@ -63,6 +65,9 @@ constexpr std::string_view kField = "FIELD";
 constexpr std::string_view kValue = "VALUE";
 constexpr std::string_view kKey = "KEY";
 constexpr std::string_view kReference = "REF";
+constexpr std::string_view kScope = "SCOPE";
+constexpr std::string_view kFind = "FIND";
+constexpr std::string_view kReplace = "REPLACE";
 // Lists of numbers separated by commas: "3,0,7".
 constexpr std::string_view kPrograms = "PROGRAMS";
 constexpr std::string_view kRows = "ROWS";
@@ -71,7 +76,7 @@ constexpr std::string_view kRanges = "LIST";
 
 bool IsText(std::string_view operand) {
     return operand == kName || operand == kField || operand == kValue || operand == kKey ||
-           operand == kReference;
+           operand == kReference || operand == kScope || operand == kFind || operand == kReplace;
 }
 
 bool IsList(std::string_view operand) {
@@ -112,7 +117,25 @@ const OperationForm kOperationForms[] = {
     {Op::kMoveEntries, "--move-entries", {"SLOT", kRows, "POSITION"}},
     {Op::kMoveEntriesBy, "--move-entries-by", {"SLOT", kRows, "DELTA"}},
     {Op::kSetPrograms, "--set-programs", {kRanges, kField, kValue}},
+    {Op::kReplaceInNames, "--replace-in-names", {kScope, kFind, kReplace}},
 };
+
+// SCOPE of --replace-in-names: which names, as the dialog's check boxes say it.
+struct NameScope {
+    std::string_view word;
+    bool programs, satellites, groups;
+};
+constexpr NameScope kNameScopes[] = {{"programs", true, false, false},
+                                     {"satellites", false, true, false},
+                                     {"groups", false, false, true},
+                                     {"all", true, true, true}};
+
+const NameScope* FindNameScope(std::string_view word) {
+    for (const NameScope& scope : kNameScopes) {
+        if (scope.word == word) return &scope;
+    }
+    return nullptr;
+}
 
 // The fields --set-programs stores, those of "Edit Programs...".
 constexpr std::string_view kSetProgramsFields[] = {"cas", "lock", "ageLimit"};
@@ -181,6 +204,14 @@ std::string OperationsHelp() {
            "                             frequency, polarization) or\n"
            "                             serviceId; entries without a program or transponder\n"
            "                             in use go last\n"
+           "  --replace-in-names SCOPE FIND REPLACE\n"
+           "                             as Replace in Names... with Match case: every\n"
+           "                             occurrence of FIND, left to right, in the names of\n"
+           "                             SCOPE (programs, satellites, groups: the favourite\n"
+           "                             groups, or all), read in --codepage; refused, with the\n"
+           "                             first ten names, when a new name would not encode,\n"
+           "                             not fit its field, hold a control character or take\n"
+           "                             another group's name, and when FIND is empty\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
            "                             (see irdtool duplicates)\n"
            "  --apply-order REF          orders the TV and Radio lists and each favourite\n"
@@ -303,6 +334,13 @@ std::optional<std::string> CheckField(const Edit& edit) {
             return CheckSatelliteField(edit.texts[0], edit.texts[1]);
         case Op::kSetProgram:
             return CheckProgramField(edit.texts[0], edit.texts[1]);
+        case Op::kReplaceInNames:
+            if (FindNameScope(edit.texts[0]) == nullptr) {
+                return "SCOPE must be programs, satellites, groups or all, not '" + edit.texts[0] +
+                       "'";
+            }
+            if (edit.texts[1].empty()) return std::string("FIND must not be empty");
+            return std::nullopt;
         case Op::kSetPrograms:
             if (std::find(std::begin(kSetProgramsFields), std::end(kSetProgramsFields),
                           edit.texts[0]) == std::end(kSetProgramsFields)) {
@@ -495,6 +533,20 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
                 return status;
             }
             return sonvik::ApplyProgramInfo(db, n[0], info);
+        }
+        case Op::kReplaceInNames: {
+            const NameScope& scope = *FindNameScope(edit.texts[0]);
+            // What a name means is the code page's reading of it, as in the editor.
+            sonvik::text::NameReplacer replacer;
+            if (Status status = replacer.Load(db, text.codePage); !status.ok()) return status;
+            std::vector<sonvik::NameChange> changes;
+            if (Status status = replacer.Plan({edit.texts[1], edit.texts[2], true, scope.programs,
+                                               scope.satellites, scope.groups},
+                                              changes);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::StoreNames(db, changes, text.codePage);
         }
         case Op::kSetPrograms: {
             std::vector<int> programs;

@@ -69,6 +69,8 @@ inline constexpr int kFindDuplicates = 32830;
 
 // Edit -> "Edit Programs..." (also the lists' popup, and Enter on several rows).
 inline constexpr int kEditPrograms = 32840;
+// Edit -> "Replace in Names..." (Ctrl+H).
+inline constexpr int kReplaceInNames = 32841;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
