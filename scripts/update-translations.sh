@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 options=(-silent -locations none -no-obsolete -extensions cpp,h,ui -I .)
-sources=(database text link ui shell resources)
+sources=(database text export link ui shell resources)
 "$lupdate" "${options[@]}" "${sources[@]}" \
   -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"
 "$lupdate" "${options[@]}" -pluralonly -target-language en "${sources[@]}" \

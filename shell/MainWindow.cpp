@@ -109,7 +109,7 @@ void MainWindow::BuildMenus() {
     } menus[] = {
         {QT_TR_NOOP("&File"),
          {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
-          cmd::kApplyOrderFrom, cmd::kFileExport, kSeparator, cmd::kFilePrint,
+          cmd::kApplyOrderFrom, cmd::kFileExport, cmd::kImportCsv, kSeparator, cmd::kFilePrint,
           cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
         {QT_TR_NOOP("&Edit"),
          {cmd::kEditUndo, cmd::kEditRedo, kSeparator, cmd::kEditPrograms, cmd::kReplaceInNames}},

@@ -106,6 +106,7 @@ private:
     void PrintSetup(int);
     void FindDuplicates(int);
     void ReplaceInNames(int);
+    void ImportCsv(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

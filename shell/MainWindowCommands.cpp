@@ -46,6 +46,10 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFileExport, MAIN_WINDOW_TEXT("&Export..."),
          MAIN_WINDOW_TEXT("Write the programs to a CSV file"), {}, nullptr, nullptr, false,
          &W::Export},
+        {cmd::kImportCsv, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Import CSV..."),
+         QT_TRANSLATE_NOOP("sonvik::MainWindow",
+                           "Read the programs back from a CSV file edited in a spreadsheet"),
+         {}, nullptr, nullptr, false, &W::ImportCsv},
         {cmd::kFilePrint, MAIN_WINDOW_TEXT("&Print..."), MAIN_WINDOW_TEXT("Print the active document"),
          {K(K::Print)}, nullptr, nullptr, false, &W::Print},
         {cmd::kFilePrintPreview, MAIN_WINDOW_TEXT("Print Pre&view..."),
@@ -206,6 +210,9 @@ void MainWindow::FindDuplicates(int) {
 }
 void MainWindow::ReplaceInNames(int) {
     BulkEditCommands::ReplaceInNames(doc_, this);
+}
+void MainWindow::ImportCsv(int) {
+    BulkEditCommands::ImportCsv(doc_, this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

@@ -33,6 +33,37 @@
             <numerusform>%n Namen ersetzt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Programme, in die importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>Die CSV-Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>Die CSV-Datei ändert nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%n Programm aus %1 gelesen.</numerusform>
+            <numerusform>%n Programme aus %1 gelesen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChannelPage</name>
@@ -1631,6 +1662,113 @@
         <source>Replace in Names</source>
         <translation>In Namen ersetzen</translation>
     </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>die %1-Liste hätte %2 Einträge; dieses Modell fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>die Datenbank hat keine %1-Liste</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>Platz %1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>die Favoritengruppe auf Platz %1 ist voll (dieses Modell fasst höchstens %2 Einträge pro Gruppe)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>Programm %1 hat bereits eine Zeile in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>der Name braucht %1 Bytes; ein Programmname fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>ein Wert liegt außerhalb seines Bereichs</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>Die Programme können nicht geändert werden; nichts wurde geändert:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>eine Zelle in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>die Anführungszeichen stimmen nicht: eine Zelle mit einem Anführungszeichen muss als Ganzes in Anführungszeichen stehen, ihre Anführungszeichen verdoppelt</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>unbekannte Spalte %1 (die Spalten sind %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>die Spalte %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>die Spalte „index“ fehlt</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>die Zeile hat %1 Zellen; die Kopfzeile hat %2</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>der Index %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2 muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2 muss leer oder eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>der Name %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>der Name %1 kann nicht in der Codepage geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>der Name %1 braucht %2 Bytes; ein Programmname fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1 kann durch einen CSV-Import nicht geändert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat dieses Problem (%n):</numerusform>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat diese Probleme (%n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>die Datei hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1851,6 +1989,14 @@
     <message>
         <source>Find and replace text in the names of programs, satellites and favourite groups</source>
         <translation>Text in den Namen von Programmen, Satelliten und Favoritengruppen suchen und ersetzen</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>Die Programme aus einer in einer Tabellenkalkulation bearbeiteten CSV-Datei zurücklesen</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
             <numerusform>%n names replaced.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%n program read from %1.</numerusform>
+            <numerusform>%n programs read from %1.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ExchangeCommands</name>
@@ -76,6 +83,13 @@
         <translation>
             <numerusform>%n name will change</numerusform>
             <numerusform>%n names will change</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>Import CSV refused: nothing was changed. The file has this problem (%n):</numerusform>
+            <numerusform>Import CSV refused: nothing was changed. The file has these problems (%n):</numerusform>
         </translation>
     </message>
 </context>

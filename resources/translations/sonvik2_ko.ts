@@ -32,6 +32,36 @@
             <numerusform>이름 %n개를 바꿨습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>불러온 데이터베이스가 없습니다: 가져올 대상 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>CSV 파일을 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>CSV 파일로 바뀌는 것이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%1에서 프로그램 %n개를 읽었습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChannelPage</name>
@@ -1622,6 +1652,112 @@
         <source>Replace in Names</source>
         <translation>이름에서 바꾸기</translation>
     </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>%1 목록의 항목이 %2개가 되지만 이 모델은 최대 %3개까지 담습니다</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>데이터베이스에 %1 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>슬롯 %1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>슬롯 %1의 즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %2개 항목까지 담습니다)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>프로그램 %1의 행이 이미 %2번째 줄에 있습니다</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>이름이 %1바이트이지만 프로그램 이름은 최대 %2바이트입니다</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>값이 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>프로그램을 바꿀 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>따옴표로 시작한 셀이 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>따옴표가 잘못되었습니다: 따옴표가 들어 있는 셀은 전체를 따옴표로 감싸고 안의 따옴표는 두 번 써야 합니다</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>알 수 없는 열 %1(열: %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>열 %1이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>&quot;index&quot; 열이 없습니다</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>행의 셀은 %1개이지만 머리글은 %2개입니다</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>인덱스 %1은(는) 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2은(는) %3에서 %4 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2은(는) 비어 있거나 1에서 65535 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>이름 %1에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>이름 %1은(는) 코드 페이지로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>이름 %1은(는) %2바이트이지만 프로그램 이름은 최대 %3바이트입니다</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1은(는) CSV 가져오기로 바꿀 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV 가져오기 거부: 아무것도 바꾸지 않았습니다. 파일의 문제(%n개):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>파일에 머리글 행이 없습니다</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1839,6 +1975,14 @@
     <message>
         <source>Find and replace text in the names of programs, satellites and favourite groups</source>
         <translation>프로그램, 위성, 즐겨찾기 그룹 이름에서 텍스트를 찾아 바꾸기</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV 가져오기...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>스프레드시트에서 편집한 CSV 파일에서 프로그램을 다시 읽기</translation>
     </message>
 </context>
 <context>

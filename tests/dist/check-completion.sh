@@ -74,6 +74,8 @@ touch "$scratch/a.ird" "$scratch/b.txt"
 expect "info $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "send --port COM1 $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "edit in.ird out.ird --apply-order $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
+touch "$scratch/programs.csv"
+expect "edit in.ird out.ird --from-csv $scratch/" "$scratch/programs.csv"$'\n'"$scratch/folder"
 
 if ((failures)); then
     echo "$failures completion check(s) failed" >&2

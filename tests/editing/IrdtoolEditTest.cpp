@@ -556,6 +556,45 @@ INSTANTIATE_TEST_SUITE_P(
                     "VALUE must be 0 to 20"}),
     [](const auto& row) { return row.param.name; });
 
+// An export read back unchanged writes the file as it was; an edited one
+// changes what its cells say; a refused one names its lines and writes nothing.
+TEST_F(IrdtoolEditTest, ReadsTheProgramsBackFromAnExportedCsv) {
+    WriteFixture();
+    const fs::path csv = folder_ / "programs.csv";
+    const std::string exportCommand =
+        std::string(IRDTOOL_PATH) + " export " + in_.string() + " >" + csv.string();
+    ASSERT_EQ(std::system(exportCommand.c_str()), 0);
+    RunResult run = Run(Files() + " --from-csv " + csv.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadFile(out_), ReadFile(in_));
+
+    // From standard input, in any order and subset of the columns.
+    const std::string edited = "tvPosition,name,index\n1,Kids TV,4\n,,1\n";
+    WriteFile(csv, {edited.begin(), edited.end()});
+    run = Run(Files() + " --from-csv - <" + csv.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    DocumentCore document;
+    Load(out_, document);
+    EXPECT_EQ(Name(document.database().programs[4].name, 16), "Kids TV");
+    EXPECT_THAT(GroupEntries(document.database(), 0), ElementsAre(4, 0));
+    fs::remove(out_);
+
+    const std::string refused = "index,frequency,lock\r\n0,1,1\r\n1,,2\r\n";
+    WriteFile(csv, {refused.begin(), refused.end()});
+    run = Run(Files() + " --from-csv " + csv.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors,
+                HasSubstr("--from-csv " + csv.string() +
+                          ": Import CSV refused: nothing was changed. The file has these "
+                          "problems (2):\nline 2: frequency cannot be changed by a CSV import\n"
+                          "line 3: lock \"2\" must be a number from 0 to 1; nothing was written"));
+    EXPECT_FALSE(fs::exists(out_));
+
+    run = Run("- " + out_.string() + " --from-csv - <" + in_.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("standard input (-) can be only one of IN, REF and CSV"));
+}
+
 TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
     WriteFixture();
     // The reference: the same programs as model 0x600009, its TV list P4, P0

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +117,35 @@ TEST_F(BulkEditCommandsTest, ARefusedReplacementKeepsTheDialogOpenAndChangesNoth
         "program 0 \"Sport HD\": the new name takes 21 bytes; the field holds 16"))
         << shown.front().toStdString();
     EXPECT_EQ(doc().core().history().StepCount(), 0u);
+}
+
+TEST_F(BulkEditCommandsTest, ImportCsvReadsTheProgramsBackAsOneStep) {
+    ShellMessageBox::takeShownTexts();
+    const QString path = Path("programs.csv");
+    ASSERT_TRUE(WriteAll(path, "index,name,tvPosition\r\n2,Kino Plus,1\r\n0,,\r\n"));
+    ShellFileDialog::setNextFileName(path);
+    frame().OnCommand(cmd::kImportCsv);
+    EXPECT_EQ(ShellFileDialog::lastTitle(), "Import CSV");
+    EXPECT_EQ(TvRows(), (QStringList{"[Kino Plus]", "[News HD]"}));
+    EXPECT_EQ(frame().statusBar()->currentMessage(),
+              "2 programs read from " + QDir::toNativeSeparators(path) + ".");
+    EXPECT_EQ(frame().action(cmd::kEditUndo)->text(), "&Undo Import CSV");
+    frame().action(cmd::kEditUndo)->trigger();
+    EXPECT_EQ(TvRows(), (QStringList{"[Sport HD]", "[News HD]", "[Kino]"}));
+
+    // A refused file says why and changes nothing.
+    const size_t steps = doc().core().history().StepCount();
+    ASSERT_TRUE(WriteAll(path, "index,colour\r\n0,red\r\n"));
+    ShellFileDialog::setNextFileName(path);
+    frame().OnCommand(cmd::kImportCsv);
+    const QStringList shown = ShellMessageBox::takeShownTexts();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(
+        shown.front().startsWith("Import CSV refused: nothing was changed. The file has "
+                                 "these problems (1):\nline 1: unknown column \"colour\""))
+        << shown.front().toStdString();
+    EXPECT_EQ(doc().core().history().StepCount(), steps);
+    EXPECT_EQ(TvRows(), (QStringList{"[Sport HD]", "[News HD]", "[Kino]"}));
 }
 
 }  // namespace

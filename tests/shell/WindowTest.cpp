@@ -45,6 +45,7 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&File/&Convert To Model... 32801",
                                                          "&File/Apply O&rder From... 32802",
                                                          "&File/&Export... 32803",
+                                                         "&File/Import CSV... 32842",
                                                          "&File/-",
                                                          "&File/&Print... 57607 Ctrl+P",
                                                          "&File/Print Pre&view... 57609",

@@ -11,6 +11,7 @@
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
 #include "database/ReferenceOrder.h"
+#include "export/CsvImport.h"
 #include "text/NameKeys.h"
 #include "text/NameReplace.h"
 #include "tools/irdtool/EditFields.h"
@@ -49,6 +50,7 @@ enum class Op {
     kMoveEntriesBy,
     kSetPrograms,
     kReplaceInNames,
+    kFromCsv,
 };
 
 // How an operation is written: its option and the words that follow it.
@@ -68,6 +70,9 @@ constexpr std::string_view kReference = "REF";
 constexpr std::string_view kScope = "SCOPE";
 constexpr std::string_view kFind = "FIND";
 constexpr std::string_view kReplace = "REPLACE";
+constexpr std::string_view kCsv = "CSV";
+// A programs table is a few hundred kilobytes; anything far larger is no export.
+constexpr size_t kCsvLimit = 64 << 20;
 // Lists of numbers separated by commas: "3,0,7".
 constexpr std::string_view kPrograms = "PROGRAMS";
 constexpr std::string_view kRows = "ROWS";
@@ -76,7 +81,8 @@ constexpr std::string_view kRanges = "LIST";
 
 bool IsText(std::string_view operand) {
     return operand == kName || operand == kField || operand == kValue || operand == kKey ||
-           operand == kReference || operand == kScope || operand == kFind || operand == kReplace;
+           operand == kReference || operand == kScope || operand == kFind || operand == kReplace ||
+           operand == kCsv;
 }
 
 bool IsList(std::string_view operand) {
@@ -118,6 +124,7 @@ const OperationForm kOperationForms[] = {
     {Op::kMoveEntriesBy, "--move-entries-by", {"SLOT", kRows, "DELTA"}},
     {Op::kSetPrograms, "--set-programs", {kRanges, kField, kValue}},
     {Op::kReplaceInNames, "--replace-in-names", {kScope, kFind, kReplace}},
+    {Op::kFromCsv, "--from-csv", {kCsv}},
 };
 
 // SCOPE of --replace-in-names: which names, as the dialog's check boxes say it.
@@ -212,6 +219,14 @@ std::string OperationsHelp() {
            "                             first ten names, when a new name would not encode,\n"
            "                             not fit its field, hold a control character or take\n"
            "                             another group's name, and when FIND is empty\n"
+           "  --from-csv CSV             as Import CSV...: the programs table as export writes\n"
+           "                             it, edited (UTF-8, CRLF or LF, RFC 4180 quoting); the\n"
+           "                             header names the columns, index among them; each row\n"
+           "                             sets its program's name, PIDs, service ID, cas and\n"
+           "                             lock, its place in the TV and Radio lists and its\n"
+           "                             favourite groups; a cell as export writes it changes\n"
+           "                             nothing; refused, with the first ten problems and\n"
+           "                             their lines, when a row does not read right\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
            "                             (see irdtool duplicates)\n"
            "  --apply-order REF          orders the TV and Radio lists and each favourite\n"
@@ -408,9 +423,12 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     // Standard input can be read once: as IN or as one REF.
     size_t fromInput = args.positional[0] == kStandardStream ? 1 : 0;
     for (const Edit& edit : edits) {
-        if (edit.form->op == Op::kApplyOrder && edit.texts[0] == kStandardStream) ++fromInput;
+        const bool reads = edit.form->op == Op::kApplyOrder || edit.form->op == Op::kFromCsv;
+        if (reads && edit.texts[0] == kStandardStream) ++fromInput;
     }
-    if (fromInput > 1) return UsageError(self, "standard input (-) can be only one of IN and REF");
+    if (fromInput > 1) {
+        return UsageError(self, "standard input (-) can be only one of IN, REF and CSV");
+    }
     return std::nullopt;
 }
 
@@ -547,6 +565,19 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
                 return status;
             }
             return sonvik::StoreNames(db, changes, text.codePage);
+        }
+        case Op::kFromCsv: {
+            // Read when the operation runs, as the editor's Import CSV reads it.
+            std::string csv;
+            if (Status status = ReadTextFile(edit.texts[0], kCsvLimit, csv); !status.ok()) {
+                return status;
+            }
+            sonvik::ProgramTableEdit table;
+            if (Status status = sonvik::csv::ReadProgramsCsv(db, text.encoding, csv, table);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::ApplyProgramTable(db, table);
         }
         case Op::kSetPrograms: {
             std::vector<int> programs;

@@ -71,6 +71,8 @@ inline constexpr int kFindDuplicates = 32830;
 inline constexpr int kEditPrograms = 32840;
 // Edit -> "Replace in Names..." (Ctrl+H).
 inline constexpr int kReplaceInNames = 32841;
+// File -> "Import CSV...".
+inline constexpr int kImportCsv = 32842;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
