@@ -56,6 +56,10 @@ Status DeleteSatellite(ChannelDatabase& db, int satellite);
 // repeats are skipped (a list the pages made a moment ago may name a row that
 // has gone).
 Status DeletePrograms(ChannelDatabase& db, std::span<const int> programs);
+// The transponders named, as numbered before the call, leave the database
+// with their programs in the order given, exactly as DeleteTransponder of
+// each would; indices not in use and repeats are skipped.
+Status DeleteTransponders(ChannelDatabase& db, std::span<const int> transponders);
 Status DeleteGroup(ChannelDatabase& db, int slot);
 
 // ---- records (RecordOps.cpp) -------------------------------------------------

@@ -116,8 +116,9 @@ void MainWindow::BuildMenus() {
         {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},
         {QT_TR_NOOP("Send/Receive"), {cmd::kSendToStb, cmd::kReceiveFromStb}},
         {QT_TR_NOOP("&Tools"),
-         {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates}},
-        {QT_TR_NOOP("&Help"), {cmd::kAppAbout}},
+         {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates,
+          cmd::kUpdateTransponders}},
+        {QT_TR_NOOP("&Help"), {cmd::kHelpGuide, cmd::kAppAbout}},
     };
     for (const Command& command : Commands()) {
         // Menu items, and keys without one; the recent files come and go.

@@ -90,6 +90,7 @@ private:
     void FileSaveAs(int);
     void Exit(int);
     void About(int);
+    void HelpGuide(int);
     void Undo(int);
     void Redo(int);
     void ToggleBar(int commandId);
@@ -107,6 +108,7 @@ private:
     void FindDuplicates(int);
     void ReplaceInNames(int);
     void ImportCsv(int);
+    void UpdateTransponders(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

@@ -8,6 +8,7 @@
 #include "shell/BulkEditCommands.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/HelpCommands.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
@@ -15,6 +16,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/TransferCommands.h"
+#include "shell/UpdateTranspondersCommand.h"
 #include "ui/logic/CommandIds.h"
 
 #define MAIN_WINDOW_TEXT(text) QT_TRANSLATE_NOOP("sonvik::MainWindow", text)
@@ -46,10 +48,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFileExport, MAIN_WINDOW_TEXT("&Export..."),
          MAIN_WINDOW_TEXT("Write the programs to a CSV file"), {}, nullptr, nullptr, false,
          &W::Export},
-        {cmd::kImportCsv, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Import CSV..."),
-         QT_TRANSLATE_NOOP("sonvik::MainWindow",
-                           "Read the programs back from a CSV file edited in a spreadsheet"),
-         {}, nullptr, nullptr, false, &W::ImportCsv},
+        {cmd::kImportCsv, MAIN_WINDOW_TEXT("Import CSV..."),
+         MAIN_WINDOW_TEXT("Read the programs back from a CSV file edited in a spreadsheet"), {},
+         nullptr, nullptr, false, &W::ImportCsv},
         {cmd::kFilePrint, MAIN_WINDOW_TEXT("&Print..."), MAIN_WINDOW_TEXT("Print the active document"),
          {K(K::Print)}, nullptr, nullptr, false, &W::Print},
         {cmd::kFilePrintPreview, MAIN_WINDOW_TEXT("Print Pre&view..."),
@@ -76,15 +77,12 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kEditRedo, MAIN_WINDOW_TEXT("&Redo"), nullptr,
          {key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo", nullptr, false,
          &W::Redo},
-        // Spelled out: lupdate collects QT_TRANSLATE_NOOP, not a macro around it.
-        {cmd::kEditPrograms, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Edit Programs..."),
-         QT_TRANSLATE_NOOP("sonvik::MainWindow",
-                           "Set CAS, LOCK and Age Limit of every program selected in a list"),
-         {}, nullptr, nullptr, false, &W::RoutePageCommand},
-        {cmd::kReplaceInNames, QT_TRANSLATE_NOOP("sonvik::MainWindow", "Replace in Names..."),
-         QT_TRANSLATE_NOOP("sonvik::MainWindow",
-                           "Find and replace text in the names of programs, satellites and "
-                           "favourite groups"),
+        {cmd::kEditPrograms, MAIN_WINDOW_TEXT("Edit Programs..."),
+         MAIN_WINDOW_TEXT("Set CAS, LOCK and Age Limit of every program selected in a list"), {},
+         nullptr, nullptr, false, &W::RoutePageCommand},
+        {cmd::kReplaceInNames, MAIN_WINDOW_TEXT("Replace in Names..."),
+         MAIN_WINDOW_TEXT(
+             "Find and replace text in the names of programs, satellites and favourite groups"),
          {key(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr, false, &W::ReplaceInNames},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
@@ -106,6 +104,12 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFindDuplicates, MAIN_WINDOW_TEXT("Find Duplicates..."),
          MAIN_WINDOW_TEXT("List duplicate programs and delete the ones ticked"), {}, nullptr,
          nullptr, false, &W::FindDuplicates},
+        {cmd::kUpdateTransponders, MAIN_WINDOW_TEXT("Update Transponders..."),
+         MAIN_WINDOW_TEXT("Update the transponders of the satellites from a satellites.xml list"),
+         {}, nullptr, nullptr, false, &W::UpdateTransponders},
+        {cmd::kHelpGuide, MAIN_WINDOW_TEXT("Sonvik2 &Help"),
+         MAIN_WINDOW_TEXT("Open the user's guide in the web browser"), {key(Qt::Key_F1)}, nullptr,
+         nullptr, false, &W::HelpGuide},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -152,6 +156,9 @@ void MainWindow::Exit(int) {
 }
 void MainWindow::About(int) {
     app_.OnAppAbout();
+}
+void MainWindow::HelpGuide(int) {
+    HelpCommands::OpenGuide(this);
 }
 void MainWindow::Undo(int) {
     doc_.Undo();
@@ -213,6 +220,9 @@ void MainWindow::ReplaceInNames(int) {
 }
 void MainWindow::ImportCsv(int) {
     BulkEditCommands::ImportCsv(doc_, this);
+}
+void MainWindow::UpdateTransponders(int) {
+    UpdateTranspondersCommand::Run(doc_, this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

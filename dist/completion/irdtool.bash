@@ -60,9 +60,11 @@ _irdtool() {
         mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help") --help" -- "$cur")
         return 0
     fi
-    # Database files and the folders that may hold them.
+    # Database files and the folders that may hold them; "transponders" reads
+    # a transponder list (satellites.xml) too.
     compopt -o filenames 2>/dev/null
-    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.ird' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.ird' -- "$cur"
+        if [[ ${COMP_WORDS[1]} == transponders ]]; then compgen -f -X '!*.xml' -- "$cur"; fi)
 }
 
 complete -F _irdtool irdtool

@@ -428,6 +428,23 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Sonvik2 hat es hier gesucht:
+%1
+
+Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet ist, hat es nicht.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von Webseiten gefunden. Das Benutzerhandbuch ist %1.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1094,6 +1111,48 @@
     </message>
 </context>
 <context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>Jeder Satellit übernimmt den angezeigten Listeneintrag; klicken Sie auf einen Eintrag, um einen anderen zu wählen, oder wählen Sie „(keiner)“, um den Satelliten zu lassen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>Satelliten und die Listeneinträge, die sie übernehmen</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>Transponder entfernen, die die Liste nicht enthält</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Transponder zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>Transponderlisten (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>Die Transponderliste kann nicht verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>sonvik</name>
     <message>
         <source>The file could not be read.</source>
@@ -1483,6 +1542,106 @@
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>ein Transponder konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>ein Transponder konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>ein Transponder konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1 aktualisiert, %2 unverändert, %3 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1 behalten</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>keine Position im Namen</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>kein &lt;sat&gt; bei %1</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>kein gemeinsamer Transponder; von Hand wählen</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>die Datei ist kein wohlgeformtes XML (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>&lt;sat&gt; ohne numerische Position</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt;-Position %1 liegt jenseits eines Vollkreises (höchstens %2 Zehntelgrad in jede Richtung)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>Der XML-Parser kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>Listeneintrag</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n programs placed by the reference list</source>
         <translation>
@@ -1566,16 +1725,90 @@
         <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
     </message>
     <message>
-        <source>(keep)</source>
-        <translation>(beibehalten)</translation>
+        <source>The update failed: %1 (%2).</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: %1 (%2).</translation>
     </message>
     <message>
-        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
-        <translation>Programme bearbeiten abgelehnt: Wählen Sie zuerst ein oder mehrere Programme in der TV/Radio-Liste oder der Favoritenliste aus.</translation>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: Die Datenbank hat sich seit der Planung geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Edit Programs</source>
-        <translation>Programme bearbeiten</translation>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 gelesen (%3 übersprungen, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n Satelliten</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>%n Duplikat verworfen</numerusform>
+            <numerusform>%n Duplikate verworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1 entfernt (%n Programm)</numerusform>
+            <numerusform>, %1 entfernt (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (%n Programm)</numerusform>
+            <numerusform>%1 (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1 mit %n Programm)</numerusform>
+            <numerusform>(%1 mit %n Programmen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Satellit: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
+            <numerusform>%n Satelliten: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the new name takes %1 bytes; the field holds %2</source>
@@ -1596,6 +1829,38 @@
     <message>
         <source>%1 %2: %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>die %1-Liste hätte %2 Einträge; dieses Modell fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>die Datenbank hat keine %1-Liste</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>Platz %1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>die Favoritengruppe auf Platz %1 ist voll (dieses Modell fasst höchstens %2 Einträge pro Gruppe)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>Programm %1 hat bereits eine Zeile in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>der Name braucht %1 Bytes; ein Programmname fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>ein Wert liegt außerhalb seines Bereichs</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>Die Programme können nicht geändert werden; nichts wurde geändert:</translation>
     </message>
     <message>
         <source>Unknown encoding &quot;%1&quot;.</source>
@@ -1646,57 +1911,6 @@
             <numerusform>und %n weiterer.</numerusform>
             <numerusform>und %n weitere.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Enter the text to find.</source>
-        <translation>Geben Sie den zu suchenden Text ein.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n names will change</source>
-        <translation>
-            <numerusform>%n Name wird geändert</numerusform>
-            <numerusform>%n Namen werden geändert</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Replace in Names</source>
-        <translation>In Namen ersetzen</translation>
-    </message>
-    <message>
-        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
-        <translation>die %1-Liste hätte %2 Einträge; dieses Modell fasst höchstens %3</translation>
-    </message>
-    <message>
-        <source>the database has no %1 list</source>
-        <translation>die Datenbank hat keine %1-Liste</translation>
-    </message>
-    <message>
-        <source>slot %1 is no favourite group</source>
-        <translation>Platz %1 ist keine Favoritengruppe</translation>
-    </message>
-    <message>
-        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
-        <translation>die Favoritengruppe auf Platz %1 ist voll (dieses Modell fasst höchstens %2 Einträge pro Gruppe)</translation>
-    </message>
-    <message>
-        <source>program %1 has a row on line %2 already</source>
-        <translation>Programm %1 hat bereits eine Zeile in Zeile %2</translation>
-    </message>
-    <message>
-        <source>the name takes %1 bytes; a program name holds at most %2</source>
-        <translation>der Name braucht %1 Bytes; ein Programmname fasst höchstens %2</translation>
-    </message>
-    <message>
-        <source>a value is out of its range</source>
-        <translation>ein Wert liegt außerhalb seines Bereichs</translation>
-    </message>
-    <message>
-        <source>The programs cannot be changed; nothing was changed:</source>
-        <translation>Die Programme können nicht geändert werden; nichts wurde geändert:</translation>
-    </message>
-    <message>
-        <source>line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>a quoted cell is never closed</source>
@@ -1768,6 +1982,33 @@
     <message>
         <source>Import CSV</source>
         <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(beibehalten)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>Programme bearbeiten abgelehnt: Wählen Sie zuerst ein oder mehrere Programme in der TV/Radio-Liste oder der Favoritenliste aus.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n Name wird geändert</numerusform>
+            <numerusform>%n Namen werden geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +2216,202 @@
         <translation>Zuletzt geöffnete Datei</translation>
     </message>
     <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>In &amp;Modell umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>Die Datenbank in ein anderes Receivermodell umwandeln</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>&amp;Reihenfolge übernehmen aus...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>Die Programmlisten nach denen einer anderen Datenbankdatei ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>Die Programme in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Seiten&amp;ansicht...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Druck&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>Die Programmlisten als Tabellen mit Satellit, Frequenz und Service-ID zeigen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>An Receiver senden</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Port-Einstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>Serielle Geräte und Codepage der Namen wählen</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Doppelte finden...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>Das Benutzerhandbuch im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Ü&amp;ber Sonvik2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Transponder aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml list</source>
+        <translation>Die Transponder der Satelliten aus einer satellites.xml-Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>Die Programme aus einer in einer Tabellenkalkulation bearbeiteten CSV-Datei zurücklesen</translation>
+    </message>
+    <message>
         <source>Edit Programs...</source>
         <translation>Programme bearbeiten...</translation>
     </message>
@@ -1989,14 +2426,6 @@
     <message>
         <source>Find and replace text in the names of programs, satellites and favourite groups</source>
         <translation>Text in den Namen von Programmen, Satelliten und Favoritengruppen suchen und ersetzen</translation>
-    </message>
-    <message>
-        <source>Import CSV...</source>
-        <translation>CSV importieren...</translation>
-    </message>
-    <message>
-        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
-        <translation>Die Programme aus einer in einer Tabellenkalkulation bearbeiteten CSV-Datei zurücklesen</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2488,13 @@ Trotzdem behalten?</translation>
         <translation>Die empfangene Datenbank kann nicht geladen werden.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>Listeneintrag für %1</translation>
     </message>
 </context>
 </TS>

@@ -65,6 +65,79 @@
         </translation>
     </message>
     <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n program</numerusform>
+            <numerusform>%n programs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n transponder</numerusform>
+            <numerusform>%n transponders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n satellite</numerusform>
+            <numerusform>%n satellites</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>%n duplicate dropped</numerusform>
+            <numerusform>%n duplicates dropped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1 removed (%n program)</numerusform>
+            <numerusform>, %1 removed (%n programs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (%n program)</numerusform>
+            <numerusform>%1 (%n programs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 of %n satellite updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</numerusform>
+            <numerusform>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>Afterwards %n transponder (this model holds at most %1).</numerusform>
+            <numerusform>Afterwards %n transponders (this model holds at most %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1 with %n program)</numerusform>
+            <numerusform>(%1 with %n programs)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>%n satellite updated: %1 updated, %2 added, %3 removed (%4).</numerusform>
+            <numerusform>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
         <translation>
             <numerusform>Replace refused: no name was changed, as %n of them cannot take the replacement:</numerusform>
@@ -79,17 +152,17 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n names will change</source>
-        <translation>
-            <numerusform>%n name will change</numerusform>
-            <numerusform>%n names will change</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
         <translation>
             <numerusform>Import CSV refused: nothing was changed. The file has this problem (%n):</numerusform>
             <numerusform>Import CSV refused: nothing was changed. The file has these problems (%n):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n name will change</numerusform>
+            <numerusform>%n names will change</numerusform>
         </translation>
     </message>
 </context>

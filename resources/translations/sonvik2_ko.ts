@@ -425,6 +425,23 @@
     </message>
 </context>
 <context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>사용자 설명서를 찾을 수 없습니다. Sonvik2가 찾아본 곳:
+%1
+
+사용자 설명서는 Sonvik2와 함께 설치됩니다. 문서를 빼고 설치하도록 설정된 시스템에는 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>웹 페이지를 보여 줄 프로그램을 찾을 수 없습니다. 사용자 설명서는 %1입니다.</translation>
+    </message>
+</context>
+<context>
     <name>NameDialog</name>
     <message>
         <source>Name</source>
@@ -1089,6 +1106,48 @@
     </message>
 </context>
 <context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>각 위성은 표시된 목록 항목을 사용합니다. 다른 항목을 고르려면 항목을 클릭하고, 위성을 그대로 두려면 &quot;(없음)&quot;을 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>위성과 각 위성이 사용하는 목록 항목</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>목록에 없는 트랜스폰더 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>데이터베이스가 로드되지 않았습니다. 업데이트할 트랜스폰더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>트랜스폰더 목록 (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>트랜스폰더 목록을 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>sonvik</name>
     <message>
         <source>The file could not be read.</source>
@@ -1478,6 +1537,106 @@
         <source>Auto</source>
         <translation>자동</translation>
     </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>트랜스폰더를 업데이트할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>트랜스폰더를 삭제할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>트랜스폰더를 추가할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1개 업데이트, %2개 그대로, %3개 추가</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1개 유지</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>이름에 위치가 없음</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>%1에 &lt;sat&gt; 없음</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>공통 트랜스폰더 없음. 직접 고르십시오</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>제외됨</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>파일이 올바른 형식의 XML이 아닙니다 (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1행: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>루트 요소가 &lt;satellites&gt;가 아니라 &lt;%1&gt;입니다</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>숫자 위치가 없는 &lt;sat&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt; 위치 %1은(는) 한 바퀴를 넘습니다 (양쪽으로 최대 0.1도 단위 %2)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>XML 파서를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>목록 항목</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>그대로</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>비고</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n programs placed by the reference list</source>
         <translation>
@@ -1559,16 +1718,80 @@
         <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
     </message>
     <message>
-        <source>(keep)</source>
-        <translation>(유지)</translation>
+        <source>The update failed: %1 (%2).</source>
+        <translation>업데이트에 실패했습니다: %1 (%2).</translation>
     </message>
     <message>
-        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
-        <translation>프로그램 편집 거부: 먼저 TV/라디오 목록이나 즐겨찾기 목록에서 프로그램을 하나 이상 선택하십시오.</translation>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>업데이트에 실패했습니다: 계획한 뒤 데이터베이스가 바뀌었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>프로그램 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개</numerusform>
+        </translation>
     </message>
     <message>
-        <source>Edit Programs</source>
-        <translation>프로그램 편집</translation>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 읽음 (%3개 건너뜀, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>위성 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>중복 %n개 버림</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1개 삭제 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 중 %1개 업데이트: %2 업데이트, %3개 그대로, %4개 추가, %5개 유지, %6개 삭제.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>업데이트 후 트랜스폰더 %n개 (이 모델은 최대 %1개까지 담습니다).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1, 프로그램 %n개 포함)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 업데이트: %1 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
+        </translation>
     </message>
     <message>
         <source>the new name takes %1 bytes; the field holds %2</source>
@@ -1589,6 +1812,38 @@
     <message>
         <source>%1 %2: %3</source>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>%1 목록의 항목이 %2개가 되지만 이 모델은 최대 %3개까지 담습니다</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>데이터베이스에 %1 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>슬롯 %1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>슬롯 %1의 즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %2개 항목까지 담습니다)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>프로그램 %1의 행이 이미 %2번째 줄에 있습니다</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>이름이 %1바이트이지만 프로그램 이름은 최대 %2바이트입니다</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>값이 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>프로그램을 바꿀 수 없어 아무것도 바꾸지 않았습니다:</translation>
     </message>
     <message>
         <source>Unknown encoding &quot;%1&quot;.</source>
@@ -1637,56 +1892,6 @@
         <translation>
             <numerusform>외 %n개.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Enter the text to find.</source>
-        <translation>찾을 텍스트를 입력하십시오.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n names will change</source>
-        <translation>
-            <numerusform>이름 %n개가 바뀝니다</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Replace in Names</source>
-        <translation>이름에서 바꾸기</translation>
-    </message>
-    <message>
-        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
-        <translation>%1 목록의 항목이 %2개가 되지만 이 모델은 최대 %3개까지 담습니다</translation>
-    </message>
-    <message>
-        <source>the database has no %1 list</source>
-        <translation>데이터베이스에 %1 목록이 없습니다</translation>
-    </message>
-    <message>
-        <source>slot %1 is no favourite group</source>
-        <translation>슬롯 %1은(는) 즐겨찾기 그룹이 아닙니다</translation>
-    </message>
-    <message>
-        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
-        <translation>슬롯 %1의 즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %2개 항목까지 담습니다)</translation>
-    </message>
-    <message>
-        <source>program %1 has a row on line %2 already</source>
-        <translation>프로그램 %1의 행이 이미 %2번째 줄에 있습니다</translation>
-    </message>
-    <message>
-        <source>the name takes %1 bytes; a program name holds at most %2</source>
-        <translation>이름이 %1바이트이지만 프로그램 이름은 최대 %2바이트입니다</translation>
-    </message>
-    <message>
-        <source>a value is out of its range</source>
-        <translation>값이 범위를 벗어났습니다</translation>
-    </message>
-    <message>
-        <source>The programs cannot be changed; nothing was changed:</source>
-        <translation>프로그램을 바꿀 수 없어 아무것도 바꾸지 않았습니다:</translation>
-    </message>
-    <message>
-        <source>line %1: %2</source>
-        <translation>%1번째 줄: %2</translation>
     </message>
     <message>
         <source>a quoted cell is never closed</source>
@@ -1757,6 +1962,32 @@
     <message>
         <source>Import CSV</source>
         <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(유지)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>프로그램 편집 거부: 먼저 TV/라디오 목록이나 즐겨찾기 목록에서 프로그램을 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>이름 %n개가 바뀝니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +2192,202 @@
         <translation>최근 파일</translation>
     </message>
     <message>
+        <source>Create a new document</source>
+        <translation>새 문서 만들기</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>기존 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>현재 문서 저장</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>현재 문서를 새 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>모델로 변환(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>프로그램을 CSV 파일로 쓰기</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>현재 문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>인쇄 미리 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>전체 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>인쇄 설정(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>프린터와 인쇄 옵션 변경</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>이 문서 열기</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>상태 표시줄(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>상태 표시줄 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>수신기로 보내기</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>수신기에서 받기</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>포트 설정</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>중복 찾기...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2 도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>웹 브라우저에서 사용자 설명서 열기</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Sonvik2 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>트랜스폰더 업데이트...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml list</source>
+        <translation>satellites.xml 목록에서 위성의 트랜스폰더를 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV 가져오기...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>스프레드시트에서 편집한 CSV 파일에서 프로그램을 다시 읽기</translation>
+    </message>
+    <message>
         <source>Edit Programs...</source>
         <translation>프로그램 편집...</translation>
     </message>
@@ -1975,14 +2402,6 @@
     <message>
         <source>Find and replace text in the names of programs, satellites and favourite groups</source>
         <translation>프로그램, 위성, 즐겨찾기 그룹 이름에서 텍스트를 찾아 바꾸기</translation>
-    </message>
-    <message>
-        <source>Import CSV...</source>
-        <translation>CSV 가져오기...</translation>
-    </message>
-    <message>
-        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
-        <translation>스프레드시트에서 편집한 CSV 파일에서 프로그램을 다시 읽기</translation>
     </message>
 </context>
 <context>
@@ -2045,6 +2464,13 @@ Keep it anyway?</source>
         <translation>받은 데이터베이스를 불러올 수 없습니다.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>%1의 목록 항목</translation>
     </message>
 </context>
 </TS>

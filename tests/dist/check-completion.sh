@@ -70,12 +70,13 @@ expect "convert --model 0x6" $'0x600005\n0x600009'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/folder"
-touch "$scratch/a.ird" "$scratch/b.txt"
+touch "$scratch/a.ird" "$scratch/b.txt" "$scratch/c.xml"
 expect "info $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "send --port COM1 $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "edit in.ird out.ird --apply-order $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 touch "$scratch/programs.csv"
 expect "edit in.ird out.ird --from-csv $scratch/" "$scratch/programs.csv"$'\n'"$scratch/folder"
+expect "transponders in.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/c.xml"$'\n'"$scratch/folder"
 
 if ((failures)); then
     echo "$failures completion check(s) failed" >&2

@@ -167,7 +167,8 @@ TEST_P(HistoryImages, APackedImageUnpacksWhole) {
 INSTANTIATE_TEST_SUITE_P(AllModels, HistoryImages, ::testing::ValuesIn(kKnownModelCodes),
                          [](const auto& param) { return ModelTestName(param.param); });
 
-// A conversion keeps the opened file's image; the history counts it.
+// A conversion keeps the opened file's image; the history counts it. (A model
+// without the degree byte: random names would be refused there.)
 TEST(HistoryMemory, AConversionCountsTheImageItKeeps) {
     DocumentCore doc;
     // Random records in use: the image does not compress.
@@ -175,7 +176,7 @@ TEST(HistoryMemory, AConversionCountsTheImageItKeeps) {
         doc.LoadImage(MakeImage(ReferenceLayoutOf(kModel5), {300, 3000, 3000, 20}, 3)).ok());
     const Status converted = doc.ApplyReplacingImage(
         "Convert", [&](ChannelDatabase& db, std::unique_ptr<ModelImage>& replaced) {
-            return ConvertToModel(db, kModel300005, doc.codePage(), &replaced);
+            return ConvertToModel(db, kModel600005, doc.codePage(), &replaced);
         });
     ASSERT_TRUE(converted.ok()) << converted.message();
     const size_t inUse = 3000 * 84 + 3000 * 16 + 300 * 32;

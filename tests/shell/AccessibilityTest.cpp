@@ -35,11 +35,13 @@
 #include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/ReplaceNamesDialogLogic.h"
+#include "ui/logic/TransponderUpdateDialogLogic.h"
 #include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/QtControls.h"
 #include "ui/qt/ReplaceNamesDialog.h"
+#include "ui/qt/TransponderUpdateDialog.h"
 #include "ui/transfer/PortSettingDialog.h"
 #include "ui/transfer/ReceiveDialog.h"
 #include "ui/transfer/SendDialog.h"
@@ -170,6 +172,19 @@ const Surface kSurfaces[] = {
                            {0, 7, "Alpen Eins", "Astra", "11494 Hor", "101", true}};
          }
          return t.Open<DuplicatesDialog>(logic, &t.window());
+     }},
+    {"TransponderUpdateDialog",
+     [](AccessibilityTest& t) {
+         TransponderList list;
+         ListedSatellite astra;
+         astra.position = 192;
+         astra.name = "19.2E Astra 1KR/1L/1M/1N";
+         astra.transponders.push_back({0, 11494, 22000, 1, {}});
+         list.satellites.push_back(astra);
+         list.satelliteElements = 1;
+         list.transponders = 1;
+         auto& logic = t.Keep<TransponderUpdateDialogLogic>(t.db(), t.codec(), std::move(list));
+         return t.Open<TransponderUpdateDialog>(logic, &t.window());
      }},
     {"SendDialog",
      [](AccessibilityTest& t) {

@@ -68,6 +68,8 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&Tools/&Settings... 32800",
                                                          "&Tools/-",
                                                          "&Tools/Find Duplicates... 32830",
+                                                         "&Tools/Update Transponders... 32831",
+                                                         "&Help/Sonvik2 &Help 57670 F1",
                                                          "&Help/&About Sonvik2... 57664"}));
     EXPECT_FALSE(frame().action(cmd::kFileMru1)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::kFileOpen)->isEnabled());

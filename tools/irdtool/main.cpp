@@ -16,6 +16,7 @@
     X(Export)               \
     X(Duplicates)           \
     X(Edit)                 \
+    X(Transponders)         \
     X(Send)                 \
     X(Receive)
 
