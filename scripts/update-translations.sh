@@ -10,7 +10,7 @@ lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
 # would not see through: it reads it as QT_TR_NOOP in MainWindow's context.
 options=(-silent -locations none -no-obsolete -extensions cpp,h,ui -I .
   -tr-function-alias QT_TR_NOOP+=MAIN_WINDOW_TEXT)
-sources=(database import link ui shell resources)
+sources=(database text import export link ui shell resources)
 "$lupdate" "${options[@]}" "${sources[@]}" \
   -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"
 "$lupdate" "${options[@]}" -pluralonly -target-language en "${sources[@]}" \

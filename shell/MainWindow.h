@@ -107,6 +107,8 @@ private:
     void PrintPreview(int);
     void PrintSetup(int);
     void FindDuplicates(int);
+    void ReplaceInNames(int);
+    void ImportCsv(int);
     void UpdateTransponders(int);
     void CompareWith(int);
     void ChangesSinceSaved(int);

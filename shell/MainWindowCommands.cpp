@@ -6,6 +6,7 @@
 
 #include "shell/Application.h"
 #include "shell/CompareCommands.h"
+#include "shell/BulkEditCommands.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/HelpCommands.h"
@@ -55,6 +56,9 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kCompareWith, MAIN_WINDOW_TEXT("Co&mpare With..."),
          MAIN_WINDOW_TEXT("Show what differs between the database and another database file"), {},
          nullptr, nullptr, false, &W::CompareWith},
+        {cmd::kImportCsv, MAIN_WINDOW_TEXT("Import CSV..."),
+         MAIN_WINDOW_TEXT("Read the programs back from a CSV file edited in a spreadsheet"), {},
+         nullptr, nullptr, false, &W::ImportCsv},
         {cmd::kFilePrint, MAIN_WINDOW_TEXT("&Print..."), MAIN_WINDOW_TEXT("Print the active document"),
          {K(K::Print)}, nullptr, nullptr, false, &W::Print},
         {cmd::kFilePrintPreview, MAIN_WINDOW_TEXT("Print Pre&view..."),
@@ -84,6 +88,13 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kChangesSinceSaved, MAIN_WINDOW_TEXT("C&hanges Since Saved"),
          MAIN_WINDOW_TEXT("Show what was added, removed, changed and moved since the last save"),
          {}, nullptr, nullptr, false, &W::ChangesSinceSaved},
+        {cmd::kEditPrograms, MAIN_WINDOW_TEXT("Edit Programs..."),
+         MAIN_WINDOW_TEXT("Set CAS, LOCK and Age Limit of every program selected in a list"), {},
+         nullptr, nullptr, false, &W::RoutePageCommand},
+        {cmd::kReplaceInNames, MAIN_WINDOW_TEXT("Replace in Names..."),
+         MAIN_WINDOW_TEXT(
+             "Find and replace text in the names of programs, satellites and favourite groups"),
+         {key(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr, false, &W::ReplaceInNames},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
         {cmd::kViewStatusBar, MAIN_WINDOW_TEXT("&Status Bar"),
@@ -217,6 +228,12 @@ void MainWindow::PrintSetup(int) {
 }
 void MainWindow::FindDuplicates(int) {
     ListCommands::FindDuplicates(doc_, *this);
+}
+void MainWindow::ReplaceInNames(int) {
+    BulkEditCommands::ReplaceInNames(doc_, this);
+}
+void MainWindow::ImportCsv(int) {
+    BulkEditCommands::ImportCsv(doc_, this);
 }
 void MainWindow::UpdateTransponders(int) {
     UpdateTranspondersCommand::Run(doc_, this);

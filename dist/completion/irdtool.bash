@@ -46,6 +46,12 @@ _irdtool() {
                 mapfile -t COMPREPLY < <(compgen -W "COM1 COM2 COM3 COM4 $devices" -- "$cur")
                 return 0
                 ;;
+            CSV)
+                # Tables of programs and the folders that may hold them.
+                compopt -o filenames 2>/dev/null
+                mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.csv' -- "$cur")
+                return 0
+                ;;
             FILE | IN | OUT | REF) ;;
             ?*) return 0 ;;  # a number or a name: nothing to offer
         esac

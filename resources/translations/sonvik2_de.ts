@@ -21,6 +21,51 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Namen zum Ersetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>%n Name ersetzt.</numerusform>
+            <numerusform>%n Namen ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Programme, in die importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>Die CSV-Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>Die CSV-Datei ändert nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%n Programm aus %1 gelesen.</numerusform>
+            <numerusform>%n Programme aus %1 gelesen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -337,6 +382,41 @@
     <message>
         <source>Delete</source>
         <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>Die Änderungen gelten für jedes ausgewählte Programm.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>Teilweise markiert oder (beibehalten): jedes Programm behält seinen eigenen Wert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -829,6 +909,53 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>Namen von</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -1945,6 +2072,206 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>der neue Name braucht %1 Bytes; das Feld fasst %2</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>der neue Name „%1“ enthält „%2“, das mit dem Byte 0xBA beginnt und das %3 als Gradzeichen liest</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>der neue Name „%1“ wäre auch der Name von Gruppenplatz %2</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>Die Namen können nicht gespeichert werden; keiner wurde geändert:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>die %1-Liste hätte %2 Einträge; dieses Modell fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>die Datenbank hat keine %1-Liste</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>Platz %1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>die Favoritengruppe auf Platz %1 ist voll (dieses Modell fasst höchstens %2 Einträge pro Gruppe)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>Programm %1 hat bereits eine Zeile in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>der Name braucht %1 Bytes; ein Programmname fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>ein Wert liegt außerhalb seines Bereichs</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>Die Programme können nicht geändert werden; nichts wurde geändert:</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Unbekannte Kodierung „%1“.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>Der Text „%1“ kann nicht in %2 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>Unbekannte Codepage „%1“.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>Programm %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>Satellit %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>Gruppenplatz %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>Ersetzen abgelehnt: Das Suchfeld ist leer.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>der neue Name „%1“ enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>der neue Name „%1“ kann nicht in %2 geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Name die Ersetzung nicht aufnehmen kann:</numerusform>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Namen die Ersetzung nicht aufnehmen können:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>und %n weiterer.</numerusform>
+            <numerusform>und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>eine Zelle in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>die Anführungszeichen stimmen nicht: eine Zelle mit einem Anführungszeichen muss als Ganzes in Anführungszeichen stehen, ihre Anführungszeichen verdoppelt</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>unbekannte Spalte %1 (die Spalten sind %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>die Spalte %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>die Spalte „index“ fehlt</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>die Zeile hat %1 Zellen; die Kopfzeile hat %2</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>der Index %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2 muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2 muss leer oder eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>der Name %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>der Name %1 kann nicht in der Codepage geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>der Name %1 braucht %2 Bytes; ein Programmname fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1 kann durch einen CSV-Import nicht geändert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat dieses Problem (%n):</numerusform>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat diese Probleme (%n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>die Datei hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(beibehalten)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>Programme bearbeiten abgelehnt: Wählen Sie zuerst ein oder mehrere Programme in der TV/Radio-Liste oder der Favoritenliste aus.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n Name wird geändert</numerusform>
+            <numerusform>%n Namen werden geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -2027,6 +2354,10 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
         <source>By Service ID</source>
         <translation>Nach Service-ID</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::CompareWindow</name>
@@ -2091,6 +2422,16 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
         <translation>
             <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
             <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>Die Änderungen gelten für das %n ausgewählte Programm.</numerusform>
+            <numerusform>Die Änderungen gelten für die %n ausgewählten Programme.</numerusform>
         </translation>
     </message>
 </context>
@@ -2373,6 +2714,30 @@ Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet
     <message>
         <source>Add the channels of another database file, of any model</source>
         <translation>Die Sender einer anderen Datenbankdatei beliebigen Modells hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>Die Programme aus einer in einer Tabellenkalkulation bearbeiteten CSV-Datei zurücklesen</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>CAS, SPERRE und Altersgrenze aller in einer Liste ausgewählten Programme setzen</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>In Namen ersetzen...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>Text in den Namen von Programmen, Satelliten und Favoritengruppen suchen und ersetzen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,23 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>BulkEditCommands</name>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>%n name replaced.</numerusform>
+            <numerusform>%n names replaced.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%n program read from %1.</numerusform>
+            <numerusform>%n programs read from %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message numerus="yes">
         <source>Converted to %1; %n satellite names were cut to %2 bytes.</source>
@@ -218,6 +235,34 @@
             <numerusform>%n lists removed</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>Replace refused: no name was changed, as %n of them cannot take the replacement:</numerusform>
+            <numerusform>Replace refused: no name was changed, as %n of them cannot take the replacement:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>and %n more.</numerusform>
+            <numerusform>and %n more.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>Import CSV refused: nothing was changed. The file has this problem (%n):</numerusform>
+            <numerusform>Import CSV refused: nothing was changed. The file has these problems (%n):</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n name will change</numerusform>
+            <numerusform>%n names will change</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sonvik::DuplicatesDialog</name>
@@ -233,6 +278,16 @@
         <translation>
             <numerusform>%n set of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</numerusform>
             <numerusform>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>The changes go into the selected program.</numerusform>
+            <numerusform>The changes go into the %n selected programs.</numerusform>
         </translation>
     </message>
 </context>

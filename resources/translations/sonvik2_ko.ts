@@ -21,6 +21,49 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>불러온 데이터베이스가 없습니다: 바꿀 이름이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>이름 %n개를 바꿨습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>불러온 데이터베이스가 없습니다: 가져올 대상 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>CSV 파일을 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>CSV 파일로 바뀌는 것이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%1에서 프로그램 %n개를 읽었습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -337,6 +380,41 @@
     <message>
         <source>Delete</source>
         <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>변경 내용은 선택한 모든 프로그램에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>연령 제한</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>부분 선택 또는 (유지): 각 프로그램이 자신의 값을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -826,6 +904,53 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>바꿀 내용</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>이름 범위</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>대/소문자 구분</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>모두 바꾸기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -1916,6 +2041,202 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
         <source>Import</source>
         <translation>가져오기</translation>
     </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>새 이름은 %1바이트이지만 필드에는 %2바이트만 들어갑니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>새 이름 &quot;%1&quot;에 바이트 0xBA로 시작하는 &quot;%2&quot;이(가) 있으며 %3은(는) 이를 도 기호로 읽습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>새 이름 &quot;%1&quot;은(는) 그룹 슬롯 %2의 이름과 같아집니다</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>이름을 저장할 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>%1 목록의 항목이 %2개가 되지만 이 모델은 최대 %3개까지 담습니다</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>데이터베이스에 %1 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>슬롯 %1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>슬롯 %1의 즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %2개 항목까지 담습니다)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>프로그램 %1의 행이 이미 %2번째 줄에 있습니다</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>이름이 %1바이트이지만 프로그램 이름은 최대 %2바이트입니다</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>값이 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>프로그램을 바꿀 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>알 수 없는 인코딩 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>텍스트 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>알 수 없는 코드 페이지 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>프로그램 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>위성 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>그룹 슬롯 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>바꾸기 거부: 찾을 내용이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>새 이름 &quot;%1&quot;에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>새 이름 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>바꾸기 거부: 이름 %n개가 바꾼 내용을 받을 수 없어 아무 이름도 바꾸지 않았습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>외 %n개.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>따옴표로 시작한 셀이 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>따옴표가 잘못되었습니다: 따옴표가 들어 있는 셀은 전체를 따옴표로 감싸고 안의 따옴표는 두 번 써야 합니다</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>알 수 없는 열 %1(열: %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>열 %1이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>&quot;index&quot; 열이 없습니다</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>행의 셀은 %1개이지만 머리글은 %2개입니다</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>인덱스 %1은(는) 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2은(는) %3에서 %4 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2은(는) 비어 있거나 1에서 65535 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>이름 %1에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>이름 %1은(는) 코드 페이지로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>이름 %1은(는) %2바이트이지만 프로그램 이름은 최대 %3바이트입니다</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1은(는) CSV 가져오기로 바꿀 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV 가져오기 거부: 아무것도 바꾸지 않았습니다. 파일의 문제(%n개):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>파일에 머리글 행이 없습니다</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(유지)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>프로그램 편집 거부: 먼저 TV/라디오 목록이나 즐겨찾기 목록에서 프로그램을 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>이름 %n개가 바뀝니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::Application</name>
@@ -1998,6 +2319,10 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
         <source>By Service ID</source>
         <translation>서비스 ID순</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::CompareWindow</name>
@@ -2060,6 +2385,15 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
         <source>%n sets of duplicate programs. The ticked programs (%1) are deleted; by default every program of a set but its first.</source>
         <translation>
             <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>변경 내용은 선택한 프로그램 %n개에 적용됩니다.</numerusform>
         </translation>
     </message>
 </context>
@@ -2342,6 +2676,30 @@ It is installed with Sonvik2; a system set up to leave out documentation does no
     <message>
         <source>Add the channels of another database file, of any model</source>
         <translation>다른 데이터베이스 파일(모델 무관)의 채널 추가</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV 가져오기...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>스프레드시트에서 편집한 CSV 파일에서 프로그램을 다시 읽기</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>목록에서 선택한 모든 프로그램의 CAS, 잠금, 연령 제한 설정</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>이름에서 바꾸기...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>프로그램, 위성, 즐겨찾기 그룹 이름에서 텍스트를 찾아 바꾸기</translation>
     </message>
 </context>
 <context>

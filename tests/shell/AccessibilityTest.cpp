@@ -33,14 +33,18 @@
 #include "text/CodePageTextCodec.h"
 #include "ui/logic/CommandIds.h"
 #include "ui/logic/DuplicatesDialogLogic.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/ImportDialogLogic.h"
+#include "ui/logic/ReplaceNamesDialogLogic.h"
 #include "ui/logic/TransponderUpdateDialogLogic.h"
 #include "ui/qt/CompareWindow.h"
 #include "ui/qt/DuplicatesDialog.h"
+#include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/EntryDialogs.h"
 #include "ui/qt/ImportDialog.h"
 #include "ui/qt/QtControls.h"
+#include "ui/qt/ReplaceNamesDialog.h"
 #include "ui/qt/TransponderUpdateDialog.h"
 #include "ui/transfer/PortSettingDialog.h"
 #include "ui/transfer/ReceiveDialog.h"
@@ -102,6 +106,7 @@ public:
     const CodePageTextCodec& codec() const { return *codec_; }
     QtMessageService& messages() { return *messages_; }
     MainWindow& window() { return frame(); }
+    Document& document() { return doc(); }
     Application& app() { return *app_; }
 
 private:
@@ -143,6 +148,17 @@ const Surface kSurfaces[] = {
     {"PositionDialog",
      [](AccessibilityTest& t) {
          return t.Open<PositionDialog>(t.Keep<PositionDialogLogic>(5), t.messages(), &t.window());
+     }},
+    {"EditProgramsDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<EditProgramsDialog>(
+             t.Keep<EditProgramsDialogLogic>(t.db(), std::vector<int>{0, 1}), &t.window());
+     }},
+    {"ReplaceNamesDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<ReplaceNamesDialog>(
+             t.Keep<ReplaceNamesDialogLogic>(t.document().core(), t.document().core().codePage()),
+             t.messages(), &t.window());
      }},
     {"SettingsDialog",
      [](AccessibilityTest& t) { return t.Open<SettingsDialog>(t.app().settings(), &t.window()); }},

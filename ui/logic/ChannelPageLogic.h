@@ -92,6 +92,9 @@ public:
     // "Delete Program": every selected row of the active list, as one step.
     // On the favourite list it removes the entries from the group.
     void DeleteSelectedProgram();
+    // "Edit Programs...": CAS, LOCK and Age Limit of every program selected
+    // in the active list, in one dialog and one step.
+    void PromptEditPrograms();
 
     void OnChannelComboChanged();
     void OnFavoriteComboChanged();

@@ -1,9 +1,10 @@
 #include <algorithm>
 
 #include "database/EditOps.h"
+#include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/FieldExchange.h"
-#include "ui/logic/ChannelPageLogic.h"
 #include "ui/logic/PageModel.h"
 
 namespace sonvik {
@@ -335,6 +336,44 @@ void ChannelPageLogic::DeleteSelectedProgram() {
         FillChannelList(c_.channelCombo->CurrentIndex());
     }
     FillFavoriteList(c_.favoriteCombo->CurrentIndex());
+}
+
+void ChannelPageLogic::PromptEditPrograms() {
+    const int list = activeList == kFavoriteList ? kFavoriteList : kChannelList;
+    const std::vector<int>& shown = RowsOf(list).rows;
+    std::vector<int> programs;
+    for (int row : ViewOf(list).SelectedRows()) {
+        if (row < 0 || row >= static_cast<int>(shown.size())) continue;
+        const int program = shown[static_cast<size_t>(row)];
+        // An entry naming no program has nothing to edit.
+        if (program < ProgramCount(db_) &&
+            std::find(programs.begin(), programs.end(), program) == programs.end()) {
+            programs.push_back(program);
+        }
+    }
+    if (programs.empty()) {
+        s_.host->SetStatusText(Translate(kStatusNoProgramSelected));
+        return;
+    }
+    EditProgramsDialogLogic dialog(db_, programs);
+    if (!s_.dialogs->RunEditProgramsDialog(dialog)) return;
+    const ProgramInfo changes = dialog.Changes();
+    const Status status = doc_.Apply(kStepEditPrograms, [&](ChannelDatabase& db) {
+        return ApplyProgramsInfo(db, programs, changes);
+    });
+    if (!status.ok()) {
+        s_.host->SetStatusText(status.message());
+        return;
+    }
+    if (!status.changed()) return;
+    // The "Info." group and the "CAS" cells show what was stored.
+    for (int shownList : {kChannelList, kFavoriteList}) {
+        const int rows = ViewOf(shownList).RowCount();
+        if (rows > 0) ViewOf(shownList).RowsChanged(0, rows - 1);
+    }
+    if (std::find(programs.begin(), programs.end(), shownProgram) != programs.end()) {
+        ShowProgram(shownProgram);
+    }
 }
 
 void ChannelPageLogic::OnChannelComboChanged() {

@@ -76,6 +76,13 @@ inline constexpr int kChangesSinceSaved = 32861;
 // File -> "Import From...".
 inline constexpr int kImportFrom = 32850;
 
+// Edit -> "Edit Programs..." (also the lists' popup, and Enter on several rows).
+inline constexpr int kEditPrograms = 32840;
+// Edit -> "Replace in Names..." (Ctrl+H).
+inline constexpr int kReplaceInNames = 32841;
+// File -> "Import CSV...".
+inline constexpr int kImportCsv = 32842;
+
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;
 
