@@ -44,20 +44,40 @@ private:
 // takes it. Indices are those before the deletion.
 struct Plan {
     int satellite = -1;             // the satellite deleted, or -1
-    std::vector<int> transponders;  // ascending
+    std::vector<int> transponders;  // in walk order (a satellite's ascending)
     std::vector<int> programs;      // in deletion order
     std::vector<int> walk;          // per program: how many transponder walks came before its own
 };
 
-// How far a transponder reference has been lowered after the first `walks`
-// transponder deletions (their indices ascending).
-uint32_t LoweredTransponder(uint32_t reference, const std::vector<int>& transponders,
-                            size_t walks) {
-    const auto below =
-        std::lower_bound(transponders.begin(), transponders.end(), static_cast<int>(reference)) -
-        transponders.begin();
-    return reference - static_cast<uint32_t>(std::min(static_cast<size_t>(below), walks));
-}
+// How far transponder references are lowered by the walks: past every walked
+// transponder below them for a record that stays; past those of the walks
+// before its own for the record a program's deletion leaves in the slot it
+// frees, asked for walk by walk.
+class TransponderLowering {
+public:
+    explicit TransponderLowering(const std::vector<int>& walked)
+        : walked_(walked), sorted_(walked), soFar_(kMaxTransponders) {
+        std::sort(sorted_.begin(), sorted_.end());
+    }
+    uint32_t AfterAll(uint32_t reference) const {
+        const auto below =
+            std::lower_bound(sorted_.begin(), sorted_.end(), static_cast<int>(reference)) -
+            sorted_.begin();
+        return reference - static_cast<uint32_t>(below);
+    }
+    // REQUIRES: `walks` never less than in the call before.
+    uint32_t AfterWalks(uint32_t reference, size_t walks) {
+        for (; added_ < walks; ++added_) soFar_.Add(walked_[added_]);
+        const int index = static_cast<int>(std::min<uint32_t>(reference, kMaxTransponders));
+        return reference - static_cast<uint32_t>(soFar_.Below(index));
+    }
+
+private:
+    const std::vector<int>& walked_;
+    std::vector<int> sorted_;
+    DeletedBelow soFar_;
+    size_t added_ = 0;
+};
 
 // Removes `gone` (ascending when `plan.satellite` is set, any order otherwise)
 // from a table of `n` records, as consecutive single deletions would.
@@ -248,16 +268,16 @@ void Execute(ChannelDatabase& db, const Plan& plan) {
     const int programs = InUse(db.programCount, db.programs);
     const std::vector<int>& gone = plan.programs;
     if (!plan.transponders.empty() || !gone.empty()) {
-        const std::vector<int>& walked = plan.transponders;
+        TransponderLowering lowering(plan.transponders);
         CompactTable(
             db.programs, programs, gone,
             [&](ProgramRecord& p) {
-                p.setTransponderIndex(
-                    LoweredTransponder(p.transponderIndex(), walked, walked.size()));
+                p.setTransponderIndex(lowering.AfterAll(p.transponderIndex()));
             },
+            // Called step by step, so the walks only grow.
             [&](ProgramRecord& p, size_t step) {
                 const auto walks = static_cast<size_t>(plan.walk[step]);
-                p.setTransponderIndex(LoweredTransponder(p.transponderIndex(), walked, walks));
+                p.setTransponderIndex(lowering.AfterWalks(p.transponderIndex(), walks));
             });
     }
     if (gone.empty()) return;
@@ -368,6 +388,21 @@ Status DeleteTransponder(ChannelDatabase& db, int transponder) {
     }
     Plan plan;
     plan.transponders.push_back(transponder);
+    AddProgramsOf(db, plan);
+    Execute(db, plan);
+    return Status::Ok();
+}
+
+Status DeleteTransponders(ChannelDatabase& db, std::span<const int> transponders) {
+    const int n = InUse(db.transponderCount, db.transponders);
+    Plan plan;
+    std::vector<char> taken(static_cast<size_t>(n), 0);
+    for (int t : transponders) {
+        if (t < 0 || t >= n || taken[static_cast<size_t>(t)]) continue;
+        taken[static_cast<size_t>(t)] = 1;
+        plan.transponders.push_back(t);
+    }
+    if (plan.transponders.empty()) return Status::Unchanged();
     AddProgramsOf(db, plan);
     Execute(db, plan);
     return Status::Ok();

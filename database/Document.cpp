@@ -104,12 +104,16 @@ void DocumentCore::Commit(std::string name, std::unique_ptr<ModelImage> replaced
 }
 
 bool DocumentCore::Undo() {
+    if (!history_.CanUndo()) return false;
+    KeepSavedState();
     if (!history_.Undo(*db_)) return false;
     HistoryChanged();
     return true;
 }
 
 bool DocumentCore::Redo() {
+    if (!history_.CanRedo()) return false;
+    KeepSavedState();
     if (!history_.Redo(*db_)) return false;
     HistoryChanged();
     return true;
@@ -117,6 +121,7 @@ bool DocumentCore::Redo() {
 
 void DocumentCore::MarkSaved() {
     history_.MarkSaved();
+    SavedStateIsCurrent();
     HistoryChanged();
 }
 
@@ -127,7 +132,26 @@ void DocumentCore::MarkUnsaved() {
 
 void DocumentCore::ResetHistory() {
     history_.Reset();
+    SavedStateIsCurrent();
     HistoryChanged();
+}
+
+std::shared_ptr<const ChannelDatabase> DocumentCore::SavedState() {
+    KeepSavedState();
+    return savedState_;
+}
+
+void DocumentCore::KeepSavedState() {
+    if (!savedIsCurrent_) return;
+    std::shared_ptr<ChannelDatabase> copy = MakeChannelDatabase();
+    static_cast<DatabaseRecords&>(*copy) = *db_;
+    savedState_ = std::move(copy);
+    savedIsCurrent_ = false;
+}
+
+void DocumentCore::SavedStateIsCurrent() {
+    savedState_.reset();
+    savedIsCurrent_ = true;
 }
 
 void DocumentCore::HistoryChanged() const {

@@ -79,6 +79,7 @@ public:
     template <typename Edit>
     decltype(auto) Apply(std::string name, Edit&& edit) {
         using Result = std::invoke_result_t<Edit, ChannelDatabase&>;
+        KeepSavedState();
         history_.Begin(*db_);
         if constexpr (std::is_void_v<Result>) {
             std::forward<Edit>(edit)(*db_);
@@ -95,6 +96,7 @@ public:
     template <typename Edit>
     decltype(auto) ApplyReplacingImage(std::string name, Edit&& edit) {
         std::unique_ptr<ModelImage> replaced;
+        KeepSavedState();
         history_.Begin(*db_);
         auto result = std::forward<Edit>(edit)(*db_, replaced);
         Commit(std::move(name), std::move(replaced));
@@ -109,6 +111,10 @@ public:
     void MarkUnsaved();
     // A new history that starts from the current state, saved.
     void ResetHistory();
+    // The records as they were last saved, or opened, received or made new
+    // when nothing was saved since: what "Changes Since Saved" compares
+    // with. A copy, so it may be kept and read while the document changes.
+    std::shared_ptr<const ChannelDatabase> SavedState();
     // Called after every change of the history: a step, an undo or a redo,
     // the saved state, a reset.
     void setHistoryChanged(std::function<void()> historyChanged) {
@@ -118,12 +124,20 @@ public:
 private:
     void Commit(std::string name, std::unique_ptr<ModelImage> replaced = nullptr);
     void HistoryChanged() const;
+    // Called before every change of the records: the saved state is copied
+    // once, before the first change after a save, so opening a file copies
+    // nothing for a comparison nobody may ask for.
+    void KeepSavedState();
+    void SavedStateIsCurrent();
 
     std::unique_ptr<ChannelDatabase> db_;
     CodePage codePage_;
     std::function<void()> refreshPages_;
     EditHistory history_;
     std::function<void()> historyChanged_;
+    // The saved state: the current one while `savedIsCurrent_`, else this copy.
+    std::shared_ptr<const ChannelDatabase> savedState_;
+    bool savedIsCurrent_ = true;
 };
 
 }  // namespace sonvik

@@ -8,6 +8,7 @@
 // which changes nothing and whose message is the text the pages and irdtool
 // show. Names arrive as code-page bytes already cut to their field by the
 // caller (at a character boundary).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -59,6 +60,10 @@ Status DeleteSatellite(ChannelDatabase& db, int satellite);
 // repeats are skipped (a list the pages made a moment ago may name a row that
 // has gone).
 Status DeletePrograms(ChannelDatabase& db, std::span<const int> programs);
+// The transponders named, as numbered before the call, leave the database
+// with their programs in the order given, exactly as DeleteTransponder of
+// each would; indices not in use and repeats are skipped.
+Status DeleteTransponders(ChannelDatabase& db, std::span<const int> transponders);
 Status DeleteGroup(ChannelDatabase& db, int slot);
 
 // ---- records (RecordOps.cpp) -------------------------------------------------
@@ -102,6 +107,11 @@ Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInf
 // unchecked 1; "Age Limit" with no item (-1) stores 31.
 using ProgramInfo = fields::ControlValues<fields::kProgramFields>;
 Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
+// "Edit Programs...": the fields set in `info` stored into each of `programs`
+// as ApplyProgramInfo stores them. A program not in use refuses the whole
+// edit, naming every such index; a program named twice is stored once.
+Status ApplyProgramsInfo(ChannelDatabase& db, std::span<const int> programs,
+                         const ProgramInfo& info);
 
 // A new program as the "Program Info" dialog gives it.
 struct NewProgram {
@@ -179,6 +189,73 @@ enum class SortBy { kName, kSatelliteAndFrequency, kServiceId };
 // transponder is not in use, go last in their present order.
 Status SortGroup(ChannelDatabase& db, int slot, SortBy by,
                  std::span<const std::u32string> nameKeys = {});
+
+// ---- names (NameOps.cpp) -------------------------------------------------------
+
+// A new name for one program, satellite or group slot: code-page bytes.
+struct NameChange {
+    Table table = Table::kPrograms;
+    int index = 0;
+    std::vector<uint8_t> name;
+};
+// The bytes a name of `table` may take: 16 for a program, the model's
+// satellite name length, 10 for a group.
+size_t NameFieldLength(const ChannelDatabase& db, Table table);
+
+// Why change number `change` cannot be stored, as the text the user sees.
+struct NameProblem {
+    size_t change;
+    std::string reason;
+};
+// Each change checked against the database as it would stand after all of
+// them: a record not in use, a name longer than its field, a satellite name
+// the model would read back as another (CheckSatelliteName), a group name
+// another group in use would have as well. In the order of `changes`.
+std::vector<NameProblem> CheckNameChanges(const ChannelDatabase& db,
+                                          std::span<const NameChange> changes,
+                                          const CodePage& codePage);
+// Stores every name or, when CheckNameChanges finds a problem, none, naming
+// each problem.
+Status StoreNames(ChannelDatabase& db, std::span<const NameChange> changes,
+                  const CodePage& codePage);
+
+// ---- programs from a table (ProgramTableOps.cpp) -------------------------------
+
+// One row of a programs table read back (a CSV import): the fields it sets
+// and where its program goes in the lists.
+struct ProgramRowEdit {
+    int line = 0;  // where the row begins in its file, for refusals
+    int program = 0;
+    std::optional<std::vector<uint8_t>> name;  // code-page bytes
+    // The numbers it sets, as stored (cas 0 to 3, lock 0 or 1), each at its
+    // field's place in fields::kProgramFields; of an array, entry 0.
+    std::array<std::optional<uint32_t>, fields::kProgramFields.size()> numbers{};
+    int tvPosition = 0;  // 1 to 65535; 0: not in the list
+    int radioPosition = 0;
+    // The favourite group slots that list the program afterwards; none: as it is.
+    std::optional<std::vector<int>> favorites;
+};
+struct ProgramTableEdit {
+    std::vector<ProgramRowEdit> rows;  // in the file's order
+    // Rebuild the list from the rows' positions: the programs that have one,
+    // by it (equal ones in row order), then the entries of the list whose
+    // program has no row, in their order.
+    bool tvList = false;
+    bool radioList = false;
+};
+struct RowProblem {
+    int line;
+    std::string message;
+};
+// What ApplyProgramTable would refuse, in line order: a program not in use or
+// named twice, a value out of its range, a list longer than the model's group
+// record, a slot that is no favourite group, an append to a full group (on the
+// row whose program does not fit).
+std::vector<RowProblem> CheckProgramTable(const ChannelDatabase& db, const ProgramTableEdit& table);
+// Sets the fields, rebuilds the lists, and moves each row's program out of
+// the favourite groups it does not name and to the end of those that do not
+// list it yet, in row order; all of it or, as CheckProgramTable says, none.
+Status ApplyProgramTable(ChannelDatabase& db, const ProgramTableEdit& table);
 
 // ---- duplicates (Duplicates.cpp) -----------------------------------------------
 

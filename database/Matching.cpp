@@ -1,5 +1,6 @@
 #include "database/Matching.h"
 
+#include <algorithm>
 #include <string>
 
 #include "database/EditOps.h"
@@ -180,7 +181,7 @@ EntryPairing PairEntries(const ChannelDatabase& a, int slotA, const ChannelDatab
     const std::span<const uint16_t> listA = entries(a, slotA);
     const std::span<const uint16_t> listB = entries(b, slotB);
     // An entry's key is the program of A it stands for: its own, or its partner's.
-    std::vector<std::optional<int>> keysA(listA.size()), keysB(listB.size());
+    std::vector<int> keysA(listA.size(), kNone), keysB(listB.size(), kNone);
     result.aInUse.assign(listA.size(), 0);
     result.bInUse.assign(listB.size(), 0);
     for (size_t e = 0; e < listA.size(); ++e) {
@@ -195,7 +196,31 @@ EntryPairing PairEntries(const ChannelDatabase& a, int slotA, const ChannelDatab
         result.bInUse[e] = 1;
         if (const int pa = programs.partnerOfB(p); pa != kNone) keysB[e] = pa;
     }
-    PairKthToKth<int>(keysA, keysB, result.entries);
+    // What PairKthToKth does, with the keys being program indices: B's entries
+    // of each key in list order come from a counting sort rather than a hash
+    // map, which a comparison of thirty full lists would spend most of its time in.
+    const auto programsA = static_cast<size_t>(InUse(a.programCount, a.programs));
+    std::vector<int> first(programsA + 1, 0);
+    for (int key : keysB) {
+        if (key != kNone) ++first[size_t(key) + 1];
+    }
+    for (size_t k = 0; k < programsA; ++k) first[k + 1] += first[k];
+    std::vector<int> next(first.begin(), first.end() - 1);
+    std::vector<int> entriesOfKey(static_cast<size_t>(first.back()));
+    for (size_t e = 0; e < keysB.size(); ++e) {
+        if (keysB[e] != kNone) entriesOfKey[size_t(next[size_t(keysB[e])]++)] = static_cast<int>(e);
+    }
+    std::copy(first.begin(), first.end() - 1, next.begin());
+    Pairing& pairing = result.entries;
+    pairing.aToB.assign(listA.size(), kNone);
+    pairing.bToA.assign(listB.size(), kNone);
+    for (size_t e = 0; e < keysA.size(); ++e) {
+        const int key = keysA[e];
+        if (key == kNone || next[size_t(key)] == first[size_t(key) + 1]) continue;
+        const int f = entriesOfKey[size_t(next[size_t(key)]++)];
+        pairing.aToB[e] = f;
+        pairing.bToA[size_t(f)] = static_cast<int>(e);
+    }
     return result;
 }
 

@@ -40,11 +40,7 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
     std::vector<std::string> misfits;
     const std::string model = Translate(target.name);
     auto count = [&](uint32_t n, const char* what, uint32_t limit) {
-        if (n > limit) {
-            misfits.push_back(TranslateFormat(
-                QT_TRANSLATE_NOOP("sonvik", "%1 %2; %3 holds at most %4"),
-                {std::to_string(n), Translate(what), model, std::to_string(limit)}));
-        }
+        if (n > limit) misfits.push_back(CountMisfit(n, what, target.code, limit));
     };
     count(Count(db.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
           target.maxSatellites());
@@ -79,11 +75,7 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
 
 void CutSatelliteNames(ChannelDatabase& db, size_t length, const CodePage& codePage) {
     for (int i = 0; i < InUse(db.satelliteCount, db.satellites); ++i) {
-        SatelliteRecord& satellite = db.satellites[static_cast<size_t>(i)];
-        const size_t n = NameLength(satellite);
-        if (n <= length) continue;
-        const size_t keep = codePage.WholeCharacterPrefix(satellite.name, n, length);
-        std::memset(satellite.name + keep, 0, sizeof satellite.name - keep);
+        CutSatelliteName(db.satellites[static_cast<size_t>(i)], length, codePage);
     }
 }
 
@@ -96,6 +88,19 @@ void RewriteHeader(ChannelDatabase& db, const ModelLayout& target) {
 }
 
 }  // namespace
+
+std::string CountMisfit(uint32_t count, const char* what, ModelCode model, uint32_t limit) {
+    return TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 %2; %3 holds at most %4"),
+                           {std::to_string(count), Translate(what), Translate(ModelName(model)),
+                            std::to_string(limit)});
+}
+
+void CutSatelliteName(SatelliteRecord& satellite, size_t length, const CodePage& codePage) {
+    const size_t n = NameLength(satellite);
+    if (n <= length) return;
+    const size_t keep = codePage.WholeCharacterPrefix(satellite.name, n, length);
+    std::memset(satellite.name + keep, 0, sizeof satellite.name - keep);
+}
 
 std::string ModelCodeText(ModelCode code) {
     if (code < 10) return std::to_string(code);

@@ -21,6 +21,15 @@ Status ParseModelCode(std::string_view text, ModelCode& code);
 // "0x300005" for 0x300005, "5" for 5: how the known codes are written.
 std::string ModelCodeText(ModelCode code);
 
+// One line of a refusal for a count a model cannot hold: "4012 programs;
+// model 5 holds at most 3900". `what` is the table's name as marked for
+// translation.
+std::string CountMisfit(uint32_t count, const char* what, ModelCode model, uint32_t limit);
+
+// Cuts the satellite's name to `length` bytes at a character boundary of
+// `codePage`, as the model of that name length stores it; a shorter name stays.
+void CutSatelliteName(SatelliteRecord& satellite, size_t length, const CodePage& codePage);
+
 // Satellites in use whose name is longer than the target's
 // satelliteNameLength, so that ConvertToModel cuts them (0 for an unknown code).
 int SatelliteNamesToCut(const ChannelDatabase& db, ModelCode target);

@@ -100,4 +100,9 @@ int GroupIndexSlotsOf(ModelCode code) {
                   : kMaxGroupEntries;
 }
 
+int AudioPidsOf(ModelCode code) {
+    const ModelLayout* layout = FindLayout(code);
+    return layout ? std::min(static_cast<int>(layout->audioPids()), kAudioPids) : kAudioPids;
+}
+
 }  // namespace sonvik

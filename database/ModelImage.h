@@ -57,5 +57,8 @@ uint32_t ImageLengthOf(ModelCode code);
 // Program indices one group record of the model holds; the common model's
 // 3900 for an unknown code.
 int GroupIndexSlotsOf(ModelCode code);
+// Entries of audioPids and audioLang one program record of the model stores;
+// the common model's 20 for an unknown code.
+int AudioPidsOf(ModelCode code);
 
 }  // namespace sonvik

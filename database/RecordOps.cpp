@@ -199,6 +199,21 @@ Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& inf
     return SameBytes(before, p) ? Status::Unchanged() : Status::Ok();
 }
 
+Status ApplyProgramsInfo(ChannelDatabase& db, std::span<const int> programs,
+                         const ProgramInfo& info) {
+    std::string refusal;
+    for (int program : programs) {
+        const Status status = CheckInUse(db, Table::kPrograms, program);
+        if (status.ok()) continue;
+        if (!refusal.empty()) refusal += "; ";
+        refusal += status.message();
+    }
+    if (!refusal.empty()) return Status::Error(StatusCode::kInvalidArgument, std::move(refusal));
+    bool changed = false;
+    for (int program : programs) changed |= ApplyProgramInfo(db, program, info).changed();
+    return changed ? Status::Ok() : Status::Unchanged();
+}
+
 int ProgramListSlot(int serviceType, uint16_t videoPid) {
     const bool tv = serviceType == kServiceTv || (serviceType == kServiceUnknown && videoPid != 0);
     return tv ? kTvListSlot : kRadioListSlot;

@@ -21,6 +21,11 @@ expected=(
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
+# The user's guide with every screenshot of docs/images.
+expected+=(usr/share/doc/sonvik2/guide.html)
+for image in "$(dirname "$0")"/../docs/images/*.png; do
+  expected+=("usr/share/doc/sonvik2/images/$(basename "$image")")
+done
 
 failures=0
 fail() {
@@ -64,4 +69,4 @@ if ((failures)); then
   exit 1
 fi
 echo "check-package: $deb holds the programs, desktop entry, icons, MIME type, metainfo, man pages,"\
-  "completion, copyright and changelog; its programs are hardened and lintian is clean"
+  "completion, copyright, changelog and the user's guide; its programs are hardened and lintian is clean"

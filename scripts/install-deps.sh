@@ -7,13 +7,14 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libisal-dev libzstd-dev libicu-dev nlohmann-json3-dev libcsv-dev libcli11-dev
+  libisal-dev libzstd-dev libicu-dev libexpat1-dev nlohmann-json3-dev libcsv-dev libcli11-dev
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n qt6-serialport-dev qt6-svg-dev libgl-dev
   xvfb xauth
   # The Korean editor's look: the CJK sans-serif a Korean desktop uses, whose
   # wide average character width the window-fit test runs against.
   fonts-noto-cjk
-  scdoc librsvg2-bin
+  # The man pages, the icons' PNGs and the user's guide in HTML.
+  scdoc librsvg2-bin cmark-gfm
   desktop-file-utils appstream shared-mime-info dpkg-dev file git
   lintian devscripts
 )

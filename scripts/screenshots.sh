@@ -67,11 +67,19 @@ click() {
 }
 # Lets the window paint what the last click changed.
 settle() { sleep 1.5; }
-# The window alone, without the PNG's time stamps, so that an unchanged
-# window gives an unchanged file.
+# A window alone (the editor's unless another is named), without the PNG's
+# time stamps, so that an unchanged window gives an unchanged file.
 grab() {
-  import -window "$window" -define png:exclude-chunks=date,time "$out/$1.png"
+  import -window "${2:-$window}" -define png:exclude-chunks=date,time "$out/$1.png"
   echo "screenshots.sh: $out/$1.png"
+}
+# The window id of the dialog titled $1, once it shows and has painted.
+dialog() {
+  local id
+  id=$(timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
+  [[ -n $id ]] || { echo "screenshots.sh: the dialog \"$1\" did not open" >&2; return 1; }
+  settle
+  echo "$id"
 }
 
 open_editor "$build/examples/example-model5.ird"
@@ -81,4 +89,14 @@ settle
 click 80 218  # "Euro News 24" in the TV list, which the "News" group holds too
 settle
 grab channel-page
+click 97 8    # the "View" menu
+settle
+click 127 73  # its "Details"
+settle
+grab channel-details
+click 236 8   # the "Tools" menu
+settle
+click 275 51  # its "Settings...", the second item
+settings=$(dialog Settings)
+grab settings-dialog "$settings"
 close_editor

@@ -6,8 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 lupdate="${LUPDATE:-/usr/lib/qt6/bin/lupdate}"
-options=(-silent -locations none -no-obsolete -extensions cpp,h,ui -I .)
-sources=(database link ui shell resources)
+# The command table marks its texts with MAIN_WINDOW_TEXT, which lupdate
+# would not see through: it reads it as QT_TR_NOOP in MainWindow's context.
+options=(-silent -locations none -no-obsolete -extensions cpp,h,ui -I .
+  -tr-function-alias QT_TR_NOOP+=MAIN_WINDOW_TEXT)
+sources=(database text import export link ui shell resources)
 "$lupdate" "${options[@]}" "${sources[@]}" \
   -ts resources/translations/sonvik2_de.ts resources/translations/sonvik2_ko.ts "$@"
 "$lupdate" "${options[@]}" -pluralonly -target-language en "${sources[@]}" \

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "shell/DocumentFiles.h"
+#include "shell/MainView.h"
 #include "shell/Sheet.h"
 #include "shell/ShellDialogs.h"
-#include "shell/MainView.h"
 
 namespace sonvik {
 namespace {
@@ -114,13 +114,16 @@ void Document::OnNewDocument() {
     SetTitle(DefaultTitle());
 }
 
+QString Document::OpenFailure(const QString& path, const Status& status) {
+    // The refusal of an unknown model keeps its own text; others name the file.
+    const QString why = QString::fromStdString(status.message());
+    return status.code() == StatusCode::kInvalidModel ? why : FileFailure(OpenFailed(), path, why);
+}
+
 bool Document::OnOpenDocument(const QString& path) {
     const Status status = LoadDocumentFile(path, core_);
     if (!status.ok()) {
-        // The refusal of an unknown model keeps its own text; others name the file.
-        const QString why = QString::fromStdString(status.message());
-        Fail(status.code() == StatusCode::kInvalidModel ? why
-                                                        : FileFailure(OpenFailed(), path, why));
+        Fail(OpenFailure(path, status));
         return false;
     }
     // The load started a new history, unmodified.

@@ -64,6 +64,9 @@ public:
     // Reads the file into the database. A failure is shown to the user and
     // leaves title, database and sheet as they were.
     bool OnOpenDocument(const QString& path);
+    // How Open reports a file it could not read or refused: an unknown
+    // model's refusal as it is, any other naming the file.
+    static QString OpenFailure(const QString& path, const Status& status);
     // Writes the image through a temporary file; the old file survives any
     // failure, and the first save over an opened file keeps a ".bak" copy.
     bool OnSaveDocument(const QString& path);

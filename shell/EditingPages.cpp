@@ -78,6 +78,10 @@ public:
         if (satellitePage_) satellitePage_->RunCommand(commandId);
         if (channelPage_) channelPage_->RunCommand(commandId);
     }
+    bool Select(const RecordTarget& target) override {
+        return satellitePage_ ? satellitePage_->Select(target)
+                              : channelPage_ && channelPage_->Select(target);
+    }
 
     SatellitePage* satellitePage() const { return satellitePage_; }
     ChannelPage* channelPage() const { return channelPage_; }

@@ -109,14 +109,18 @@ void MainWindow::BuildMenus() {
     } menus[] = {
         {QT_TR_NOOP("&File"),
          {cmd::kFileOpen, cmd::kFileSave, cmd::kFileSaveAs, kSeparator, cmd::kConvertToModel,
-          cmd::kApplyOrderFrom, cmd::kFileExport, kSeparator, cmd::kFilePrint,
-          cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator, kRecentFiles, cmd::kAppExit}},
-        {QT_TR_NOOP("&Edit"), {cmd::kEditUndo, cmd::kEditRedo}},
+          cmd::kApplyOrderFrom, cmd::kImportFrom, cmd::kFileExport, cmd::kImportCsv, cmd::kCompareWith,
+          kSeparator, cmd::kFilePrint, cmd::kFilePrintPreview, cmd::kFilePrintSetup, kSeparator,
+          kRecentFiles, cmd::kAppExit}},
+        {QT_TR_NOOP("&Edit"),
+         {cmd::kEditUndo, cmd::kEditRedo, kSeparator, cmd::kEditPrograms, cmd::kReplaceInNames,
+          kSeparator, cmd::kChangesSinceSaved}},
         {QT_TR_NOOP("&View"), {cmd::kViewToolbar, cmd::kViewStatusBar, cmd::kViewDetails}},
         {QT_TR_NOOP("Send/Receive"), {cmd::kSendToStb, cmd::kReceiveFromStb}},
         {QT_TR_NOOP("&Tools"),
-         {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates}},
-        {QT_TR_NOOP("&Help"), {cmd::kAppAbout}},
+         {cmd::kPortSetting, cmd::kPlatformSettings, kSeparator, cmd::kFindDuplicates,
+          cmd::kUpdateTransponders}},
+        {QT_TR_NOOP("&Help"), {cmd::kHelpGuide, cmd::kAppAbout}},
     };
     for (const Command& command : Commands()) {
         // Menu items, and keys without one; the recent files come and go.

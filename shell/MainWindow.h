@@ -90,6 +90,7 @@ private:
     void FileSaveAs(int);
     void Exit(int);
     void About(int);
+    void HelpGuide(int);
     void Undo(int);
     void Redo(int);
     void ToggleBar(int commandId);
@@ -100,11 +101,17 @@ private:
     void PlatformSettings(int);
     void ConvertToModel(int);
     void ApplyOrderFrom(int);
+    void ImportFrom(int);
     void Export(int);
     void Print(int);
     void PrintPreview(int);
     void PrintSetup(int);
     void FindDuplicates(int);
+    void ReplaceInNames(int);
+    void ImportCsv(int);
+    void UpdateTransponders(int);
+    void CompareWith(int);
+    void ChangesSinceSaved(int);
     void OpenRecentFile(int commandId);
     // The pages' popup commands and Ctrl+F go to the page that shows them.
     void RoutePageCommand(int commandId);

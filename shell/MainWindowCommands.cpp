@@ -5,8 +5,12 @@
 #include <QToolBar>
 
 #include "shell/Application.h"
+#include "shell/CompareCommands.h"
+#include "shell/BulkEditCommands.h"
 #include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
+#include "shell/HelpCommands.h"
+#include "shell/ImportCommand.h"
 #include "shell/ListCommands.h"
 #include "shell/MainView.h"
 #include "shell/MainWindow.h"
@@ -14,6 +18,7 @@
 #include "shell/SettingsDialog.h"
 #include "shell/Sheet.h"
 #include "shell/TransferCommands.h"
+#include "shell/UpdateTranspondersCommand.h"
 #include "ui/logic/CommandIds.h"
 
 #define MAIN_WINDOW_TEXT(text) QT_TRANSLATE_NOOP("sonvik::MainWindow", text)
@@ -42,9 +47,18 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kApplyOrderFrom, MAIN_WINDOW_TEXT("Apply O&rder From..."),
          MAIN_WINDOW_TEXT("Order the program lists after those of another database file"), {},
          nullptr, nullptr, false, &W::ApplyOrderFrom},
+        {cmd::kImportFrom, MAIN_WINDOW_TEXT("&Import From..."),
+         MAIN_WINDOW_TEXT("Add the channels of another database file, of any model"), {}, nullptr,
+         nullptr, false, &W::ImportFrom},
         {cmd::kFileExport, MAIN_WINDOW_TEXT("&Export..."),
          MAIN_WINDOW_TEXT("Write the programs to a CSV file"), {}, nullptr, nullptr, false,
          &W::Export},
+        {cmd::kCompareWith, MAIN_WINDOW_TEXT("Co&mpare With..."),
+         MAIN_WINDOW_TEXT("Show what differs between the database and another database file"), {},
+         nullptr, nullptr, false, &W::CompareWith},
+        {cmd::kImportCsv, MAIN_WINDOW_TEXT("Import CSV..."),
+         MAIN_WINDOW_TEXT("Read the programs back from a CSV file edited in a spreadsheet"), {},
+         nullptr, nullptr, false, &W::ImportCsv},
         {cmd::kFilePrint, MAIN_WINDOW_TEXT("&Print..."), MAIN_WINDOW_TEXT("Print the active document"),
          {K(K::Print)}, nullptr, nullptr, false, &W::Print},
         {cmd::kFilePrintPreview, MAIN_WINDOW_TEXT("Print Pre&view..."),
@@ -71,6 +85,16 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kEditRedo, MAIN_WINDOW_TEXT("&Redo"), nullptr,
          {key(Qt::CTRL | Qt::Key_Y), key(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, "redo", nullptr, false,
          &W::Redo},
+        {cmd::kChangesSinceSaved, MAIN_WINDOW_TEXT("C&hanges Since Saved"),
+         MAIN_WINDOW_TEXT("Show what was added, removed, changed and moved since the last save"),
+         {}, nullptr, nullptr, false, &W::ChangesSinceSaved},
+        {cmd::kEditPrograms, MAIN_WINDOW_TEXT("Edit Programs..."),
+         MAIN_WINDOW_TEXT("Set CAS, LOCK and Age Limit of every program selected in a list"), {},
+         nullptr, nullptr, false, &W::RoutePageCommand},
+        {cmd::kReplaceInNames, MAIN_WINDOW_TEXT("Replace in Names..."),
+         MAIN_WINDOW_TEXT(
+             "Find and replace text in the names of programs, satellites and favourite groups"),
+         {key(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr, false, &W::ReplaceInNames},
         {cmd::kViewToolbar, MAIN_WINDOW_TEXT("&Toolbar"),
          MAIN_WINDOW_TEXT("Show or hide the toolbar"), {}, nullptr, nullptr, true, &W::ToggleBar},
         {cmd::kViewStatusBar, MAIN_WINDOW_TEXT("&Status Bar"),
@@ -91,6 +115,12 @@ const std::vector<MainWindow::Command>& MainWindow::Commands() {
         {cmd::kFindDuplicates, MAIN_WINDOW_TEXT("Find Duplicates..."),
          MAIN_WINDOW_TEXT("List duplicate programs and delete the ones ticked"), {}, nullptr,
          nullptr, false, &W::FindDuplicates},
+        {cmd::kUpdateTransponders, MAIN_WINDOW_TEXT("Update Transponders..."),
+         MAIN_WINDOW_TEXT("Update the transponders of the satellites from a satellites.xml list"),
+         {}, nullptr, nullptr, false, &W::UpdateTransponders},
+        {cmd::kHelpGuide, MAIN_WINDOW_TEXT("Sonvik2 &Help"),
+         MAIN_WINDOW_TEXT("Open the user's guide in the web browser"), {key(Qt::Key_F1)}, nullptr,
+         nullptr, false, &W::HelpGuide},
         {cmd::kAppAbout, MAIN_WINDOW_TEXT("&About Sonvik2..."),
          MAIN_WINDOW_TEXT("Display program information, version number and copyright"), {},
          "about", MAIN_WINDOW_TEXT("About"), false, &W::About},
@@ -138,6 +168,9 @@ void MainWindow::Exit(int) {
 void MainWindow::About(int) {
     app_.OnAppAbout();
 }
+void MainWindow::HelpGuide(int) {
+    HelpCommands::OpenGuide(this);
+}
 void MainWindow::Undo(int) {
     doc_.Undo();
 }
@@ -178,6 +211,9 @@ void MainWindow::ConvertToModel(int) {
 void MainWindow::ApplyOrderFrom(int) {
     ExchangeCommands::ApplyOrderFrom(doc_, this);
 }
+void MainWindow::ImportFrom(int) {
+    ImportCommand::Run(doc_, this);
+}
 void MainWindow::Export(int) {
     ExchangeCommands::Export(doc_, this);
 }
@@ -192,6 +228,21 @@ void MainWindow::PrintSetup(int) {
 }
 void MainWindow::FindDuplicates(int) {
     ListCommands::FindDuplicates(doc_, *this);
+}
+void MainWindow::ReplaceInNames(int) {
+    BulkEditCommands::ReplaceInNames(doc_, this);
+}
+void MainWindow::ImportCsv(int) {
+    BulkEditCommands::ImportCsv(doc_, this);
+}
+void MainWindow::UpdateTransponders(int) {
+    UpdateTranspondersCommand::Run(doc_, this);
+}
+void MainWindow::CompareWith(int) {
+    CompareCommands::CompareWith(doc_, *this);
+}
+void MainWindow::ChangesSinceSaved(int) {
+    CompareCommands::ChangesSinceSaved(doc_, *this);
 }
 void MainWindow::OpenRecentFile(int commandId) {
     app_.OnOpenRecentFile(commandId - cmd::kFileMru1);

@@ -38,6 +38,7 @@ SheetPage* Sheet::PageForCommand(int commandId) const {
             return pages_[0];
         case cmd::kAddProgram:
         case cmd::kDeleteProgram:
+        case cmd::kEditPrograms:
         case cmd::kMoveUp:
         case cmd::kMoveDown:
         case cmd::kMoveToTop:

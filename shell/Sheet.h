@@ -6,6 +6,8 @@
 #include <QTabWidget>
 #include <functional>
 
+#include "ui/logic/RecordTarget.h"
+
 namespace sonvik {
 
 class Document;
@@ -22,6 +24,8 @@ public:
     virtual void Reload() { Refresh(); }
     // A popup-menu command of this page, routed back by the main window.
     virtual void OnPageCommand(int /*commandId*/) {}
+    // Selects a record or list entry the page shows; false when it shows no such thing.
+    virtual bool Select(const RecordTarget& /*target*/) { return false; }
 };
 
 // Makes page `index` (0 or 1) for a document. Returns nullptr to get the

@@ -136,10 +136,10 @@ std::optional<QString> ShellFileDialog::TakeNext(const QString& title) {
     return next;
 }
 
-QString ShellFileDialog::GetOpenFileName(QWidget* parent, const QString& title,
-                                         const QString& dir) {
+QString ShellFileDialog::GetOpenFileName(QWidget* parent, const QString& title, const QString& dir,
+                                         const QString& filters) {
     if (std::optional<QString> next = TakeNext(title)) return *next;
-    return QFileDialog::getOpenFileName(parent, title, dir, Filters());
+    return QFileDialog::getOpenFileName(parent, title, dir, filters);
 }
 
 QString ShellFileDialog::GetSaveFileName(QWidget* parent, const QString& title,

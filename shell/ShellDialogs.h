@@ -43,7 +43,8 @@ public:
     // The filters the database file dialogs offer, ".ird" first.
     static QString Filters();
     // An empty result means the user cancelled.
-    static QString GetOpenFileName(QWidget* parent, const QString& title, const QString& dir);
+    static QString GetOpenFileName(QWidget* parent, const QString& title, const QString& dir,
+                                   const QString& filters = Filters());
     static QString GetSaveFileName(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters = Filters());
 

@@ -129,11 +129,21 @@ Status DecodeToUtf8(std::span<const uint8_t> bytes, std::string_view encoding, s
     return Decoder(encoding).Decode(bytes, utf8);
 }
 
-Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
-                      std::vector<uint8_t>& bytes) {
+Encoder::Encoder(std::string_view encoding)
+    : encoding_(encoding), converter_(std::make_unique<Converter>(encoding, "UTF-8")) {}
+
+Encoder::~Encoder() = default;
+
+bool Encoder::ok() const {
+    return converter_->ok();
+}
+
+Status Encoder::Encode(std::string_view utf8, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    Converter cd(encoding, "UTF-8");
-    if (!cd.ok()) return UnknownEncoding(encoding);
+    Converter& cd = *converter_;
+    if (!cd.ok()) return UnknownEncoding(encoding_);
+    cd.Reset();
+    const std::string_view encoding = encoding_;
 
     std::string out;
     const char* in = utf8.data();
@@ -150,6 +160,11 @@ Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
     cd.Step(none, zero, out);
     bytes.assign(out.begin(), out.end());
     return Status::Ok();
+}
+
+Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,
+                      std::vector<uint8_t>& bytes) {
+    return Encoder(encoding).Encode(utf8, bytes);
 }
 
 namespace {

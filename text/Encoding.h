@@ -42,6 +42,23 @@ private:
 // Fails for an encoding the converter does not know.
 Status CheckEncoding(std::string_view encoding);
 
+// EncodeFromUtf8 for many texts of one encoding: the converter is opened once.
+class Encoder {
+public:
+    explicit Encoder(std::string_view encoding);
+    ~Encoder();
+    Encoder(const Encoder&) = delete;
+    Encoder& operator=(const Encoder&) = delete;
+
+    // False for an encoding the converter does not know; Encode then fails.
+    bool ok() const;
+    Status Encode(std::string_view utf8, std::vector<uint8_t>& bytes);
+
+private:
+    std::string encoding_;
+    std::unique_ptr<Converter> converter_;
+};
+
 // Encodes UTF-8 text into `encoding`. Fails for an unknown encoding, for text
 // that is not UTF-8 and for a character the encoding cannot hold.
 Status EncodeFromUtf8(std::string_view utf8, std::string_view encoding,

@@ -39,6 +39,14 @@ struct ControlValues {
         }
         return false;
     }
+
+    // The value set for the control named `control`; empty when none is.
+    std::optional<int64_t> Get(std::string_view control) const {
+        for (size_t i = 0; i < Table.size(); ++i) {
+            if (Table[i].controlName() == control) return values[i];
+        }
+        return std::nullopt;
+    }
 };
 
 // The number a control shows: a field's value, or entry 0 of an array.
@@ -60,15 +68,19 @@ int64_t ShownValue(const Field& field, const typename Field::Record& record) {
     return static_cast<int64_t>(value);
 }
 
-// Stores what the control of `field` holds: a check box its checked or
-// unchecked value; a drop-down its item, all ones for none; a number its low
+// The largest value a number field stores (for an array, each entry).
+template <typename Field>
+constexpr uint64_t LargestStored(const Field& field) {
+    const auto& a = field.access;
+    const int bits = a.form == Form::kNumbers ? 8 * a.itemSize : a.bits;
+    return bits >= 64 ? ~uint64_t{0} : (uint64_t{1} << bits) - 1;
+}
+
+// Stores a number as the field holds it (for an array, entry 0): its low
 // bits, as many as the field has.
 template <typename Field>
-void StoreShownValue(const Field& field, typename Field::Record& record, int64_t shown) {
-    const Control& c = field.control;
+void StoreNumber(const Field& field, typename Field::Record& record, uint64_t value) {
     const auto& a = field.access;
-    uint64_t value = static_cast<uint64_t>(shown);
-    if (c.shows == Shows::kCheckBox) value = shown != 0 ? c.checked : c.unchecked;
     if (a.form == Form::kNumbers) {
         // Entry 0 of the array, in native order.
         const std::span<uint8_t> bytes = a.edit(record);
@@ -84,6 +96,17 @@ void StoreShownValue(const Field& field, typename Field::Record& record, int64_t
     a.set(record, value);
 }
 
+// Stores what the control of `field` holds: a check box its checked or
+// unchecked value; a drop-down its item, all ones for none; a number its low
+// bits, as many as the field has.
+template <typename Field>
+void StoreShownValue(const Field& field, typename Field::Record& record, int64_t shown) {
+    const Control& c = field.control;
+    uint64_t value = static_cast<uint64_t>(shown);
+    if (c.shows == Shows::kCheckBox) value = shown != 0 ? c.checked : c.unchecked;
+    StoreNumber(field, record, value);
+}
+
 // The largest value a control takes: 1 for a check box, the last item of a
 // drop-down, the largest number the field holds.
 template <typename Field>
@@ -91,9 +114,7 @@ constexpr int64_t LargestShown(const Field& field) {
     const Control& c = field.control;
     if (c.shows == Shows::kCheckBox) return 1;
     if (c.shows == Shows::kDropDown) return c.items - 1;
-    const auto& a = field.access;
-    const int bits = a.form == Form::kNumbers ? 8 * a.itemSize : a.bits;
-    return bits >= 32 ? int64_t{0xFFFFFFFF} : (int64_t{1} << bits) - 1;
+    return static_cast<int64_t>(std::min<uint64_t>(LargestStored(field), 0xFFFFFFFF));
 }
 
 // Writes every value `values` holds into `record`, as the page's Update does.

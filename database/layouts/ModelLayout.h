@@ -47,6 +47,10 @@ struct ModelLayout {
     constexpr uint32_t groupIndexSlots() const {
         return fields::FieldNamed<fields::kGroupFields>("programIndices").places[group].size;
     }
+    // Entries of audioPids and audioLang one program record stores.
+    constexpr uint32_t audioPids() const {
+        return fields::FieldNamed<fields::kProgramFields>("audioPids").places[program].size;
+    }
     constexpr uint32_t maxSatellites() const { return capacity.maxSatellites; }
     constexpr uint32_t maxTransponders() const { return capacity.maxTransponders; }
     constexpr uint32_t maxPrograms() const { return capacity.maxPrograms; }

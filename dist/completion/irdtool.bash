@@ -46,17 +46,26 @@ _irdtool() {
                 mapfile -t COMPREPLY < <(compgen -W "COM1 COM2 COM3 COM4 $devices" -- "$cur")
                 return 0
                 ;;
+            CSV)
+                # Tables of programs and the folders that may hold them.
+                compopt -o filenames 2>/dev/null
+                mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.csv' -- "$cur")
+                return 0
+                ;;
             FILE | IN | OUT | REF) ;;
             ?*) return 0 ;;  # a number or a name: nothing to offer
         esac
     fi
     if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help") --help" -- "$cur")
+        # Each once, though a command's help may name an option in its usage and again below.
+        mapfile -t COMPREPLY < <(compgen -W "$(grep -o -- '--[a-z][a-z0-9-]*' <<<"$help" | sort -u) --help" -- "$cur")
         return 0
     fi
-    # Database files and the folders that may hold them.
+    # Database files and the folders that may hold them; "transponders" reads
+    # a transponder list (satellites.xml) too.
     compopt -o filenames 2>/dev/null
-    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.ird' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -f -X '!*.ird' -- "$cur"
+        if [[ ${COMP_WORDS[1]} == transponders ]]; then compgen -f -X '!*.xml' -- "$cur"; fi)
 }
 
 complete -F _irdtool irdtool

@@ -21,6 +21,51 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Namen zum Ersetzen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>%n Name ersetzt.</numerusform>
+            <numerusform>%n Namen ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Programme, in die importiert werden kann.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>Die CSV-Datei kann nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>Die CSV-Datei ändert nichts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%n Programm aus %1 gelesen.</numerusform>
+            <numerusform>%n Programme aus %1 gelesen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -216,6 +261,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>Vergleichen mit</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>Die Datei kann nicht verglichen werden.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>Änderungen seit dem Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>Name, Feld oder Liste</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>In den Unterschieden suchen</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Unterschiede</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>Doppelklicken Sie auf ein Element des geöffneten Dokuments, um es auf seiner Seite auszuwählen.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -294,6 +389,41 @@
     </message>
 </context>
 <context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>Die Änderungen gelten für jedes ausgewählte Programm.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>SPERRE</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>Altersgrenze</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>Teilweise markiert oder (beibehalten): jedes Programm behält seinen eigenen Wert.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message>
         <source>No database is loaded: there is nothing to convert.</source>
@@ -345,6 +475,73 @@
             <numerusform>In %1 umgewandelt; %n Satellitenname wurde auf %2 Bytes gekürzt.</numerusform>
             <numerusform>In %1 umgewandelt; %n Satellitennamen wurden auf %2 Bytes gekürzt.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>Das Benutzerhandbuch wurde nicht gefunden. Sonvik2 hat es hier gesucht:
+%1
+
+Es wird mit Sonvik2 installiert; ein System, das ohne Dokumentation eingerichtet ist, hat es nicht.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>Es wurde kein Programm zum Anzeigen von Webseiten gefunden. Das Benutzerhandbuch ist %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>No database is loaded: there is nothing to import into.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt nichts, wohin importiert werden könnte.</translation>
+    </message>
+    <message>
+        <source>Import From</source>
+        <translation>Importieren aus</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import From</source>
+        <translation>Importieren aus</translation>
+    </message>
+    <message>
+        <source>Satellites to import</source>
+        <translation>Zu importierende Satelliten</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Already here</source>
+        <translation>Schon vorhanden</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Add the programs of the file&apos;s favourite groups to the groups of the same name, creating those the document lacks</source>
+        <translation>Die Programme der Favoritengruppen der Datei den gleichnamigen Gruppen hinzufügen; fehlende Gruppen werden angelegt</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -715,6 +912,53 @@
     </message>
 </context>
 <context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>Namen von</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>Favoritengruppen</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Groß-/Kleinschreibung beachten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>Alle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>SatellitePage</name>
     <message>
         <source>Satellite/Transponder</source>
@@ -964,6 +1208,48 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>Jeder Satellit übernimmt den angezeigten Listeneintrag; klicken Sie auf einen Eintrag, um einen anderen zu wählen, oder wählen Sie „(keiner)“, um den Satelliten zu lassen, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>Satelliten und die Listeneinträge, die sie übernehmen</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>Transponder entfernen, die die Liste nicht enthält</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>Es ist keine Datenbank geladen: Es gibt keine Transponder zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>Transponderlisten (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>Die Transponderliste kann nicht verwendet werden.</translation>
     </message>
 </context>
 <context>
@@ -1356,6 +1642,106 @@
         <source>Auto</source>
         <translation>Auto</translation>
     </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>ein Transponder konnte nicht aktualisiert werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>ein Transponder konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>ein Transponder konnte nicht hinzugefügt werden</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1 aktualisiert, %2 unverändert, %3 hinzugefügt</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1 behalten</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>keine Position im Namen</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>kein &lt;sat&gt; bei %1</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>kein gemeinsamer Transponder; von Hand wählen</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>die Datei ist kein wohlgeformtes XML (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>das Wurzelelement ist &lt;%1&gt;, nicht &lt;satellites&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>&lt;sat&gt; ohne numerische Position</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt;-Position %1 liegt jenseits eines Vollkreises (höchstens %2 Zehntelgrad in jede Richtung)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>Der XML-Parser kann nicht starten.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(keiner)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>Satellit</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>Listeneintrag</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Aktualisiert</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>Unverändert</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>Transponder aktualisieren</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n programs placed by the reference list</source>
         <translation>
@@ -1437,6 +1823,454 @@
     <message>
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>Satellit %1, „%2“: %3 liest sein Zeichen „%4“, das mit dem Byte 0xBA beginnt, als Gradzeichen</translation>
+    </message>
+    <message>
+        <source>The update failed: %1 (%2).</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>Die Aktualisierung ist fehlgeschlagen: Die Datenbank hat sich seit der Planung geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>%n Programm</numerusform>
+            <numerusform>%n Programme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>%n Transponder</numerusform>
+            <numerusform>%n Transponder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 gelesen (%3 übersprungen, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>%n Satelliten</numerusform>
+            <numerusform>%n Satelliten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>%n Duplikat verworfen</numerusform>
+            <numerusform>%n Duplikate verworfen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1 entfernt (%n Programm)</numerusform>
+            <numerusform>, %1 entfernt (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (%n Programm)</numerusform>
+            <numerusform>%1 (%n Programme)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+            <numerusform>%1 von %n Satelliten aktualisiert: %2 aktualisiert, %3 unverändert, %4 hinzugefügt, %5 behalten, %6 entfernt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+            <numerusform>Danach %n Transponder (dieses Modell fasst höchstens %1).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1 mit %n Programm)</numerusform>
+            <numerusform>(%1 mit %n Programmen)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Satellit: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
+            <numerusform>%n Satelliten: %1 aktualisiert, %2 neu, %3 entfernt (%4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>Satelliten</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>Transponder</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>Liste „%1“</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>Liste „%1“ (hinzugefügt)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>Liste „%1“ (entfernt)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>„%1“ (%2, Service-ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>kein Transponder</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>Transponder: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>Keine Unterschiede.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1 verglichen mit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>%n Programm hinzugefügt</numerusform>
+            <numerusform>%n Programme hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>%n Programm entfernt</numerusform>
+            <numerusform>%n Programme entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>%n Programm geändert</numerusform>
+            <numerusform>%n Programme geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>%n Listeneintrag verschoben</numerusform>
+            <numerusform>%n Listeneinträge verschoben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>%n Satellit hinzugefügt</numerusform>
+            <numerusform>%n Satelliten hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>%n Satellit entfernt</numerusform>
+            <numerusform>%n Satelliten entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>%n Satellit geändert</numerusform>
+            <numerusform>%n Satelliten geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+            <numerusform>%n Transponder hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>%n Transponder entfernt</numerusform>
+            <numerusform>%n Transponder entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>%n Transponder geändert</numerusform>
+            <numerusform>%n Transponder geändert</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>%n Listeneintrag hinzugefügt</numerusform>
+            <numerusform>%n Listeneinträge hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>%n Listeneintrag entfernt</numerusform>
+            <numerusform>%n Listeneinträge entfernt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>%n Liste hinzugefügt</numerusform>
+            <numerusform>%n Listen hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>%n Liste entfernt</numerusform>
+            <numerusform>%n Listen entfernt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 entries in list %2; %3 holds at most %4</source>
+        <translation>%1 Einträge in Liste %2; %3 fasst höchstens %4</translation>
+    </message>
+    <message>
+        <source>Imported %1 satellites, %2 transponders, %3 programs (%4 already there), %5 group entries; %6 groups created, %7 groups skipped</source>
+        <translation>Importiert: %1 Satelliten, %2 Transponder, %3 Programme (%4 schon vorhanden), %5 Gruppeneinträge; %6 Gruppen angelegt, %7 Gruppen übersprungen</translation>
+    </message>
+    <message>
+        <source>Import refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>Import abgelehnt: Die Datenbank hat keine TV-, Radio- und Alle-Programme-Listen.</translation>
+    </message>
+    <message>
+        <source>The import does not fit %1:</source>
+        <translation>Der Import passt nicht in %1:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>der neue Name braucht %1 Bytes; das Feld fasst %2</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>der neue Name „%1“ enthält „%2“, das mit dem Byte 0xBA beginnt und das %3 als Gradzeichen liest</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>der neue Name „%1“ wäre auch der Name von Gruppenplatz %2</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>Die Namen können nicht gespeichert werden; keiner wurde geändert:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>die %1-Liste hätte %2 Einträge; dieses Modell fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>die Datenbank hat keine %1-Liste</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>Platz %1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>die Favoritengruppe auf Platz %1 ist voll (dieses Modell fasst höchstens %2 Einträge pro Gruppe)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>Programm %1 hat bereits eine Zeile in Zeile %2</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>der Name braucht %1 Bytes; ein Programmname fasst höchstens %2</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>ein Wert liegt außerhalb seines Bereichs</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>Die Programme können nicht geändert werden; nichts wurde geändert:</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>Unbekannte Kodierung „%1“.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>Der Text „%1“ kann nicht in %2 geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>Unbekannte Codepage „%1“.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>Programm %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>Satellit %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>Gruppenplatz %1 „%2“: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>Ersetzen abgelehnt: Das Suchfeld ist leer.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>der neue Name „%1“ enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>der neue Name „%1“ kann nicht in %2 geschrieben werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Name die Ersetzung nicht aufnehmen kann:</numerusform>
+            <numerusform>Ersetzen abgelehnt: Kein Name wurde geändert, da %n Namen die Ersetzung nicht aufnehmen können:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>und %n weiterer.</numerusform>
+            <numerusform>und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>eine Zelle in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>die Anführungszeichen stimmen nicht: eine Zelle mit einem Anführungszeichen muss als Ganzes in Anführungszeichen stehen, ihre Anführungszeichen verdoppelt</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>unbekannte Spalte %1 (die Spalten sind %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>die Spalte %1 ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>die Spalte „index“ fehlt</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>die Zeile hat %1 Zellen; die Kopfzeile hat %2</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>der Index %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2 muss eine Zahl von %3 bis %4 sein</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2 muss leer oder eine Zahl von 1 bis 65535 sein</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>der Name %1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>der Name %1 kann nicht in der Codepage geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>der Name %1 braucht %2 Bytes; ein Programmname fasst höchstens %3</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1 ist keine Favoritengruppe</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1 kann durch einen CSV-Import nicht geändert werden</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat dieses Problem (%n):</numerusform>
+            <numerusform>CSV-Import abgelehnt: nichts wurde geändert. Die Datei hat diese Probleme (%n):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>die Datei hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV importieren</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(beibehalten)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>Programme bearbeiten abgelehnt: Wählen Sie zuerst ein oder mehrere Programme in der TV/Radio-Liste oder der Favoritenliste aus.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>Programme bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>Geben Sie den zu suchenden Text ein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>%n Name wird geändert</numerusform>
+            <numerusform>%n Namen werden geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>In Namen ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1520,6 +2354,29 @@
         <source>By Service ID</source>
         <translation>Nach Service-ID</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>Hinzugefügt</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>Verschoben</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::ConvertModelDialog</name>
@@ -1566,6 +2423,23 @@
             <numerusform>%n Gruppe doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
             <numerusform>%n Gruppen doppelter Programme. Die angehakten Programme (%1) werden gelöscht; vorgegeben ist jedes Programm einer Gruppe außer dem ersten.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>Die Änderungen gelten für das %n ausgewählte Programm.</numerusform>
+            <numerusform>Die Änderungen gelten für die %n ausgewählten Programme.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ImportDialog</name>
+    <message>
+        <source>The satellites of %1. The ticked ones are imported with their transponders and programs; a program already in the document is not imported again.</source>
+        <translation>Die Satelliten von %1. Die angehakten werden mit ihren Transpondern und Programmen importiert; ein Programm, das schon im Dokument ist, wird nicht noch einmal importiert.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +2503,242 @@
         <source>Recent File</source>
         <translation>Zuletzt geöffnete Datei</translation>
     </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Ein neues Dokument anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Ein vorhandenes Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Das aktive Dokument speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Das aktive Dokument unter neuem Namen speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>In &amp;Modell umwandeln...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>Die Datenbank in ein anderes Receivermodell umwandeln</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>&amp;Reihenfolge übernehmen aus...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>Die Programmlisten nach denen einer anderen Datenbankdatei ordnen</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>Die Programme in eine CSV-Datei schreiben</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Das aktive Dokument drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>Seiten&amp;ansicht...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>Druck&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Dieses Dokument öffnen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Dokumente gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>Die Programmlisten als Tabellen mit Satellit, Frequenz und Service-ID zeigen</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>An Receiver senden</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>Vom Receiver empfangen</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>Port-Einstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>&amp;Einstellungen...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>Serielle Geräte und Codepage der Namen wählen</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>Doppelte finden...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>Doppelte Programme auflisten und die angehakten löschen</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2-&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>Das Benutzerhandbuch im Webbrowser öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Ü&amp;ber Sonvik2...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>Satellit hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>Transponder aktualisieren...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml list</source>
+        <translation>Die Transponder der Satelliten aus einer satellites.xml-Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>&amp;Vergleichen mit...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>Zeigen, worin sich die Datenbank von einer anderen Datenbankdatei unterscheidet</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>Ä&amp;nderungen seit dem Speichern</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>Zeigen, was seit dem letzten Speichern hinzugefügt, entfernt, geändert und verschoben wurde</translation>
+    </message>
+    <message>
+        <source>&amp;Import From...</source>
+        <translation>&amp;Importieren aus...</translation>
+    </message>
+    <message>
+        <source>Add the channels of another database file, of any model</source>
+        <translation>Die Sender einer anderen Datenbankdatei beliebigen Modells hinzufügen</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV importieren...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>Die Programme aus einer in einer Tabellenkalkulation bearbeiteten CSV-Datei zurücklesen</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>Programme bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>CAS, SPERRE und Altersgrenze aller in einer Liste ausgewählten Programme setzen</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>In Namen ersetzen...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>Text in den Namen von Programmen, Satelliten und Favoritengruppen suchen und ersetzen</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::PositionDialog</name>
@@ -1690,6 +2800,13 @@ Trotzdem behalten?</translation>
         <translation>Die empfangene Datenbank kann nicht geladen werden.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>Listeneintrag für %1</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,49 @@
     </message>
 </context>
 <context>
+    <name>BulkEditCommands</name>
+    <message>
+        <source>No database is loaded: there are no names to replace.</source>
+        <translation>불러온 데이터베이스가 없습니다: 바꿀 이름이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names replaced.</source>
+        <translation>
+            <numerusform>이름 %n개를 바꿨습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No database is loaded: there are no programs to import into.</source>
+        <translation>불러온 데이터베이스가 없습니다: 가져올 대상 프로그램이 없습니다.</translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv)</source>
+        <translation>CSV 파일 (*.csv)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>The CSV file cannot be imported.</source>
+        <translation>CSV 파일을 가져올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The CSV file changes nothing.</source>
+        <translation>CSV 파일로 바뀌는 것이 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs read from %1.</source>
+        <translation>
+            <numerusform>%1에서 프로그램 %n개를 읽었습니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChannelPage</name>
     <message>
         <source>Group/Channel</source>
@@ -216,6 +259,56 @@
     </message>
 </context>
 <context>
+    <name>CompareCommands</name>
+    <message>
+        <source>Compare With</source>
+        <translation>비교할 파일</translation>
+    </message>
+    <message>
+        <source>The file cannot be compared.</source>
+        <translation>파일을 비교할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>%1과(와) 비교</translation>
+    </message>
+    <message>
+        <source>Changes Since Saved</source>
+        <translation>저장 이후 변경 내용</translation>
+    </message>
+</context>
+<context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare</source>
+        <translation>비교</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>찾기(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Name, field or list</source>
+        <translation>이름, 필드 또는 목록</translation>
+    </message>
+    <message>
+        <source>Find among the differences</source>
+        <translation>차이 항목에서 찾기</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>차이</translation>
+    </message>
+    <message>
+        <source>Double-click an item of the open document to select it in its page.</source>
+        <translation>열린 문서의 항목을 두 번 클릭하면 해당 페이지에서 선택됩니다.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>ConvertModelDialog</name>
     <message>
         <source>Convert To Model</source>
@@ -294,6 +387,41 @@
     </message>
 </context>
 <context>
+    <name>EditProgramsDialog</name>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>The changes go into every selected program.</source>
+        <translation>변경 내용은 선택한 모든 프로그램에 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>CAS</source>
+        <translation>CAS</translation>
+    </message>
+    <message>
+        <source>LOCK</source>
+        <translation>잠금</translation>
+    </message>
+    <message>
+        <source>Age Limit</source>
+        <translation>연령 제한</translation>
+    </message>
+    <message>
+        <source>Partly checked or (keep): each program keeps its own value.</source>
+        <translation>부분 선택 또는 (유지): 각 프로그램이 자신의 값을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
     <name>ExchangeCommands</name>
     <message>
         <source>No database is loaded: there is nothing to convert.</source>
@@ -344,6 +472,73 @@
         <translation>
             <numerusform>%1(으)로 변환했습니다. 위성 이름 %n개를 %2바이트로 잘랐습니다.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>HelpCommands</name>
+    <message>
+        <source>The user&apos;s guide was not found. Sonvik2 looked for it at:
+%1
+
+It is installed with Sonvik2; a system set up to leave out documentation does not have it.</source>
+        <translation>사용자 설명서를 찾을 수 없습니다. Sonvik2가 찾아본 곳:
+%1
+
+사용자 설명서는 Sonvik2와 함께 설치됩니다. 문서를 빼고 설치하도록 설정된 시스템에는 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program to show web pages was found. The user&apos;s guide is %1.</source>
+        <translation>웹 페이지를 보여 줄 프로그램을 찾을 수 없습니다. 사용자 설명서는 %1입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportCommand</name>
+    <message>
+        <source>No database is loaded: there is nothing to import into.</source>
+        <translation>불러온 데이터베이스가 없습니다: 가져올 곳이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Import From</source>
+        <translation>가져오기</translation>
+    </message>
+</context>
+<context>
+    <name>ImportDialog</name>
+    <message>
+        <source>Import From</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>Satellites to import</source>
+        <translation>가져올 위성</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Already here</source>
+        <translation>이미 있음</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Add the programs of the file&apos;s favourite groups to the groups of the same name, creating those the document lacks</source>
+        <translation>파일의 즐겨찾기 그룹에 있는 프로그램을 같은 이름의 그룹에 추가하고, 문서에 없는 그룹은 새로 만듭니다</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -712,6 +907,53 @@
     </message>
 </context>
 <context>
+    <name>ReplaceNamesDialog</name>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>찾기</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>바꿀 내용</translation>
+    </message>
+    <message>
+        <source>Names of</source>
+        <translation>이름 범위</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Favourite groups</source>
+        <translation>즐겨찾기 그룹</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>대/소문자 구분</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>모두 바꾸기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>SatellitePage</name>
     <message>
         <source>Satellite/Transponder</source>
@@ -961,6 +1203,48 @@
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>TransponderUpdateDialog</name>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Each satellite takes the list entry shown; click an entry to choose another, or &quot;(none)&quot; to leave the satellite as it is.</source>
+        <translation>각 위성은 표시된 목록 항목을 사용합니다. 다른 항목을 고르려면 항목을 클릭하고, 위성을 그대로 두려면 &quot;(없음)&quot;을 고르십시오.</translation>
+    </message>
+    <message>
+        <source>Satellites and the list entries they take</source>
+        <translation>위성과 각 위성이 사용하는 목록 항목</translation>
+    </message>
+    <message>
+        <source>Remove transponders the list does not have</source>
+        <translation>목록에 없는 트랜스폰더 삭제</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateTranspondersCommand</name>
+    <message>
+        <source>No database is loaded: there are no transponders to update.</source>
+        <translation>데이터베이스가 로드되지 않았습니다. 업데이트할 트랜스폰더가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
+    <message>
+        <source>Transponder Lists (*.xml)</source>
+        <translation>트랜스폰더 목록 (*.xml)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
+    </message>
+    <message>
+        <source>The transponder list cannot be used.</source>
+        <translation>트랜스폰더 목록을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1353,6 +1637,106 @@
         <source>Auto</source>
         <translation>자동</translation>
     </message>
+    <message>
+        <source>a transponder could not be updated</source>
+        <translation>트랜스폰더를 업데이트할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be deleted</source>
+        <translation>트랜스폰더를 삭제할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>a transponder could not be added</source>
+        <translation>트랜스폰더를 추가할 수 없었습니다</translation>
+    </message>
+    <message>
+        <source>%1 updated, %2 unchanged, %3 added</source>
+        <translation>%1개 업데이트, %2개 그대로, %3개 추가</translation>
+    </message>
+    <message>
+        <source>, %1 kept</source>
+        <translation>, %1개 유지</translation>
+    </message>
+    <message>
+        <source>no position in the name</source>
+        <translation>이름에 위치가 없음</translation>
+    </message>
+    <message>
+        <source>no &lt;sat&gt; at %1</source>
+        <translation>%1에 &lt;sat&gt; 없음</translation>
+    </message>
+    <message>
+        <source>no transponder in common; choose by hand</source>
+        <translation>공통 트랜스폰더 없음. 직접 고르십시오</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>제외됨</translation>
+    </message>
+    <message>
+        <source>the file is not well-formed XML (%1)</source>
+        <translation>파일이 올바른 형식의 XML이 아닙니다 (%1)</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1행: %2</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;satellites&gt;</source>
+        <translation>루트 요소가 &lt;satellites&gt;가 아니라 &lt;%1&gt;입니다</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; without a numeric position</source>
+        <translation>숫자 위치가 없는 &lt;sat&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;sat&gt; position %1 is beyond a full circle (at most %2 tenths either way)</source>
+        <translation>&lt;sat&gt; 위치 %1은(는) 한 바퀴를 넘습니다 (양쪽으로 최대 0.1도 단위 %2)</translation>
+    </message>
+    <message>
+        <source>The XML parser cannot start.</source>
+        <translation>XML 파서를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>(none)</source>
+        <translation>(없음)</translation>
+    </message>
+    <message>
+        <source>Satellite</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>List entry</source>
+        <translation>목록 항목</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Unchanged</source>
+        <translation>그대로</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>추가</translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation>유지</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>비고</translation>
+    </message>
+    <message>
+        <source>Update Transponders</source>
+        <translation>트랜스폰더 업데이트</translation>
+    </message>
     <message numerus="yes">
         <source>%1 of %n programs placed by the reference list</source>
         <translation>
@@ -1432,6 +1816,426 @@
     <message>
         <source>satellite %1, &quot;%2&quot;: %3 reads its character &quot;%4&quot;, which begins with the byte 0xBA, as the degree sign</source>
         <translation>위성 %1, &quot;%2&quot;: %3은(는) 바이트 0xBA로 시작하는 문자 &quot;%4&quot;을(를) 도 기호로 읽습니다</translation>
+    </message>
+    <message>
+        <source>The update failed: %1 (%2).</source>
+        <translation>업데이트에 실패했습니다: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The update failed: the database changed since it was planned.</source>
+        <translation>업데이트에 실패했습니다: 계획한 뒤 데이터베이스가 바뀌었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs</source>
+        <translation>
+            <numerusform>프로그램 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Read %1, %2 (%3 skipped, %4)</source>
+        <extracomment>%1 is &quot;3 satellites&quot;, %2 &quot;120 transponders&quot;, %4 &quot;1 duplicates dropped&quot;.</extracomment>
+        <translation>%1, %2 읽음 (%3개 건너뜀, %4)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites</source>
+        <translation>
+            <numerusform>위성 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n duplicates dropped</source>
+        <translation>
+            <numerusform>중복 %n개 버림</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %1 removed (%n programs)</source>
+        <translation>
+            <numerusform>, %1개 삭제 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (%n programs)</source>
+        <translation>
+            <numerusform>%1 (프로그램 %n개)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n satellites updated: %2 updated, %3 unchanged, %4 added, %5 kept, %6 removed.</source>
+        <extracomment>%2 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 중 %1개 업데이트: %2 업데이트, %3개 그대로, %4개 추가, %5개 유지, %6개 삭제.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Afterwards %n transponders (this model holds at most %1).</source>
+        <translation>
+            <numerusform>업데이트 후 트랜스폰더 %n개 (이 모델은 최대 %1개까지 담습니다).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>(%1 with %n programs)</source>
+        <extracomment>%1 is &quot;12 transponders&quot;.</extracomment>
+        <translation>
+            <numerusform>(%1, 프로그램 %n개 포함)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites updated: %1 updated, %2 added, %3 removed (%4).</source>
+        <extracomment>%1 is &quot;4 transponders&quot;, %4 &quot;9 programs&quot;.</extracomment>
+        <translation>
+            <numerusform>위성 %n개 업데이트: %1 업데이트, %2개 추가, %3개 삭제 (%4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Satellites</source>
+        <translation>위성</translation>
+    </message>
+    <message>
+        <source>Transponders</source>
+        <translation>트랜스폰더</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot;</source>
+        <translation>목록 &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (added)</source>
+        <translation>목록 &quot;%1&quot; (추가됨)</translation>
+    </message>
+    <message>
+        <source>List &quot;%1&quot; (removed)</source>
+        <translation>목록 &quot;%1&quot; (삭제됨)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2, service ID %3)</source>
+        <translation>&quot;%1&quot; (%2, 서비스 ID %3)</translation>
+    </message>
+    <message>
+        <source>no transponder</source>
+        <translation>트랜스폰더 없음</translation>
+    </message>
+    <message>
+        <source>Transponder: %1 → %2</source>
+        <translation>트랜스폰더: %1 → %2</translation>
+    </message>
+    <message>
+        <source>No differences.</source>
+        <translation>차이가 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 compared with %2</source>
+        <translation>%1과(와) %2 비교</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs added</source>
+        <translation>
+            <numerusform>프로그램 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs removed</source>
+        <translation>
+            <numerusform>프로그램 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n programs changed</source>
+        <translation>
+            <numerusform>프로그램 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries moved</source>
+        <translation>
+            <numerusform>목록 항목 %n개 이동됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites added</source>
+        <translation>
+            <numerusform>위성 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites removed</source>
+        <translation>
+            <numerusform>위성 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n satellites changed</source>
+        <translation>
+            <numerusform>위성 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders added</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders removed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transponders changed</source>
+        <translation>
+            <numerusform>트랜스폰더 %n개 변경됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries added</source>
+        <translation>
+            <numerusform>목록 항목 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n list entries removed</source>
+        <translation>
+            <numerusform>목록 항목 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists added</source>
+        <translation>
+            <numerusform>목록 %n개 추가됨</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lists removed</source>
+        <translation>
+            <numerusform>목록 %n개 삭제됨</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 entries in list %2; %3 holds at most %4</source>
+        <translation>목록 %2에 항목 %1개. %3에는 최대 %4개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Imported %1 satellites, %2 transponders, %3 programs (%4 already there), %5 group entries; %6 groups created, %7 groups skipped</source>
+        <translation>가져옴: 위성 %1개, 트랜스폰더 %2개, 프로그램 %3개(%4개는 이미 있음), 그룹 항목 %5개. 그룹 %6개 만듦, 그룹 %7개 건너뜀</translation>
+    </message>
+    <message>
+        <source>Import refused: the database has no TV, Radio and All-programs lists.</source>
+        <translation>가져오기 거부: 데이터베이스에 TV, 라디오, 전체 프로그램 목록이 없습니다.</translation>
+    </message>
+    <message>
+        <source>The import does not fit %1:</source>
+        <translation>가져온 결과가 %1에 맞지 않습니다:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>가져오기</translation>
+    </message>
+    <message>
+        <source>the new name takes %1 bytes; the field holds %2</source>
+        <translation>새 이름은 %1바이트이지만 필드에는 %2바이트만 들어갑니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds &quot;%2&quot;, which begins with the byte 0xBA and which %3 reads as the degree sign</source>
+        <translation>새 이름 &quot;%1&quot;에 바이트 0xBA로 시작하는 &quot;%2&quot;이(가) 있으며 %3은(는) 이를 도 기호로 읽습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; would be the name of group slot %2 too</source>
+        <translation>새 이름 &quot;%1&quot;은(는) 그룹 슬롯 %2의 이름과 같아집니다</translation>
+    </message>
+    <message>
+        <source>The names cannot be stored; none was changed:</source>
+        <translation>이름을 저장할 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>the %1 list would hold %2 entries; this model holds at most %3</source>
+        <translation>%1 목록의 항목이 %2개가 되지만 이 모델은 최대 %3개까지 담습니다</translation>
+    </message>
+    <message>
+        <source>the database has no %1 list</source>
+        <translation>데이터베이스에 %1 목록이 없습니다</translation>
+    </message>
+    <message>
+        <source>slot %1 is no favourite group</source>
+        <translation>슬롯 %1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the favourite group in slot %1 is full (this model holds at most %2 entries per group)</source>
+        <translation>슬롯 %1의 즐겨찾기 그룹이 가득 찼습니다(이 모델은 그룹당 최대 %2개 항목까지 담습니다)</translation>
+    </message>
+    <message>
+        <source>program %1 has a row on line %2 already</source>
+        <translation>프로그램 %1의 행이 이미 %2번째 줄에 있습니다</translation>
+    </message>
+    <message>
+        <source>the name takes %1 bytes; a program name holds at most %2</source>
+        <translation>이름이 %1바이트이지만 프로그램 이름은 최대 %2바이트입니다</translation>
+    </message>
+    <message>
+        <source>a value is out of its range</source>
+        <translation>값이 범위를 벗어났습니다</translation>
+    </message>
+    <message>
+        <source>The programs cannot be changed; nothing was changed:</source>
+        <translation>프로그램을 바꿀 수 없어 아무것도 바꾸지 않았습니다:</translation>
+    </message>
+    <message>
+        <source>Unknown encoding &quot;%1&quot;.</source>
+        <translation>알 수 없는 인코딩 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; cannot be written in %2.</source>
+        <translation>텍스트 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Unknown code page &quot;%1&quot;.</source>
+        <translation>알 수 없는 코드 페이지 &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>program %1 &quot;%2&quot;: %3</source>
+        <translation>프로그램 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>satellite %1 &quot;%2&quot;: %3</source>
+        <translation>위성 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>group slot %1 &quot;%2&quot;: %3</source>
+        <translation>그룹 슬롯 %1 &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>Replace refused: Find is empty.</source>
+        <translation>바꾸기 거부: 찾을 내용이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; holds a control character</source>
+        <translation>새 이름 &quot;%1&quot;에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the new name &quot;%1&quot; cannot be written in %2</source>
+        <translation>새 이름 &quot;%1&quot;은(는) %2(으)로 쓸 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replace refused: no name was changed, as %n of them cannot take the replacement:</source>
+        <translation>
+            <numerusform>바꾸기 거부: 이름 %n개가 바꾼 내용을 받을 수 없어 아무 이름도 바꾸지 않았습니다:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more.</source>
+        <translation>
+            <numerusform>외 %n개.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a quoted cell is never closed</source>
+        <translation>따옴표로 시작한 셀이 닫히지 않았습니다</translation>
+    </message>
+    <message>
+        <source>the quoting is broken: a cell holding a quote must be quoted as a whole, its quotes doubled</source>
+        <translation>따옴표가 잘못되었습니다: 따옴표가 들어 있는 셀은 전체를 따옴표로 감싸고 안의 따옴표는 두 번 써야 합니다</translation>
+    </message>
+    <message>
+        <source>unknown column %1 (the columns are %2)</source>
+        <translation>알 수 없는 열 %1(열: %2)</translation>
+    </message>
+    <message>
+        <source>the column %1 is named twice</source>
+        <translation>열 %1이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>the column &quot;index&quot; is missing</source>
+        <translation>&quot;index&quot; 열이 없습니다</translation>
+    </message>
+    <message>
+        <source>the row has %1 cells; the header has %2</source>
+        <translation>행의 셀은 %1개이지만 머리글은 %2개입니다</translation>
+    </message>
+    <message>
+        <source>the index %1 is not a number</source>
+        <translation>인덱스 %1은(는) 숫자가 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be a number from %3 to %4</source>
+        <translation>%1 %2은(는) %3에서 %4 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>%1 %2 must be empty or a number from 1 to 65535</source>
+        <translation>%1 %2은(는) 비어 있거나 1에서 65535 사이의 숫자여야 합니다</translation>
+    </message>
+    <message>
+        <source>the name %1 holds a control character</source>
+        <translation>이름 %1에 제어 문자가 있습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 cannot be written in the code page</source>
+        <translation>이름 %1은(는) 코드 페이지로 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>the name %1 takes %2 bytes; a program name holds at most %3</source>
+        <translation>이름 %1은(는) %2바이트이지만 프로그램 이름은 최대 %3바이트입니다</translation>
+    </message>
+    <message>
+        <source>%1 is no favourite group</source>
+        <translation>%1은(는) 즐겨찾기 그룹이 아닙니다</translation>
+    </message>
+    <message>
+        <source>%1 cannot be changed by a CSV import</source>
+        <translation>%1은(는) CSV 가져오기로 바꿀 수 없습니다</translation>
+    </message>
+    <message numerus="yes">
+        <source>Import CSV refused: nothing was changed. The file has these problems (%n):</source>
+        <translation>
+            <numerusform>CSV 가져오기 거부: 아무것도 바꾸지 않았습니다. 파일의 문제(%n개):</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file has no header row</source>
+        <translation>파일에 머리글 행이 없습니다</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>CSV 가져오기</translation>
+    </message>
+    <message>
+        <source>(keep)</source>
+        <translation>(유지)</translation>
+    </message>
+    <message>
+        <source>Edit Programs refused: select one or more programs in the TV/Radio list or the favourite list first.</source>
+        <translation>프로그램 편집 거부: 먼저 TV/라디오 목록이나 즐겨찾기 목록에서 프로그램을 하나 이상 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Edit Programs</source>
+        <translation>프로그램 편집</translation>
+    </message>
+    <message>
+        <source>Enter the text to find.</source>
+        <translation>찾을 텍스트를 입력하십시오.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n names will change</source>
+        <translation>
+            <numerusform>이름 %n개가 바뀝니다</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace in Names</source>
+        <translation>이름에서 바꾸기</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +2319,29 @@
         <source>By Service ID</source>
         <translation>서비스 ID순</translation>
     </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::CompareWindow</name>
+    <message>
+        <source>Added</source>
+        <translation>추가됨</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>삭제됨</translation>
+    </message>
+    <message>
+        <source>Changed</source>
+        <translation>변경됨</translation>
+    </message>
+    <message>
+        <source>Moved</source>
+        <translation>이동됨</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::ConvertModelDialog</name>
@@ -1559,6 +2386,22 @@
         <translation>
             <numerusform>중복 프로그램 묶음 %n개. 체크한 프로그램(%1개)을 삭제합니다. 기본으로 각 묶음의 첫 프로그램을 뺀 나머지가 체크됩니다.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::EditProgramsDialog</name>
+    <message numerus="yes">
+        <source>The changes go into the %n selected programs.</source>
+        <translation>
+            <numerusform>변경 내용은 선택한 프로그램 %n개에 적용됩니다.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::ImportDialog</name>
+    <message>
+        <source>The satellites of %1. The ticked ones are imported with their transponders and programs; a program already in the document is not imported again.</source>
+        <translation>%1의 위성입니다. 선택한 위성은 트랜스폰더 및 프로그램과 함께 가져오며, 문서에 이미 있는 프로그램은 다시 가져오지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1622,6 +2465,242 @@
         <source>Recent File</source>
         <translation>최근 파일</translation>
     </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>새 문서 만들기</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>열기(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>기존 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>저장(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>현재 문서 저장</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>다른 이름으로 저장(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>현재 문서를 새 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Convert To Model...</source>
+        <translation>모델로 변환(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Convert the database to another receiver model</source>
+        <translation>데이터베이스를 다른 수신기 모델로 변환</translation>
+    </message>
+    <message>
+        <source>Apply O&amp;rder From...</source>
+        <translation>다음 파일의 순서 적용(&amp;R)...</translation>
+    </message>
+    <message>
+        <source>Order the program lists after those of another database file</source>
+        <translation>다른 데이터베이스 파일의 순서대로 프로그램 목록 정렬</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>내보내기(&amp;E)...</translation>
+    </message>
+    <message>
+        <source>Write the programs to a CSV file</source>
+        <translation>프로그램을 CSV 파일로 쓰기</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>인쇄(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>현재 문서 인쇄</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view...</source>
+        <translation>인쇄 미리 보기(&amp;V)...</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>전체 페이지 표시</translation>
+    </message>
+    <message>
+        <source>Print Set&amp;up...</source>
+        <translation>인쇄 설정(&amp;U)...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>프린터와 인쇄 옵션 변경</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>이 문서 열기</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>끝내기(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>프로그램 끝내기. 문서를 저장할지 묻습니다</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>다시 실행(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>도구 모음 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>상태 표시줄(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>상태 표시줄 표시 또는 숨기기</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>자세히</translation>
+    </message>
+    <message>
+        <source>Show the program lists as tables with satellite, frequency and service ID</source>
+        <translation>프로그램 목록을 위성, 주파수, 서비스 ID가 있는 표로 표시</translation>
+    </message>
+    <message>
+        <source>Send To STB</source>
+        <translation>수신기로 보내기</translation>
+    </message>
+    <message>
+        <source>Receive From STB</source>
+        <translation>수신기에서 받기</translation>
+    </message>
+    <message>
+        <source>Port Setting</source>
+        <translation>포트 설정</translation>
+    </message>
+    <message>
+        <source>&amp;Settings...</source>
+        <translation>설정(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>Choose the serial devices and the code page of names</source>
+        <translation>직렬 장치와 이름의 코드 페이지 선택</translation>
+    </message>
+    <message>
+        <source>Find Duplicates...</source>
+        <translation>중복 찾기...</translation>
+    </message>
+    <message>
+        <source>List duplicate programs and delete the ones ticked</source>
+        <translation>중복 프로그램을 나열하고 체크한 것을 삭제</translation>
+    </message>
+    <message>
+        <source>Sonvik2 &amp;Help</source>
+        <translation>Sonvik2 도움말(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Open the user&apos;s guide in the web browser</source>
+        <translation>웹 브라우저에서 사용자 설명서 열기</translation>
+    </message>
+    <message>
+        <source>&amp;About Sonvik2...</source>
+        <translation>Sonvik2 정보(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>프로그램 정보, 버전 번호와 저작권 표시</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Add Satellite</source>
+        <translation>위성 추가</translation>
+    </message>
+    <message>
+        <source>Update Transponders...</source>
+        <translation>트랜스폰더 업데이트...</translation>
+    </message>
+    <message>
+        <source>Update the transponders of the satellites from a satellites.xml list</source>
+        <translation>satellites.xml 목록에서 위성의 트랜스폰더를 업데이트합니다</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare With...</source>
+        <translation>비교(&amp;M)...</translation>
+    </message>
+    <message>
+        <source>Show what differs between the database and another database file</source>
+        <translation>데이터베이스와 다른 데이터베이스 파일의 차이를 표시합니다</translation>
+    </message>
+    <message>
+        <source>C&amp;hanges Since Saved</source>
+        <translation>저장 이후 변경 내용(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Show what was added, removed, changed and moved since the last save</source>
+        <translation>마지막 저장 이후 추가, 삭제, 변경, 이동된 항목을 표시합니다</translation>
+    </message>
+    <message>
+        <source>&amp;Import From...</source>
+        <translation>다른 파일에서 가져오기(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Add the channels of another database file, of any model</source>
+        <translation>다른 데이터베이스 파일(모델 무관)의 채널 추가</translation>
+    </message>
+    <message>
+        <source>Import CSV...</source>
+        <translation>CSV 가져오기...</translation>
+    </message>
+    <message>
+        <source>Read the programs back from a CSV file edited in a spreadsheet</source>
+        <translation>스프레드시트에서 편집한 CSV 파일에서 프로그램을 다시 읽기</translation>
+    </message>
+    <message>
+        <source>Edit Programs...</source>
+        <translation>프로그램 편집...</translation>
+    </message>
+    <message>
+        <source>Set CAS, LOCK and Age Limit of every program selected in a list</source>
+        <translation>목록에서 선택한 모든 프로그램의 CAS, 잠금, 연령 제한 설정</translation>
+    </message>
+    <message>
+        <source>Replace in Names...</source>
+        <translation>이름에서 바꾸기...</translation>
+    </message>
+    <message>
+        <source>Find and replace text in the names of programs, satellites and favourite groups</source>
+        <translation>프로그램, 위성, 즐겨찾기 그룹 이름에서 텍스트를 찾아 바꾸기</translation>
+    </message>
 </context>
 <context>
     <name>sonvik::PositionDialog</name>
@@ -1683,6 +2762,13 @@ Keep it anyway?</source>
         <translation>받은 데이터베이스를 불러올 수 없습니다.
 
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>sonvik::TransponderUpdateDialog</name>
+    <message>
+        <source>List entry for %1</source>
+        <translation>%1의 목록 항목</translation>
     </message>
 </context>
 </TS>

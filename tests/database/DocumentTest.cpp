@@ -68,5 +68,39 @@ TEST(Document, SaveBeforeAnyLoadWritesNothing) {
     EXPECT_TRUE(out.str().empty());
 }
 
+TEST(Document, SavedStateIsTheLastSavedOrOpenedOne) {
+    DocumentCore doc;
+    const ReferenceLayout& l = testing::ReferenceLayoutOf(kModel5);
+    ASSERT_TRUE(doc.LoadImage(testing::MakeImage(l, {2, 2, 3, 3}, 7)).ok());
+    const uint16_t opened = doc.database().programs[0].videoPid;
+    auto setVideoPid = [&](uint16_t pid) {
+        doc.Apply("Edit", [pid](ChannelDatabase& db) { db.programs[0].videoPid = pid; });
+    };
+    auto savedVideoPid = [&] { return doc.SavedState()->programs[0].videoPid; };
+
+    EXPECT_EQ(savedVideoPid(), opened);
+    setVideoPid(static_cast<uint16_t>(opened + 1));
+    setVideoPid(static_cast<uint16_t>(opened + 2));
+    const std::shared_ptr<const ChannelDatabase> kept = doc.SavedState();
+    EXPECT_EQ(kept->programs[0].videoPid, opened);
+    EXPECT_EQ(doc.database().programs[0].videoPid, opened + 2);
+
+    // Saved: the current state; undoing past it leaves the saved one as it was.
+    doc.MarkSaved();
+    EXPECT_EQ(savedVideoPid(), opened + 2);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(doc.database().programs[0].videoPid, opened + 1);
+    EXPECT_EQ(savedVideoPid(), opened + 2);
+    // A copy kept earlier does not change under its holder.
+    EXPECT_EQ(kept->programs[0].videoPid, opened);
+
+    // No state counts as saved (a received database): the one to compare with
+    // stays; a new history (a load, "New") starts from the current one.
+    doc.MarkUnsaved();
+    EXPECT_EQ(savedVideoPid(), opened + 2);
+    doc.ResetHistory();
+    EXPECT_EQ(savedVideoPid(), opened + 1);
+}
+
 }  // namespace
 }  // namespace sonvik

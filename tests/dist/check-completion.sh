@@ -57,6 +57,9 @@ expect "info --codepage " ""
 # A choice: the tables export writes, the models convert writes (as convert --help lists them).
 expect "export --table " $'programs\nsatellites\ntransponders\ngroups'
 expect "export --table tr" "transponders"
+expect "import --no" "--no-groups"
+# A satellite's name: nothing to offer.
+expect "import --satellite " ""
 models=$("$irdtool" convert --help | tr '\n' ' ' | sed -n 's/.*model CODE (\([^)]*\)).*/\1/p' |
     sed 's/,/ /g; s/ or / /' | tr -s ' ' '\n')
 if [[ $(wc -l <<<"$models") -ne 7 ]]; then
@@ -70,10 +73,15 @@ expect "convert --model 0x6" $'0x600005\n0x600009'
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/folder"
-touch "$scratch/a.ird" "$scratch/b.txt"
+touch "$scratch/a.ird" "$scratch/b.txt" "$scratch/c.xml"
 expect "info $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "send --port COM1 $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 expect "edit in.ird out.ird --apply-order $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
+touch "$scratch/programs.csv"
+expect "edit in.ird out.ird --from-csv $scratch/" "$scratch/programs.csv"$'\n'"$scratch/folder"
+expect "transponders in.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/c.xml"$'\n'"$scratch/folder"
+expect "diff $scratch/a.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
+expect "import --no-groups in.ird $scratch/" "$scratch/a.ird"$'\n'"$scratch/folder"
 
 if ((failures)); then
     echo "$failures completion check(s) failed" >&2

@@ -6,7 +6,7 @@ lupdate="$1"
 source="$2"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
-for dir in database text link ui shell resources scripts; do cp -r "$source/$dir" "$scratch/"; done
+for dir in database text import export link ui shell resources scripts; do cp -r "$source/$dir" "$scratch/"; done
 LUPDATE="$lupdate" bash "$scratch/scripts/update-translations.sh"
 status=0
 for ts in "$scratch"/resources/translations/*.ts; do

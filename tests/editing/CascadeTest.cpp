@@ -2,6 +2,7 @@
 // bytes everywhere, the slots the deletions free included, on every model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -68,6 +69,21 @@ TEST_P(Cascade, RandomTablesAndRandomDeletions) {
             *db, [&](ChannelDatabase& d) { DeletePrograms(d, many); },
             [&](ChannelDatabase& d) { reference::DeletePrograms(d, many); },
             at + " DeletePrograms");
+        // Several transponders the same way; highest first is the order of
+        // the transponder update.
+        std::vector<int> several;
+        for (int k = random.Uniform(1, 12); k > 0; --k) {
+            several.push_back(random.Uniform(0, transponders));
+        }
+        ExpectSameBytes(
+            *db, [&](ChannelDatabase& d) { DeleteTransponders(d, several); },
+            [&](ChannelDatabase& d) { reference::DeleteTransponders(d, several); },
+            at + " DeleteTransponders");
+        std::sort(several.rbegin(), several.rend());
+        ExpectSameBytes(
+            *db, [&](ChannelDatabase& d) { DeleteTransponders(d, several); },
+            [&](ChannelDatabase& d) { reference::DeleteTransponders(d, several); },
+            at + " DeleteTransponders highest first");
     }
 }
 

@@ -305,6 +305,34 @@ INSTANTIATE_TEST_SUITE_P(
                           [](const ChannelDatabase& db) {
                               EXPECT_THAT(GroupEntries(db, 3), ElementsAre(4, 2, 4, 0, 1));
                           }},
+        // "Edit Programs..." on a list of indices and ranges, each one step.
+        PageOperationCase{"SetProgramsOverRanges",
+                          "--set-programs 0-1,3 lock 1 --set-programs 2-4 ageLimit 18"
+                          " --set-programs 4,1 cas 1",
+                          [](const ChannelDatabase& db) {
+                              const uint32_t locks[] = {1, 1, 0, 1, 0};
+                              const uint32_t ages[] = {0, 0, 18, 18, 18};
+                              const uint32_t cas[] = {0, 2, 0, 0, 2};
+                              for (size_t i = 0; i < 5; ++i) {
+                                  SCOPED_TRACE(i);
+                                  EXPECT_EQ(db.programs[i].lock(), locks[i]);
+                                  EXPECT_EQ(db.programs[i].ageLimit(), ages[i]);
+                                  EXPECT_EQ(db.programs[i].cas(), cas[i]);
+                              }
+                          }},
+        // Replace in Names: each scope its own names; the favourite groups only.
+        PageOperationCase{"ReplaceInNames",
+                          "--replace-in-names satellites 'Sat ' '' --replace-in-names groups a X"
+                          " --replace-in-names programs P Prog --replace-in-names all 1 One",
+                          [](const ChannelDatabase& db) {
+                              EXPECT_EQ(Name(db.satellites[0].name, 16), "A");
+                              EXPECT_EQ(Name(db.satellites[2].name, 16), "C");
+                              EXPECT_EQ(Name(db.programs[0].name, 16), "Prog0");
+                              EXPECT_EQ(Name(db.programs[1].name, 16), "ProgOne");
+                              EXPECT_EQ(Name(db.groups[3].name, 10), "FXv");
+                              // Not a favourite group.
+                              EXPECT_EQ(Name(db.groups[1].name, 10), "Radio");
+                          }},
         PageOperationCase{"MoveSeveralEntries", "--move-entries 2 4,0 1 --move-entries-by 0 1,2 -1",
                           [](const ChannelDatabase& db) {
                               EXPECT_THAT(GroupEntries(db, 2), ElementsAre(1, 4, 0, 2, 3));
@@ -492,8 +520,80 @@ INSTANTIATE_TEST_SUITE_P(
                     "PROGRAMS must be whole numbers separated by commas, not '1,x'"},
         RefusalCase{"CopySeveralToTheTvList", "--copy-programs-to-group 0 1",
                     "slot 0 is not a favourite group"},
-        RefusalCase{"MoveEntriesByTwo", "--move-entries-by 0 0 2", "DELTA must be -1 or 1"}),
+        RefusalCase{"MoveEntriesByTwo", "--move-entries-by 0 0 2", "DELTA must be -1 or 1"},
+        RefusalCase{"SetProgramsPastTheTable", "--set-programs 1,3-6,9 lock 1",
+                    "--set-programs 1,3-6,9 lock 1: no program 5: the database holds 5 programs "
+                    "(0 to 4); no program 9: the database holds 5 programs (0 to 4); nothing was "
+                    "written"},
+        RefusalCase{"SetProgramsTwice", "--set-programs 0-2,4,2 lock 1",
+                    "LIST names program 2 twice"},
+        RefusalCase{"SetProgramsOverlappingRanges", "--set-programs 3-4,0-3 lock 1",
+                    "LIST names program 3 twice"},
+        RefusalCase{"SetProgramsBackwardRange", "--set-programs 3-1 lock 1",
+                    "LIST: the range 3-1 ends before it begins"},
+        RefusalCase{"SetProgramsEmptyItem", "--set-programs 1,,2 lock 1",
+                    "LIST must be indices N or ranges N-M separated by commas, such as "
+                    "0-10,15,20-22, not '1,,2'"},
+        RefusalCase{"SetProgramsBlank", "'--set-programs' ' 1' lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"SetProgramsSign", "--set-programs +1 lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"SetProgramsOpenRange", "--set-programs 2- lock 1",
+                    "LIST must be indices N or ranges N-M"},
+        RefusalCase{"ReplaceInAnUnknownScope", "--replace-in-names everything a b",
+                    "SCOPE must be programs, satellites, groups or all, not 'everything'"},
+        RefusalCase{"ReplaceNothing", "--replace-in-names all '' b", "FIND must not be empty"},
+        RefusalCase{"ReplaceIntoTheTvListsName", "--replace-in-names groups Fav TV",
+                    "--replace-in-names groups Fav TV: Replace refused: no name was changed, as 1 "
+                    "of them cannot take the replacement:\ngroup slot 3 \"Fav\": the new name "
+                    "\"TV\" would be the name of group slot 0 too; nothing was written"},
+        RefusalCase{"ReplacePastTheField", "--replace-in-names programs P 0123456789ABCDEF",
+                    "program 0 \"P0\": the new name takes 17 bytes; the field holds 16\n"
+                    "program 1 \"P1\": the new name takes 17 bytes"},
+        RefusalCase{"SetProgramsName", "--set-programs 0 name X",
+                    "FIELD must be cas, lock or ageLimit, not 'name'"},
+        RefusalCase{"SetProgramsAgeOutOfItems", "--set-programs 0 ageLimit 21",
+                    "VALUE must be 0 to 20"}),
     [](const auto& row) { return row.param.name; });
+
+// An export read back unchanged writes the file as it was; an edited one
+// changes what its cells say; a refused one names its lines and writes nothing.
+TEST_F(IrdtoolEditTest, ReadsTheProgramsBackFromAnExportedCsv) {
+    WriteFixture();
+    const fs::path csv = folder_ / "programs.csv";
+    const std::string exportCommand =
+        std::string(IRDTOOL_PATH) + " export " + in_.string() + " >" + csv.string();
+    ASSERT_EQ(std::system(exportCommand.c_str()), 0);
+    RunResult run = Run(Files() + " --from-csv " + csv.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadFile(out_), ReadFile(in_));
+
+    // From standard input, in any order and subset of the columns.
+    const std::string edited = "tvPosition,name,index\n1,Kids TV,4\n,,1\n";
+    WriteFile(csv, {edited.begin(), edited.end()});
+    run = Run(Files() + " --from-csv - <" + csv.string());
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    DocumentCore document;
+    Load(out_, document);
+    EXPECT_EQ(Name(document.database().programs[4].name, 16), "Kids TV");
+    EXPECT_THAT(GroupEntries(document.database(), 0), ElementsAre(4, 0));
+    fs::remove(out_);
+
+    const std::string refused = "index,frequency,lock\r\n0,1,1\r\n1,,2\r\n";
+    WriteFile(csv, {refused.begin(), refused.end()});
+    run = Run(Files() + " --from-csv " + csv.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors,
+                HasSubstr("--from-csv " + csv.string() +
+                          ": Import CSV refused: nothing was changed. The file has these "
+                          "problems (2):\nline 2: frequency cannot be changed by a CSV import\n"
+                          "line 3: lock \"2\" must be a number from 0 to 1; nothing was written"));
+    EXPECT_FALSE(fs::exists(out_));
+
+    run = Run("- " + out_.string() + " --from-csv - <" + in_.string());
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_THAT(run.errors, HasSubstr("standard input (-) can be only one of IN, REF and CSV"));
+}
 
 TEST_F(IrdtoolEditTest, AppliesTheOrderOfAReferenceFileOfAnotherModel) {
     WriteFixture();

@@ -114,4 +114,20 @@ inline void DeletePrograms(ChannelDatabase& db, std::vector<int> programs) {
     }
 }
 
+// Several transponders, named by their indices before the first deletion,
+// one after another in the order given, each with its programs.
+inline void DeleteTransponders(ChannelDatabase& db, std::vector<int> transponders) {
+    for (size_t k = 0; k < transponders.size(); ++k) {
+        const int t = transponders[k];
+        if (t < 0 || t >= InUse(db.transponderCount, db.transponders)) continue;
+        reference::DeleteTransponder(db, t);
+        for (size_t later = k + 1; later < transponders.size(); ++later) {
+            if (transponders[later] == t)
+                transponders[later] = -1;  // gone already
+            else if (transponders[later] > t)
+                --transponders[later];
+        }
+    }
+}
+
 }  // namespace sonvik::testing::reference

@@ -17,6 +17,7 @@
 #include "text/TextCodec.h"
 #include "ui/logic/ChannelPageLogic.h"
 #include "ui/logic/Controls.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/SatellitePageLogic.h"
 
@@ -146,6 +147,15 @@ public:
     bool checked = false;
 };
 
+class FakeTriState : public ITriStateBox, public FakeControl {
+public:
+    using FakeControl::FakeControl;
+    void SetFocus() override { Focus(); }
+    CheckState State() const override { return state; }
+    void SetState(CheckState s) override { state = s; }
+    CheckState state = CheckState::kUnchecked;
+};
+
 class FakeLabel : public ILabel {
 public:
     void SetText(const std::string& t) override { text = t; }
@@ -173,11 +183,15 @@ public:
     }
     bool RunProgramDialog(ProgramInfoDialogLogic& dialog) override { return Run(programs, dialog); }
     bool RunPositionDialog(PositionDialogLogic& dialog) override { return Run(positions, dialog); }
+    bool RunEditProgramsDialog(EditProgramsDialogLogic& dialog) override {
+        return Run(editPrograms, dialog);
+    }
 
     std::deque<std::function<bool(NameDialogLogic&)>> names;
     std::deque<std::function<bool(TransponderInfoDialogLogic&)>> transponders;
     std::deque<std::function<bool(ProgramInfoDialogLogic&)>> programs;
     std::deque<std::function<bool(PositionDialogLogic&)>> positions;
+    std::deque<std::function<bool(EditProgramsDialogLogic&)>> editPrograms;
     std::vector<std::string> presetNames;  // what each name dialog was opened with
 
 private:

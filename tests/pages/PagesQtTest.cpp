@@ -54,10 +54,10 @@ TEST_F(PagesQtTest, EveryControlHasItsIdAndTheNameOfItsLabel) {
          {satellitePage->satMenu(), satellitePage->tpMenu(), channelPage->popMenu()}) {
         for (QAction* a : menu->actions()) ids.push_back(a->property("commandId").toInt());
     }
-    // "PopMenu" keeps its two items first; the ordering items follow (0: a
-    // separator, or the "Sort" submenu).
-    EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786, 0, 32820,
-                                     32821, 32822, 32823, 32824, 0, 0}));
+    // "PopMenu" keeps its two items first, then "Edit Programs..."; the
+    // ordering items follow (0: a separator, or the "Sort" submenu).
+    EXPECT_EQ(ids, (std::vector<int>{32778, 32777, 32772, 32773, 32774, 32785, 32786, 32840, 0,
+                                     32820, 32821, 32822, 32823, 32824, 0, 0}));
     std::vector<int> sortIds;
     for (QAction* a : channelPage->popMenu()->actions().back()->menu()->actions()) {
         sortIds.push_back(a->property("commandId").toInt());
@@ -333,6 +333,70 @@ TEST_F(PagesQtTest, AddSatelliteRunsTheRealNameDialog) {
     EXPECT_TRUE(answered);
     EXPECT_EQ(doc.database().satelliteCount, 3);
     EXPECT_EQ(NameOf(doc.database().satellites[2].name, kSatelliteNameLength), "New sat");
+}
+
+// Enter on several selected rows opens "Edit Programs..." over the real
+// dialog: its tri-state boxes start partly checked where the programs differ.
+TEST_F(PagesQtTest, EnterOnSeveralRowsEditsThemTogether) {
+    doc.Apply("Mix", [](ChannelDatabase& d) {
+        d.programs[1].setCas(2);
+        d.programs[2].setLock(1);
+        d.programs[2].setCas(2);
+        d.programs[1].setAgeLimit(12);
+        d.programs[2].setAgeLimit(12);
+        d.programs[3].setAgeLimit(12);
+    });
+    doc.ResetHistory();
+    QtDialogService realDialogs(channelPage.get(), messages);
+    PageServices real{&host, &messages, &realDialogs, &codec};
+    ChannelPage page(doc, real);
+    page.resize(640, 560);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    page.Refresh();
+    QAbstractItemView* channels = page.listView(ChannelPageLogic::kChannelList);
+    QItemSelectionModel* selection = channels->selectionModel();
+    for (int row : {1, 2, 3}) {
+        selection->select(channels->model()->index(row, 0),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    selection->setCurrentIndex(channels->model()->index(3, 0), QItemSelectionModel::NoUpdate);
+
+    QString cas, lock, age, summary;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto state = [](QCheckBox* box) {
+            return box->checkState() == Qt::PartiallyChecked ? QStringLiteral("partly")
+                   : box->isChecked()                        ? QStringLiteral("checked")
+                                                             : QStringLiteral("clear");
+        };
+        auto* casBox = dialog->findChild<QCheckBox*>("casCheck");
+        auto* lockBox = dialog->findChild<QCheckBox*>("lockCheck");
+        cas = state(casBox);
+        lock = state(lockBox);
+        age = dialog->findChild<QComboBox*>("ageCombo")->currentText();
+        summary = dialog->findChild<QLabel*>("summaryLabel")->text();
+        // Space takes a partly checked box to checked; "(keep)" keeps the age.
+        QTest::keyClick(lockBox, Qt::Key_Space);
+        QTest::mouseClick(dialog->findChild<QPushButton*>("okButton"), Qt::LeftButton);
+    });
+    channels->setFocus();
+    QTest::keyClick(channels, Qt::Key_Return);
+
+    EXPECT_EQ(cas, "partly");
+    EXPECT_EQ(lock, "partly");
+    EXPECT_EQ(age, "12");
+    EXPECT_EQ(summary, "The changes go into the 3 selected programs.");
+    const ChannelDatabase& db = doc.database();
+    const uint32_t locks[] = {0, 1, 1, 1, 0};
+    const uint32_t cases[] = {1, 2, 2, 1, 1};
+    for (size_t p = 0; p < 5; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(db.programs[p].lock(), locks[p]);
+        EXPECT_EQ(db.programs[p].cas(), cases[p]);
+    }
+    EXPECT_EQ(doc.history().StepCount(), 1u);
 }
 
 TEST(EntryDialogsQt, OkStaysOpenOnARejectedFieldAndClosesWhenAllPass) {

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTreeView>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -32,10 +33,19 @@
 #include "text/CodePageTextCodec.h"
 #include "ui/logic/CommandIds.h"
 #include "ui/logic/DuplicatesDialogLogic.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
+#include "ui/logic/ImportDialogLogic.h"
+#include "ui/logic/ReplaceNamesDialogLogic.h"
+#include "ui/logic/TransponderUpdateDialogLogic.h"
+#include "ui/qt/CompareWindow.h"
 #include "ui/qt/DuplicatesDialog.h"
+#include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/EntryDialogs.h"
+#include "ui/qt/ImportDialog.h"
 #include "ui/qt/QtControls.h"
+#include "ui/qt/ReplaceNamesDialog.h"
+#include "ui/qt/TransponderUpdateDialog.h"
 #include "ui/transfer/PortSettingDialog.h"
 #include "ui/transfer/ReceiveDialog.h"
 #include "ui/transfer/SendDialog.h"
@@ -96,6 +106,7 @@ public:
     const CodePageTextCodec& codec() const { return *codec_; }
     QtMessageService& messages() { return *messages_; }
     MainWindow& window() { return frame(); }
+    Document& document() { return doc(); }
     Application& app() { return *app_; }
 
 private:
@@ -138,6 +149,17 @@ const Surface kSurfaces[] = {
      [](AccessibilityTest& t) {
          return t.Open<PositionDialog>(t.Keep<PositionDialogLogic>(5), t.messages(), &t.window());
      }},
+    {"EditProgramsDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<EditProgramsDialog>(
+             t.Keep<EditProgramsDialogLogic>(t.db(), std::vector<int>{0, 1}), &t.window());
+     }},
+    {"ReplaceNamesDialog",
+     [](AccessibilityTest& t) {
+         return t.Open<ReplaceNamesDialog>(
+             t.Keep<ReplaceNamesDialogLogic>(t.document().core(), t.document().core().codePage()),
+             t.messages(), &t.window());
+     }},
     {"SettingsDialog",
      [](AccessibilityTest& t) { return t.Open<SettingsDialog>(t.app().settings(), &t.window()); }},
     {"AboutDialog", [](AccessibilityTest& t) { return t.Open<AboutDialog>(&t.window()); }},
@@ -154,6 +176,39 @@ const Surface kSurfaces[] = {
                            {0, 7, "Alpen Eins", "Astra", "11494 Hor", "101", true}};
          }
          return t.Open<DuplicatesDialog>(logic, &t.window());
+     }},
+    {"TransponderUpdateDialog",
+     [](AccessibilityTest& t) {
+         TransponderList list;
+         ListedSatellite astra;
+         astra.position = 192;
+         astra.name = "19.2E Astra 1KR/1L/1M/1N";
+         astra.transponders.push_back({0, 11494, 22000, 1, {}});
+         list.satellites.push_back(astra);
+         list.satelliteElements = 1;
+         list.transponders = 1;
+         auto& logic = t.Keep<TransponderUpdateDialogLogic>(t.db(), t.codec(), std::move(list));
+         return t.Open<TransponderUpdateDialog>(logic, &t.window());
+     }},
+    {"CompareWindow",
+     [](AccessibilityTest& t) {
+         // The example against itself with a program renamed and the TV list reversed.
+         auto& other = t.Keep<std::unique_ptr<ChannelDatabase>>(MakeChannelDatabase());
+         static_cast<DatabaseRecords&>(*other) = t.db();
+         other->programs[0].name[0] = 'X';
+         FavoriteGroup& tv = other->groups[kTvListSlot];
+         std::reverse(tv.programIndices, tv.programIndices + tv.count);
+         auto* window = static_cast<CompareWindow*>(
+             t.Open<CompareWindow>(std::make_unique<CodePageTextCodec>(&t.codec().codePage()),
+                                   CompareLogic::DocumentSide::kA, &t.window()));
+         window->Compare(t.db(), *other);
+         return window;
+     }},
+    {"ImportDialog",
+     [](AccessibilityTest& t) {
+         // The example against itself: every satellite with all its programs here.
+         auto& logic = t.Keep<ImportDialogLogic>(t.db(), t.db(), t.codec());
+         return t.Open<ImportDialog>(logic, QStringLiteral("example-model5.ird"), &t.window());
      }},
     {"SendDialog",
      [](AccessibilityTest& t) {

@@ -149,7 +149,8 @@ TEST_F(EditingPagesTest, AddSatelliteItemOfThePopupPromptsInTheStatusBar) {
     prompts.sort();
     EXPECT_EQ(prompts.join('|').toStdString(),
               "32772 |32773 |32774 |32777 |32778 Add Satellite|32785 |32786 |32820 |32821 |32822 "
-              "|32823 |32824 |32825 |32826 |32827 ");
+              "|32823 |32824 |32825 |32826 |32827 |32840 Set CAS, LOCK and Age Limit of every "
+              "program selected in a list");
 }
 
 // The split between the two program lists outlives the pages: the next file

@@ -48,14 +48,16 @@ protected:
 struct Expected {
     const char* language;
     const char* fileMenu;
+    const char* openItem;  // an item of the command table, in the File menu
     const char* pageTab;
     const char* statusText;  // a text of the Qt-free core
 };
 
 constexpr Expected kExpected[] = {
-    {"en", "&File", "Satellite/Transponder", "The file could not be read."},
-    {"de", "&Datei", "Satellit/Transponder", "Die Datei konnte nicht gelesen werden."},
-    {"ko", "파일(&F)", "위성/트랜스폰더", "파일을 읽을 수 없습니다."},
+    {"en", "&File", "&Open...", "Satellite/Transponder", "The file could not be read."},
+    {"de", "&Datei", "Ö&ffnen...", "Satellit/Transponder",
+     "Die Datei konnte nicht gelesen werden."},
+    {"ko", "파일(&F)", "열기(&O)...", "위성/트랜스폰더", "파일을 읽을 수 없습니다."},
 };
 
 TEST_F(TranslationsTest, TheEditorStartsInEachLanguageTheSettingsChoose) {
@@ -69,6 +71,8 @@ TEST_F(TranslationsTest, TheEditorStartsInEachLanguageTheSettingsChoose) {
         ASSERT_TRUE(Start({MakeFile("three.ird", 3)}));
         const QStringList seen = Seen();
         EXPECT_EQ(seen.value(0), QString::fromUtf8(expected.fileMenu));
+        EXPECT_EQ(frame().menuBar()->actions().value(0)->menu()->actions().value(0)->text(),
+                  QString::fromUtf8(expected.openItem));
         EXPECT_TRUE(seen.contains(QString::fromUtf8(expected.pageTab)))
             << seen.join(u'|').toStdString();
         EXPECT_EQ(Translate("The file could not be read."), expected.statusText);

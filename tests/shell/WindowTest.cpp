@@ -44,7 +44,10 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&File/-",
                                                          "&File/&Convert To Model... 32801",
                                                          "&File/Apply O&rder From... 32802",
+                                                         "&File/&Import From... 32850",
                                                          "&File/&Export... 32803",
+                                                         "&File/Import CSV... 32842",
+                                                         "&File/Co&mpare With... 32860",
                                                          "&File/-",
                                                          "&File/&Print... 57607 Ctrl+P",
                                                          "&File/Print Pre&view... 57609",
@@ -55,6 +58,11 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&File/E&xit 57665",
                                                          "&Edit/&Undo 57643 Ctrl+Z",
                                                          "&Edit/&Redo 57644 Ctrl+Y",
+                                                         "&Edit/-",
+                                                         "&Edit/Edit Programs... 32840",
+                                                         "&Edit/Replace in Names... 32841 Ctrl+H",
+                                                         "&Edit/-",
+                                                         "&Edit/C&hanges Since Saved 32861",
                                                          "&View/&Toolbar 59392",
                                                          "&View/&Status Bar 59393",
                                                          "&View/Details 32829",
@@ -64,6 +72,8 @@ TEST_F(WindowTest, MenuCarriesEveryItemWithItsId) {
                                                          "&Tools/&Settings... 32800",
                                                          "&Tools/-",
                                                          "&Tools/Find Duplicates... 32830",
+                                                         "&Tools/Update Transponders... 32831",
+                                                         "&Help/Sonvik2 &Help 57670 F1",
                                                          "&Help/&About Sonvik2... 57664"}));
     EXPECT_FALSE(frame().action(cmd::kFileMru1)->isEnabled());
     EXPECT_TRUE(frame().action(cmd::kFileOpen)->isEnabled());

@@ -265,6 +265,26 @@ Status ReadImageFile(const std::string& path, std::vector<uint8_t>& image) {
     return Status::Ok();
 }
 
+Status ReadTextFile(const std::string& path, size_t limit, std::string& text) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (path != kStandardStream) {
+        file.open(path, std::ios::binary);
+        if (!file) return SystemError(path, "open", errno);
+        in = &file;
+    }
+    text.assign(limit + 1, '\0');
+    in->read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in->bad()) return SystemError(InputName(path), "read", errno);
+    text.resize(static_cast<size_t>(in->gcount()));
+    if (text.size() > limit) {
+        return Status::Error(sonvik::StatusCode::kTooLarge,
+                             InputName(path) + " is larger than " + std::to_string(limit) +
+                                 " bytes, more than any database's table of programs");
+    }
+    return Status::Ok();
+}
+
 Status LoadFile(const std::string& path, sonvik::DocumentCore& document,
                 std::vector<uint8_t>* image) {
     std::vector<uint8_t> bytes;

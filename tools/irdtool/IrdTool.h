@@ -107,6 +107,10 @@ inline constexpr std::string_view kStandardStream = "-";
 // How messages name a file argument: "standard input" for "-".
 std::string InputName(const std::string& path);
 
+// A text file read whole, as the editor reads a CSV file to import; "-"
+// reads standard input. Refused beyond `limit` bytes.
+sonvik::Status ReadTextFile(const std::string& path, size_t limit, std::string& text);
+
 // The image as the editor's Open sees it: the header and as much of the
 // bodyLength bytes as the file holds; whatever follows them is dropped.
 // "-" reads standard input.

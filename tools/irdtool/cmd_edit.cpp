@@ -11,7 +11,9 @@
 #include "database/EditOps.h"
 #include "database/ModelImage.h"
 #include "database/ReferenceOrder.h"
+#include "export/CsvImport.h"
 #include "text/NameKeys.h"
+#include "text/NameReplace.h"
 #include "tools/irdtool/EditFields.h"
 #include "tools/irdtool/IrdTool.h"
 
@@ -46,6 +48,9 @@ enum class Op {
     kCopyProgramsToGroup,
     kMoveEntries,
     kMoveEntriesBy,
+    kSetPrograms,
+    kReplaceInNames,
+    kFromCsv,
 };
 
 // How an operation is written: its option and the words that follow it.
@@ -62,13 +67,22 @@ constexpr std::string_view kField = "FIELD";
 constexpr std::string_view kValue = "VALUE";
 constexpr std::string_view kKey = "KEY";
 constexpr std::string_view kReference = "REF";
+constexpr std::string_view kScope = "SCOPE";
+constexpr std::string_view kFind = "FIND";
+constexpr std::string_view kReplace = "REPLACE";
+constexpr std::string_view kCsv = "CSV";
+// A programs table is a few hundred kilobytes; anything far larger is no export.
+constexpr size_t kCsvLimit = 64 << 20;
 // Lists of numbers separated by commas: "3,0,7".
 constexpr std::string_view kPrograms = "PROGRAMS";
 constexpr std::string_view kRows = "ROWS";
+// Program indices and ranges of them: "0-10,15,20-22".
+constexpr std::string_view kRanges = "LIST";
 
 bool IsText(std::string_view operand) {
     return operand == kName || operand == kField || operand == kValue || operand == kKey ||
-           operand == kReference;
+           operand == kReference || operand == kScope || operand == kFind || operand == kReplace ||
+           operand == kCsv;
 }
 
 bool IsList(std::string_view operand) {
@@ -108,7 +122,30 @@ const OperationForm kOperationForms[] = {
     {Op::kCopyProgramsToGroup, "--copy-programs-to-group", {"SLOT", kPrograms}},
     {Op::kMoveEntries, "--move-entries", {"SLOT", kRows, "POSITION"}},
     {Op::kMoveEntriesBy, "--move-entries-by", {"SLOT", kRows, "DELTA"}},
+    {Op::kSetPrograms, "--set-programs", {kRanges, kField, kValue}},
+    {Op::kReplaceInNames, "--replace-in-names", {kScope, kFind, kReplace}},
+    {Op::kFromCsv, "--from-csv", {kCsv}},
 };
+
+// SCOPE of --replace-in-names: which names, as the dialog's check boxes say it.
+struct NameScope {
+    std::string_view word;
+    bool programs, satellites, groups;
+};
+constexpr NameScope kNameScopes[] = {{"programs", true, false, false},
+                                     {"satellites", false, true, false},
+                                     {"groups", false, false, true},
+                                     {"all", true, true, true}};
+
+const NameScope* FindNameScope(std::string_view word) {
+    for (const NameScope& scope : kNameScopes) {
+        if (scope.word == word) return &scope;
+    }
+    return nullptr;
+}
+
+// The fields --set-programs stores, those of "Edit Programs...".
+constexpr std::string_view kSetProgramsFields[] = {"cas", "lock", "ageLimit"};
 
 std::string OperationsHelp() {
     return "Operations, applied in the order given, each as the editor does it; indices are\n"
@@ -141,6 +178,11 @@ std::string OperationsHelp() {
            "                             VALUE as the page's control holds it: a check box 0\n"
            "                             or 1, a drop-down the index of an item, a number 0 to\n"
            "                             65535, a name its text; stored as Update/UPDATE does\n"
+           "  --set-programs LIST FIELD VALUE\n"
+           "                             as Edit Programs...: one field of every program of\n"
+           "                             LIST, e.g. 0-10,15,20-22 (N or N-M with N <= M, each\n"
+           "                             program at most once); FIELD cas, lock or ageLimit,\n"
+           "                             VALUE as for --set-program\n"
            "  --add-group NAME           at most 10 bytes of name\n"
            "  --delete-group SLOT\n"
            "  --rename-group SLOT NAME   a favourite group; a name another group has is refused\n"
@@ -169,6 +211,22 @@ std::string OperationsHelp() {
            "                             frequency, polarization) or\n"
            "                             serviceId; entries without a program or transponder\n"
            "                             in use go last\n"
+           "  --replace-in-names SCOPE FIND REPLACE\n"
+           "                             as Replace in Names... with Match case: every\n"
+           "                             occurrence of FIND, left to right, in the names of\n"
+           "                             SCOPE (programs, satellites, groups: the favourite\n"
+           "                             groups, or all), read in --codepage; refused, with the\n"
+           "                             first ten names, when a new name would not encode,\n"
+           "                             not fit its field, hold a control character or take\n"
+           "                             another group's name, and when FIND is empty\n"
+           "  --from-csv CSV             as Import CSV...: the programs table as export writes\n"
+           "                             it, edited (UTF-8, CRLF or LF, RFC 4180 quoting); the\n"
+           "                             header names the columns, index among them; each row\n"
+           "                             sets its program's name, PIDs, service ID, cas and\n"
+           "                             lock, its place in the TV and Radio lists and its\n"
+           "                             favourite groups; a cell as export writes it changes\n"
+           "                             nothing; refused, with the first ten problems and\n"
+           "                             their lines, when a row does not read right\n"
            "  --delete-duplicates        every duplicate program but the lowest of its set\n"
            "                             (see irdtool duplicates)\n"
            "  --apply-order REF          orders the TV and Radio lists and each favourite\n"
@@ -185,6 +243,8 @@ struct Edit {
     std::vector<std::string> texts;  // NAME, FIELD, VALUE, KEY and REF in order
     std::vector<int> list;           // PROGRAMS or ROWS
     std::string text;                // the operation as written, for messages
+    // LIST: the first and last index of each item.
+    std::vector<std::pair<int, int>> ranges;
 };
 
 // The operations as options the parser takes, in the order of kOperationForms.
@@ -218,6 +278,46 @@ std::optional<std::vector<int>> ParseList(std::string_view word) {
     }
 }
 
+// "0-10,15,20-22": items N or N-M with N <= M in ASCII digits, separated by
+// commas, no blanks, no index twice. The refusal says what is wrong.
+std::optional<std::string> ParseRanges(std::string_view word,
+                                       std::vector<std::pair<int, int>>& ranges) {
+    auto number = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return ParseInt(digits);
+    };
+    const std::string bad =
+        "LIST must be indices N or ranges N-M separated by commas, such as "
+        "0-10,15,20-22, not '" +
+        std::string(word) + "'";
+    ranges.clear();
+    while (true) {
+        const size_t comma = word.find(',');
+        const std::string_view item = word.substr(0, comma);
+        const size_t dash = item.find('-');
+        const std::optional<int> first = number(item.substr(0, dash));
+        const std::optional<int> last =
+            dash == std::string_view::npos ? first : number(item.substr(dash + 1));
+        if (!first || !last) return bad;
+        if (*first > *last) {
+            return "LIST: the range " + std::string(item) + " ends before it begins";
+        }
+        ranges.emplace_back(*first, *last);
+        if (comma == std::string_view::npos) break;
+        word.remove_prefix(comma + 1);
+    }
+    std::vector<std::pair<int, int>> sorted = ranges;
+    std::sort(sorted.begin(), sorted.end());
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i].first <= sorted[i - 1].second) {
+            return "LIST names program " + std::to_string(sorted[i].first) + " twice";
+        }
+    }
+    return std::nullopt;
+}
+
 // FREQ and SYMBOLRATE fill 16 bits, POL two of which 3 is not a polarization.
 std::optional<std::string> CheckRange(std::string_view operand, int value) {
     if ((operand == "FREQ" || operand == "SYMBOLRATE") && (value < 0 || value > 0xFFFF)) {
@@ -249,6 +349,19 @@ std::optional<std::string> CheckField(const Edit& edit) {
             return CheckSatelliteField(edit.texts[0], edit.texts[1]);
         case Op::kSetProgram:
             return CheckProgramField(edit.texts[0], edit.texts[1]);
+        case Op::kReplaceInNames:
+            if (FindNameScope(edit.texts[0]) == nullptr) {
+                return "SCOPE must be programs, satellites, groups or all, not '" + edit.texts[0] +
+                       "'";
+            }
+            if (edit.texts[1].empty()) return std::string("FIND must not be empty");
+            return std::nullopt;
+        case Op::kSetPrograms:
+            if (std::find(std::begin(kSetProgramsFields), std::end(kSetProgramsFields),
+                          edit.texts[0]) == std::end(kSetProgramsFields)) {
+                return "FIELD must be cas, lock or ageLimit, not '" + edit.texts[0] + "'";
+            }
+            return CheckProgramField(edit.texts[0], edit.texts[1]);
         default:
             return std::nullopt;
     }
@@ -267,13 +380,19 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     for (const OptionUse& use : args.uses) {
         const OperationForm& form = kOperationForms[use.option];
         const std::string word(form.option);
-        Edit edit{&form, {}, {}, {}, word};
+        Edit edit{&form, {}, {}, {}, word, {}};
         for (size_t i = 0; i < use.operands.size(); ++i) {
             const std::string_view operand = form.operands[i];
             const std::string& value = use.operands[i];
             edit.text += ' ' + value;
             if (IsText(operand)) {
                 edit.texts.push_back(value);
+                continue;
+            }
+            if (operand == kRanges) {
+                if (auto error = ParseRanges(value, edit.ranges)) {
+                    return UsageError(self, word + ": " + *error);
+                }
                 continue;
             }
             if (IsList(operand)) {
@@ -304,9 +423,12 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
     // Standard input can be read once: as IN or as one REF.
     size_t fromInput = args.positional[0] == kStandardStream ? 1 : 0;
     for (const Edit& edit : edits) {
-        if (edit.form->op == Op::kApplyOrder && edit.texts[0] == kStandardStream) ++fromInput;
+        const bool reads = edit.form->op == Op::kApplyOrder || edit.form->op == Op::kFromCsv;
+        if (reads && edit.texts[0] == kStandardStream) ++fromInput;
     }
-    if (fromInput > 1) return UsageError(self, "standard input (-) can be only one of IN and REF");
+    if (fromInput > 1) {
+        return UsageError(self, "standard input (-) can be only one of IN, REF and CSV");
+    }
     return std::nullopt;
 }
 
@@ -335,6 +457,25 @@ Status CheckProgramsInUse(const ChannelDatabase& db, const std::vector<int>& pro
     }
     if (why.empty()) return Status::Ok();
     return Status::Error(StatusCode::kInvalidArgument, std::move(why));
+}
+
+// The programs of LIST, all in use; the refusal names the first index past
+// the table in each item.
+Status ExpandRanges(const ChannelDatabase& db, const std::vector<std::pair<int, int>>& ranges,
+                    std::vector<int>& programs) {
+    const int count = std::clamp<int>(db.programCount, 0, sonvik::kMaxPrograms);
+    std::string why;
+    for (const auto& [first, last] : ranges) {
+        if (last < count) continue;
+        if (!why.empty()) why += "; ";
+        why += sonvik::CheckInUse(db, sonvik::Table::kPrograms, std::max(first, count)).message();
+    }
+    if (!why.empty()) return Status::Error(StatusCode::kInvalidArgument, std::move(why));
+    programs.clear();
+    for (const auto& [first, last] : ranges) {
+        for (int program = first; program <= last; ++program) programs.push_back(program);
+    }
+    return Status::Ok();
 }
 
 // Runs one edit as the editor's operation does; the status says why it was
@@ -410,6 +551,45 @@ Status Run(ChannelDatabase& db, const Edit& edit, const TextOptions& text,
                 return status;
             }
             return sonvik::ApplyProgramInfo(db, n[0], info);
+        }
+        case Op::kReplaceInNames: {
+            const NameScope& scope = *FindNameScope(edit.texts[0]);
+            // What a name means is the code page's reading of it, as in the editor.
+            sonvik::text::NameReplacer replacer;
+            if (Status status = replacer.Load(db, text.codePage); !status.ok()) return status;
+            std::vector<sonvik::NameChange> changes;
+            if (Status status = replacer.Plan({edit.texts[1], edit.texts[2], true, scope.programs,
+                                               scope.satellites, scope.groups},
+                                              changes);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::StoreNames(db, changes, text.codePage);
+        }
+        case Op::kFromCsv: {
+            // Read when the operation runs, as the editor's Import CSV reads it.
+            std::string csv;
+            if (Status status = ReadTextFile(edit.texts[0], kCsvLimit, csv); !status.ok()) {
+                return status;
+            }
+            sonvik::ProgramTableEdit table;
+            if (Status status = sonvik::csv::ReadProgramsCsv(db, text.encoding, csv, table);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::ApplyProgramTable(db, table);
+        }
+        case Op::kSetPrograms: {
+            std::vector<int> programs;
+            if (Status status = ExpandRanges(db, edit.ranges, programs); !status.ok()) {
+                return status;
+            }
+            sonvik::ProgramInfo info;
+            if (Status status = ProgramField(edit.texts[0], edit.texts[1], text, info);
+                !status.ok()) {
+                return status;
+            }
+            return sonvik::ApplyProgramsInfo(db, programs, info);
         }
         case Op::kRenameGroup: {
             if (Status status = CheckFavoriteSlot(db, n[0]); !status.ok()) return status;

@@ -15,7 +15,10 @@
     X(Convert)              \
     X(Export)               \
     X(Duplicates)           \
+    X(Diff)                 \
     X(Edit)                 \
+    X(Transponders)         \
+    X(Import)               \
     X(Send)                 \
     X(Receive)
 

@@ -79,6 +79,9 @@ public:
     // "Delete Program": every selected row of the active list, as one step.
     // On the favourite list it removes the entries from the group.
     void DeleteSelectedProgram();
+    // "Edit Programs...": CAS, LOCK and Age Limit of every program selected
+    // in the active list, in one dialog and one step.
+    void PromptEditPrograms();
 
     void OnChannelComboChanged();
     void OnFavoriteComboChanged();
@@ -87,6 +90,15 @@ public:
     // A popup was asked for over `list`: it becomes the active list and its
     // selected row the current one, even when no selection changed.
     void ActivateList(int list);
+
+    // Shows the list of group `slot` (the TV or Radio list on the left, a
+    // favourite group on the right) with its entry `entry` (from 0) selected
+    // and its program in the "Info." group. False for a slot neither list
+    // shows, an entry past the list or one a find field hides.
+    bool SelectEntry(int slot, int entry);
+    // Selects the program's first entry in the TV list, else in the Radio
+    // list; a program in neither is only shown in the "Info." group.
+    bool SelectProgram(int program);
 
     // Program indices moved under the page (another page deleted records):
     // the "Info." group no longer names a program "UPDATE" may write.

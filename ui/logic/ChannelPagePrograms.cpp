@@ -2,6 +2,7 @@
 
 #include "database/EditOps.h"
 #include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/FieldExchange.h"
 #include "ui/logic/PageModel.h"
@@ -311,6 +312,44 @@ void ChannelPageLogic::DeleteSelectedProgram() {
     FillFavoriteList(c_.favoriteCombo->CurrentIndex());
 }
 
+void ChannelPageLogic::PromptEditPrograms() {
+    const int list = activeList == kFavoriteList ? kFavoriteList : kChannelList;
+    const std::vector<int>& shown = RowsOf(list).rows;
+    std::vector<int> programs;
+    for (int row : ViewOf(list).SelectedRows()) {
+        if (row < 0 || row >= static_cast<int>(shown.size())) continue;
+        const int program = shown[static_cast<size_t>(row)];
+        // An entry naming no program has nothing to edit.
+        if (program < InUse(db_.programCount, db_.programs) &&
+            std::find(programs.begin(), programs.end(), program) == programs.end()) {
+            programs.push_back(program);
+        }
+    }
+    if (programs.empty()) {
+        s_.host->SetStatusText(Translate(kStatusNoProgramSelected));
+        return;
+    }
+    EditProgramsDialogLogic dialog(db_, programs);
+    if (!s_.dialogs->RunEditProgramsDialog(dialog)) return;
+    const ProgramInfo changes = dialog.Changes();
+    const Status status = doc_.Apply(kStepEditPrograms, [&](ChannelDatabase& db) {
+        return ApplyProgramsInfo(db, programs, changes);
+    });
+    if (!status.ok()) {
+        s_.host->SetStatusText(status.message());
+        return;
+    }
+    if (!status.changed()) return;
+    // The "Info." group and the "CAS" cells show what was stored.
+    for (int shownList : {kChannelList, kFavoriteList}) {
+        const int rows = ViewOf(shownList).RowCount();
+        if (rows > 0) ViewOf(shownList).RowsChanged(0, rows - 1);
+    }
+    if (std::find(programs.begin(), programs.end(), shownProgram) != programs.end()) {
+        ShowProgram(shownProgram);
+    }
+}
+
 void ChannelPageLogic::OnChannelComboChanged() {
     FillChannelList(c_.channelCombo->CurrentIndex());
 }
@@ -336,6 +375,45 @@ void ChannelPageLogic::OnItemChanged(int list) {
     activeList = list;
     CurrentRowOf(list) = row;
     ShowProgram(shown[static_cast<size_t>(row)]);
+}
+
+bool ChannelPageLogic::SelectEntry(int slot, int entry) {
+    if (slot < 0 || slot >= InUse(db_.groupCount, db_.groups) || entry < 0 ||
+        entry >= InUse(db_.groups[static_cast<size_t>(slot)].count,
+                       db_.groups[static_cast<size_t>(slot)].programIndices)) {
+        return false;
+    }
+    int list = kChannelList;
+    if (slot == kTvListSlot || slot == kRadioListSlot) {
+        if (c_.channelCombo->Count() <= slot) return false;
+        c_.channelCombo->SetCurrentIndex(slot);
+        FillChannelList(slot);
+    } else if (slot >= firstFavoriteGroup) {
+        list = kFavoriteList;
+        curGroup = slot;
+        c_.favoriteCombo->SetCurrentIndex(slot - firstFavoriteGroup);
+        FillFavoriteList(slot - firstFavoriteGroup);
+    } else {
+        return false;
+    }
+    const int row = RowsOf(list).RowOfEntry(entry);
+    if (row < 0) return false;
+    ViewOf(list).SelectRow(row);
+    OnItemChanged(list);
+    return true;
+}
+
+bool ChannelPageLogic::SelectProgram(int program) {
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) return false;
+    for (int slot : {kTvListSlot, kRadioListSlot}) {
+        if (slot >= InUse(db_.groupCount, db_.groups)) break;
+        const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
+        const uint16_t* end = group.programIndices + InUse(group.count, group.programIndices);
+        const uint16_t* at = std::find(group.programIndices, end, program);
+        if (at != end) return SelectEntry(slot, static_cast<int>(at - group.programIndices));
+    }
+    ShowProgram(program);
+    return true;
 }
 
 void ChannelPageLogic::ActivateList(int list) {

@@ -19,6 +19,8 @@ inline constexpr int kFilePrint = 57607;
 inline constexpr int kFilePrintPreview = 57609;
 inline constexpr int kFileMru1 = 57616;  // to kFileMru1 + 3
 inline constexpr int kAppAbout = 57664;
+// Help -> "Sonvik2 Help" (F1): the user's guide.
+inline constexpr int kHelpGuide = 57670;
 inline constexpr int kAppExit = 57665;
 
 // The edit history.
@@ -66,6 +68,20 @@ inline constexpr int kFind = 32828;
 inline constexpr int kViewDetails = 32829;
 // Tools -> "Find Duplicates...".
 inline constexpr int kFindDuplicates = 32830;
+// Tools -> "Update Transponders...".
+inline constexpr int kUpdateTransponders = 32831;
+// File -> "Compare With..." and Edit -> "Changes Since Saved": the Compare window.
+inline constexpr int kCompareWith = 32860;
+inline constexpr int kChangesSinceSaved = 32861;
+// File -> "Import From...".
+inline constexpr int kImportFrom = 32850;
+
+// Edit -> "Edit Programs..." (also the lists' popup, and Enter on several rows).
+inline constexpr int kEditPrograms = 32840;
+// Edit -> "Replace in Names..." (Ctrl+H).
+inline constexpr int kReplaceInNames = 32841;
+// File -> "Import CSV...".
+inline constexpr int kImportCsv = 32842;
 
 // The static control of the view's form that hosts the sheet.
 inline constexpr int kPlaceholder = 1001;

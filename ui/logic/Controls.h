@@ -76,6 +76,15 @@ public:
     virtual void SetChecked(bool checked) = 0;
 };
 
+// A check box with a third, partly checked state ("keep each one's value").
+enum class CheckState { kUnchecked, kPartial, kChecked };
+
+class ITriStateBox : public IControl {
+public:
+    virtual CheckState State() const = 0;
+    virtual void SetState(CheckState state) = 0;
+};
+
 class ILabel {
 public:
     virtual ~ILabel() = default;
@@ -101,6 +110,7 @@ class NameDialogLogic;
 class TransponderInfoDialogLogic;
 class ProgramInfoDialogLogic;
 class PositionDialogLogic;
+class EditProgramsDialogLogic;
 
 // Runs an entry dialog modally over the dialog's logic object, which holds the
 // preset values before and the values taken over after. True for OK.
@@ -111,6 +121,7 @@ public:
     virtual bool RunTransponderDialog(TransponderInfoDialogLogic& dialog) = 0;
     virtual bool RunProgramDialog(ProgramInfoDialogLogic& dialog) = 0;
     virtual bool RunPositionDialog(PositionDialogLogic& dialog) = 0;
+    virtual bool RunEditProgramsDialog(EditProgramsDialogLogic& dialog) = 0;
 };
 
 }  // namespace sonvik

@@ -30,6 +30,11 @@ inline constexpr char kStatusMoveFiltered[] = QT_TRANSLATE_NOOP(
     "Move refused: the list shows only the rows that match its find field; clear the field "
     "(Esc) to move entries among all of them.");
 
+inline constexpr char kStatusNoProgramSelected[] = QT_TRANSLATE_NOOP(
+    "sonvik",
+    "Edit Programs refused: select one or more programs in the TV/Radio list or the favourite "
+    "list first.");
+
 // The "CAS" cell of a program row in "Details".
 inline constexpr char kCellYes[] = QT_TRANSLATE_NOOP("sonvik", "Yes");
 inline constexpr char kCellNo[] = QT_TRANSLATE_NOOP("sonvik", "No");
@@ -54,6 +59,7 @@ inline constexpr char kStepMoveEntries[] = QT_TRANSLATE_NOOP("sonvik", "Move Ent
 inline constexpr char kStepSortList[] = QT_TRANSLATE_NOOP("sonvik", "Sort List");
 inline constexpr char kStepDeletePrograms[] = QT_TRANSLATE_NOOP("sonvik", "Delete Programs");
 inline constexpr char kStepDeleteDuplicates[] = QT_TRANSLATE_NOOP("sonvik", "Delete Duplicates");
+inline constexpr char kStepEditPrograms[] = QT_TRANSLATE_NOOP("sonvik", "Edit Programs");
 
 // The satellite-name bytes the active model stores.
 size_t SatelliteNameLimit(const ChannelDatabase& db);

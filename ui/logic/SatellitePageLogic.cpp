@@ -1,5 +1,7 @@
 #include "ui/logic/SatellitePageLogic.h"
 
+#include <algorithm>
+
 #include "database/EditOps.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/FieldExchange.h"
@@ -238,6 +240,34 @@ void SatellitePageLogic::OnSatelliteItemChanged() {
     curSatellite = satelliteRows[static_cast<size_t>(row)];
     FillTransponderList(curSatellite);
     ShowSatellite(curSatellite);
+}
+
+bool SatellitePageLogic::SelectSatellite(int satellite) {
+    const int row = satellites_.RowOfEntry(satellite);
+    if (satellite < 0 || satellite >= InUse(db_.satelliteCount, db_.satellites) || row < 0)
+        return false;
+    curSatellite = satellite;
+    curTransponderRow = 0;
+    c_.satelliteList->SelectRow(row);
+    FillTransponderList(satellite);
+    ShowSatellite(satellite);
+    return true;
+}
+
+bool SatellitePageLogic::SelectTransponder(int transponder) {
+    if (transponder < 0 || transponder >= InUse(db_.transponderCount, db_.transponders))
+        return false;
+    const auto satellite =
+        static_cast<int>(db_.transponders[static_cast<size_t>(transponder)].satelliteIndex());
+    if (!SelectSatellite(satellite)) return false;
+    const std::vector<int>& items = transponders_.items();
+    const auto at = std::find(items.begin(), items.end(), transponder);
+    const int row =
+        at == items.end() ? -1 : transponders_.RowOfEntry(static_cast<int>(at - items.begin()));
+    if (row < 0) return false;
+    curTransponderRow = row;
+    c_.transponderList->SelectRow(row);
+    return true;
 }
 
 void SatellitePageLogic::SetSatelliteFilter(const std::string& text) {

@@ -54,6 +54,12 @@ public:
     // Row -1: the selected row.
     void DeleteSelectedTransponder(int row = -1);
 
+    // Shows `satellite` with its transponders and settings, its row selected;
+    // SelectTransponder then selects a transponder's row too. False when the
+    // record is not in use or a find field hides its row.
+    bool SelectSatellite(int satellite);
+    bool SelectTransponder(int transponder);
+
     // The satellite list's item changed (a user's or the page's own selection).
     void OnSatelliteItemChanged();
 

@@ -122,6 +122,7 @@ void ChannelPage::BuildPopMenu() {
     popMenu_ = MakeCommandMenu(
         this, QStringLiteral("PopMenu"),
         {{cmd::kAddProgram, kStepAddProgram}, {cmd::kDeleteProgram, kStepDeleteProgram}});
+    AddCommandItem(popMenu_, cmd::kEditPrograms, tr("Edit Programs..."));
     popMenu_->addSeparator();
     AddCommandItem(popMenu_, cmd::kMoveUp, tr("Move Up"))->setShortcut(Qt::CTRL | Qt::Key_Up);
     AddCommandItem(popMenu_, cmd::kMoveDown, tr("Move Down"))->setShortcut(Qt::CTRL | Qt::Key_Down);
@@ -147,6 +148,9 @@ bool ChannelPage::RunCommand(int commandId) {
             return true;
         case cmd::kDeleteProgram:
             DeleteSelectedProgram();
+            return true;
+        case cmd::kEditPrograms:
+            logic_->PromptEditPrograms();
             return true;
         case cmd::kMoveUp:
             logic_->MoveSelected(list, ChannelPageLogic::Move::kUp);
@@ -195,6 +199,20 @@ void ChannelPage::SetListsShare(double share) {
     ui_->listsSplitter->setSizes({left, ui_->copyPanel->sizeHint().width(), kWhole - left});
 }
 
+bool ChannelPage::Select(const RecordTarget& target) {
+    using What = RecordTarget::What;
+    if (target.what != What::kProgram && target.what != What::kEntry) return false;
+    const auto select = [&] {
+        return target.what == What::kProgram ? logic_->SelectProgram(target.index)
+                                             : logic_->SelectEntry(target.slot, target.entry);
+    };
+    if (select()) return true;
+    // Hidden by a find field, or not there at all: the fields go and it is tried again.
+    ui_->channelFilter->clear();
+    ui_->favoriteFilter->clear();
+    return select();
+}
+
 QLineEdit* ChannelPage::FilterOf(int list) const {
     return list == ChannelPageLogic::kFavoriteList ? ui_->favoriteFilter : ui_->channelFilter;
 }
@@ -236,9 +254,17 @@ bool ChannelPage::HandleListKey(int list, QEvent* event) {
             if (escape) return true;
         }
     }
-    // Ctrl+Up and Ctrl+Down reorder the list without a mouse.
+    // Ctrl+Up and Ctrl+Down reorder the list without a mouse; Enter on
+    // several rows edits them together.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            RowList(list).SelectedRows().size() > 1) {
+            logic_->ActivateList(list);
+            logic_->PromptEditPrograms();
+            return true;
+        }
         if (key->modifiers() == Qt::ControlModifier &&
             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
             logic_->MoveSelected(list, key->key() == Qt::Key_Up ? ChannelPageLogic::Move::kUp

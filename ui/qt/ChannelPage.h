@@ -9,6 +9,7 @@
 
 #include "database/Document.h"
 #include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/RecordTarget.h"
 
 class QAbstractItemView;
 class QLabel;
@@ -45,6 +46,10 @@ public:
     void SetListsShare(double share);
     // Ctrl+F: the find field of the list the "Info." group follows.
     void FocusFilter();
+    // Selects a program's row (in the TV list, else the Radio list) or a
+    // list entry's, clearing the list's find field when it hides the row;
+    // false for any other target or one not in use.
+    bool Select(const RecordTarget& target);
 
     ChannelPageLogic& logic() { return *logic_; }
     QMenu* popMenu() const { return popMenu_; }

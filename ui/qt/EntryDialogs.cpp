@@ -1,5 +1,6 @@
 #include "ui/qt/EntryDialogs.h"
 
+#include "ui/qt/EditProgramsDialog.h"
 #include "ui/qt/QtControls.h"
 #include "ui_NameDialog.h"
 #include "ui_PositionDialog.h"
@@ -130,6 +131,11 @@ bool QtDialogService::RunProgramDialog(ProgramInfoDialogLogic& dialog) {
 
 bool QtDialogService::RunPositionDialog(PositionDialogLogic& dialog) {
     PositionDialog window(dialog, messages_, parent_);
+    return window.exec() == QDialog::Accepted;
+}
+
+bool QtDialogService::RunEditProgramsDialog(EditProgramsDialogLogic& dialog) {
+    EditProgramsDialog window(dialog, parent_);
     return window.exec() == QDialog::Accepted;
 }
 

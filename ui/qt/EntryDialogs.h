@@ -93,6 +93,7 @@ public:
     bool RunTransponderDialog(TransponderInfoDialogLogic& dialog) override;
     bool RunProgramDialog(ProgramInfoDialogLogic& dialog) override;
     bool RunPositionDialog(PositionDialogLogic& dialog) override;
+    bool RunEditProgramsDialog(EditProgramsDialogLogic& dialog) override;
 
 private:
     QWidget* parent_;

@@ -154,6 +154,29 @@ void QtCheckBox::SetChecked(bool checked) {
     w_->setChecked(checked);
 }
 
+QtTriStateBox::QtTriStateBox(QCheckBox* widget) : w_(widget) {
+    w_->setTristate(true);
+}
+void QtTriStateBox::SetFocus() {
+    w_->setFocus(Qt::OtherFocusReason);
+}
+CheckState QtTriStateBox::State() const {
+    switch (w_->checkState()) {
+        case Qt::Checked:
+            return CheckState::kChecked;
+        case Qt::PartiallyChecked:
+            return CheckState::kPartial;
+        default:
+            return CheckState::kUnchecked;
+    }
+}
+void QtTriStateBox::SetState(CheckState state) {
+    QSignalBlocker block(w_);
+    w_->setCheckState(state == CheckState::kChecked   ? Qt::Checked
+                      : state == CheckState::kPartial ? Qt::PartiallyChecked
+                                                      : Qt::Unchecked);
+}
+
 void QtLabel::SetText(const std::string& text) {
     w_->setText(ToQString(text));
 }

@@ -74,6 +74,18 @@ private:
     QCheckBox* w_;
 };
 
+// A QCheckBox made tristate: partly checked is the third state.
+class QtTriStateBox : public ITriStateBox {
+public:
+    explicit QtTriStateBox(QCheckBox* widget);
+    void SetFocus() override;
+    CheckState State() const override;
+    void SetState(CheckState state) override;
+
+private:
+    QCheckBox* w_;
+};
+
 class QtLabel : public ILabel {
 public:
     explicit QtLabel(QLabel* widget) : w_(widget) {}

@@ -92,6 +92,20 @@ SatellitePage::SatellitePage(DocumentCore& document, const PageServices& service
     }
 }
 
+bool SatellitePage::Select(const RecordTarget& target) {
+    using What = RecordTarget::What;
+    if (target.what != What::kSatellite && target.what != What::kTransponder) return false;
+    const auto select = [&] {
+        return target.what == What::kSatellite ? logic_->SelectSatellite(target.index)
+                                               : logic_->SelectTransponder(target.index);
+    };
+    if (select()) return true;
+    // Hidden by a find field, or not there at all: the fields go and it is tried again.
+    ui_->satelliteFilter->clear();
+    ui_->transponderFilter->clear();
+    return select();
+}
+
 void SatellitePage::FocusFilter() {
     const QWidget* focus = QApplication::focusWidget();
     const bool transponders = focus != nullptr && (focus == ui_->transponderFilter ||

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "database/Document.h"
+#include "ui/logic/RecordTarget.h"
 #include "ui/logic/SatellitePageLogic.h"
 
 class QMenu;
@@ -34,6 +35,9 @@ public:
     // Ctrl+F: the find field of the transponder list while it has the focus,
     // else the satellite list's.
     void FocusFilter();
+    // Shows a satellite or selects a transponder's row, clearing the find
+    // fields when they hide it; false for any other target or a record not in use.
+    bool Select(const RecordTarget& target);
 
     // Deleting a satellite refreshes the Group/Channel page.
     void SetGroupPage(ChannelPage* page);
