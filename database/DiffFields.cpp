@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The field comparison of the diff: the one place that knows the fields.
 #include <string_view>
 #include <utility>

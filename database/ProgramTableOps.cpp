@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // A table of programs read back (a CSV import): fields set, the TV and Radio
 // lists rebuilt from the rows' positions, each row's favourite groups set,
 // all checked before anything changes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Models 0x209 and 0x8209: tightly packed sections, 40-byte satellites whose
 // satExtra4 is bit 22 of stateWord, 44-byte programs with auxLang, settings and
 // satellites as one block. 0x8209 adds the 16 KiB extendedBlock and has 25 groups.

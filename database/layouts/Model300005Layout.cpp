@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Models 0x300005 (40-byte satellites with 21-byte names) and 0x400005
 // (96-byte programs, 3400 programs and group slots), on model 5's sections.
 #include "database/Texts.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Record and settings codecs, and the name rules they apply.
 #include "database/layouts/RecordCodecs.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Edit -> "Replace in Names..." over the real window, offscreen: Ctrl+H opens
 // it, the count follows the typing, and the replacement is one undo step.
 #include <QAbstractItemView>
