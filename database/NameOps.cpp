@@ -108,9 +108,10 @@ Status StoreNames(ChannelDatabase& db, std::span<const NameChange> changes,
             Translate(QT_TRANSLATE_NOOP("sonvik", "The names cannot be stored; none was changed:"));
         for (const NameProblem& problem : problems) {
             const NameChange& change = changes[problem.change];
-            message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 %2: %3"),
-                                              {Translate(RecordName(change.table)),
-                                               std::to_string(change.index), problem.reason});
+            message += '\n';
+            message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 %2: %3"),
+                                       {Translate(RecordName(change.table)),
+                                        std::to_string(change.index), problem.reason});
         }
         return Status::Error(StatusCode::kRefused, std::move(message));
     }

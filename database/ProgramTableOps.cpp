@@ -198,8 +198,9 @@ Status ApplyProgramTable(ChannelDatabase& db, const ProgramTableEdit& table) {
         std::string message = Translate(
             QT_TRANSLATE_NOOP("sonvik", "The programs cannot be changed; nothing was changed:"));
         for (const RowProblem& problem : problems) {
-            message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
-                                              {std::to_string(problem.line), problem.message});
+            message += '\n';
+            message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
+                                       {std::to_string(problem.line), problem.message});
         }
         return Status::Error(StatusCode::kRefused, std::move(message));
     }

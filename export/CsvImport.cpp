@@ -401,12 +401,14 @@ Status Refusal(std::vector<RowProblem> problems) {
                             "(%n):"),
         static_cast<int>(problems.size()));
     for (size_t i = 0; i < problems.size() && i < kShownProblems; ++i) {
-        message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
-                                          {std::to_string(problems[i].line), problems[i].message});
+        message += '\n';
+        message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
+                                   {std::to_string(problems[i].line), problems[i].message});
     }
     if (problems.size() > kShownProblems) {
-        message += "\n" + TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
-                                          static_cast<int>(problems.size() - kShownProblems));
+        message += '\n';
+        message += TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
+                                   static_cast<int>(problems.size() - kShownProblems));
     }
     return Status::Error(StatusCode::kRefused, std::move(message));
 }
