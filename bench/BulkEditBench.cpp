@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Edits of many records at once on a full model-5 database (3,900 programs,
 // 400 satellites, 30 groups): "Edit Programs..." on every program, a
 // replacement that changes every name, a CSV import of every column of every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The core's speed against a plain memcpy of a whole work buffer: the CRC,
 // loading and building a full and an empty database of every model. After the
 // usual table it prints each figure as a multiple of the memcpy of this run,

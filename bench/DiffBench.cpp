@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Comparing two full model-5 databases (B: A with its TV list reversed and a
 // tenth of its programs changed): the matching and the diff as irdtool diff
 // and the Compare window run them (goal 20 ms), and the matching alone.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The editing operations and the edit history at full capacity (model 5:
 // 400 satellites, 4,000 transponders, 3,900 programs, 30 full groups).
 // Each figure includes what the editor adds to the operation itself: the

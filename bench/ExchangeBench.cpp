@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Converting a full model-5 database to each other model (against a memcpy of
 // a whole image in the same run, by CPU time), exporting 3,900 programs as CSV
 // and ordering full lists after a full reference. Ends with each figure

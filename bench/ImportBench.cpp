@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The transponder update from a published list on a full model-5 database
 // (400 satellites, 4000 transponders, 3900 programs, 30 full groups):
 // reading a 200-satellite, 3500-transponder satellites.xml; planning and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // File -> "Import From..." at full size: a full model-5 database (3,900
 // programs, 30 lists of up to 3,900 entries) imported into a model-0x600005
 // database that holds the first half of its programs, as the editor runs it,

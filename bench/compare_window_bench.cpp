@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The Compare window on two full model-5 databases (B: A with its TV list
 // reversed and a tenth of its programs changed), on the offscreen platform
 // with both editing pages: File -> Compare With... from the command to the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The editor's exchange commands on a full model-5 database, on the offscreen
 // platform with both editing pages: File -> Apply Order From with a full
 // reference (the file read, the order applied as one undo step, the pages

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Times the editing pages offscreen on a database at full capacity: 400
 // satellites, 4000 transponders, 3900 programs, 30 groups of up to 3900
 // entries. Prints the median and worst of each operation in milliseconds.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Start-up of the editor to a shown main window with a full model-5 database
 // opened, and a second Open of the same file (the sheet rebuilt), on the
 // offscreen platform. Prints the figures; the goals are 300 ms and 100 ms.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Every first-party target calls sonvik_warnings(); with SONVIK_WERROR the
 # warnings are errors.
 function(sonvik_warnings target)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Deletions with their cascades, computed in one pass.
 //
 // The result is exactly that of deleting one record at a time, moving the

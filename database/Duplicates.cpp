@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Sets of duplicate programs, linked by either of two keys.
 #include <algorithm>
 #include <numeric>

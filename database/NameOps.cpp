@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Names of many records stored at once, all or none.
 #include <algorithm>
 #include <cstring>
@@ -105,9 +108,10 @@ Status StoreNames(ChannelDatabase& db, std::span<const NameChange> changes,
             Translate(QT_TRANSLATE_NOOP("sonvik", "The names cannot be stored; none was changed:"));
         for (const NameProblem& problem : problems) {
             const NameChange& change = changes[problem.change];
-            message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 %2: %3"),
-                                              {Translate(RecordName(change.table)),
-                                               std::to_string(change.index), problem.reason});
+            message += '\n';
+            message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "%1 %2: %3"),
+                                       {Translate(RecordName(change.table)),
+                                        std::to_string(change.index), problem.reason});
         }
         return Status::Error(StatusCode::kRefused, std::move(message));
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // A table of programs read back (a CSV import): fields set, the TV and Radio
 // lists rebuilt from the rows' positions, each row's favourite groups set,
 // all checked before anything changes.
@@ -200,8 +203,9 @@ Status ApplyProgramTable(ChannelDatabase& db, const ProgramTableEdit& table) {
         std::string message = Translate(
             QT_TRANSLATE_NOOP("sonvik", "The programs cannot be changed; nothing was changed:"));
         for (const RowProblem& problem : problems) {
-            message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
-                                              {std::to_string(problem.line), problem.message});
+            message += '\n';
+            message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
+                                       {std::to_string(problem.line), problem.message});
         }
         return Status::Error(StatusCode::kRefused, std::move(message));
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Adding records and storing the fields the pages edit.
 #include <algorithm>
 #include <cstring>

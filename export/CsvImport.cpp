@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #include "export/CsvImport.h"
 
 #include <csv.h>
@@ -395,12 +398,14 @@ Status Refusal(std::vector<RowProblem> problems) {
                             "(%n):"),
         static_cast<int>(problems.size()));
     for (size_t i = 0; i < problems.size() && i < kShownProblems; ++i) {
-        message += "\n" + TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
-                                          {std::to_string(problems[i].line), problems[i].message});
+        message += '\n';
+        message += TranslateFormat(QT_TRANSLATE_NOOP("sonvik", "line %1: %2"),
+                                   {std::to_string(problems[i].line), problems[i].message});
     }
     if (problems.size() > kShownProblems) {
-        message += "\n" + TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
-                                          static_cast<int>(problems.size() - kShownProblems));
+        message += '\n';
+        message += TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
+                                   static_cast<int>(problems.size() - kShownProblems));
     }
     return Status::Error(StatusCode::kRefused, std::move(message));
 }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The programs table as the editor shows it: one row per program, with its
 // transponder, satellite and the lists that hold it.
 #include "export/Csv.h"

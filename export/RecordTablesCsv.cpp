@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The satellite, transponder and group tables: an index column, then every
 // field under the name irdtool dump gives it.
 #include <charconv>

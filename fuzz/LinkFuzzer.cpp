@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The upload and the download engine, each on its worker thread as in the
 // editor, against a line whose replies come from the input (FuzzLine). Every
 // run must end within a bounded number of line operations, leave no thread

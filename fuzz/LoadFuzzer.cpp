@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Arbitrary bytes as an ".ird" file. Whatever loads must build, reload and
 // build again to the same bytes, with every checksum right.
 #include <cstdint>

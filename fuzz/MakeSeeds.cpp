@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Writes one valid image per model into the folder given, as the fuzzer's
 // seed corpus: a few records of random content in every table.
 #include <cstdio>

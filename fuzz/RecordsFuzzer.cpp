@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The fuzzer's bytes laid densely into the records of a valid image, so that
 // every mutation lands in a settings block, a record or a name rather than in
 // the mostly empty body of a whole file. Whatever it makes must load, build,

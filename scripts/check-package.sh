@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Checks a built Debian package: its dependencies come from dpkg-shlibdeps, it
 # holds exactly the programs and the files a desktop needs, nothing of the
 # build (tests, benchmarks, static libraries), its programs are hardened, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Installs every package the build, the tests and the editor need (Debian 12, as root).
 #   install-deps.sh [screenshots]   also what scripts/screenshots.sh drives the editor with
 set -euo pipefail

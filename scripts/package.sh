@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Installs what is missing, makes a Release build and from it the Debian
 # package (cpack -G DEB), and checks what the package holds. Further CMake
 # options may follow, e.g. -DSONVIK_BUILD_TESTS=ON to build the tests too.

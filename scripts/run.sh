@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Installs what is missing, builds, and opens the bundled model-5 example in the editor.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Builds the tests whose code runs on more than one thread with
 # ThreadSanitizer (in build-tsan, or $SONVIK_TSAN_BUILD) and runs them: the
 # crash-recovery copy, which a worker builds and writes while the document

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Brings the translation files up to date with the texts in the sources: new
 # texts are added as unfinished, texts no longer used are dropped. Translate
 # the unfinished entries (Qt Linguist, or by hand) and commit the .ts files.

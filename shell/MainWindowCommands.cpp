@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The command table: every command of the menus, toolbar, accelerators and
 // the pages' popups in one place, with its text, prompt, keys and handler.
 #include <QApplication>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #include "text/NameReplace.h"
 
 #include <unicode/uchar.h>
@@ -224,10 +227,14 @@ Status NameReplacer::Plan(const ReplaceRequest& request, std::vector<NameChange>
                             "Replace refused: no name was changed, as %n of them cannot take the "
                             "replacement:"),
         static_cast<int>(refused));
-    for (const std::string& line : lines) message += "\n" + line;
+    for (const std::string& line : lines) {
+        message += '\n';
+        message += line;
+    }
     if (refused > kShownProblems) {
-        message += "\n" + TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
-                                          static_cast<int>(refused - kShownProblems));
+        message += '\n';
+        message += TranslatePlural(QT_TRANSLATE_N_NOOP("sonvik", "and %n more."),
+                                   static_cast<int>(refused - kShownProblems));
     }
     return Status::Error(StatusCode::kRefused, std::move(message));
 }

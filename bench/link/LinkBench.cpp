@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Uploads and downloads the largest model 5 image (917,504 body bytes, 899
 // packets) through the real SerialPort on a pseudo-terminal against the
 // simulated receiver, with no pacing, and sets the wall and CPU time beside

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Transfers over a noisy line. For each noise rate, uploads and downloads of a
 // full model 5 database (every table at capacity, varied records) through the
 // real SerialPort on a pseudo-terminal against the simulated receiver, whose

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The procedure all seven layouts share. Everything model-specific comes from
 // the ModelLayout tables; the few rules that differ are flags there.
 #include "database/Conversion.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #pragma once
 
 // Models 0x209 and 0x8209: tightly packed sections, 40-byte satellites whose

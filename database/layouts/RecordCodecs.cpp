@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The codecs: every table's field walk, compiled once per record format.
 #include "database/layouts/RecordCodecs.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The document's file operations over streams, and its one call into the
 // user interface.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The field tables against the codecs and against the record formats: every
 // field of every table comes back through building and loading on every
 // model, and every byte of every format is a field's or one the format does

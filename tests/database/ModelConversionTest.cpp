@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Converting a loaded database to another model: every pair of models on
 // generated databases, the refusals, the name cut and what undo needs.
 #include "database/ModelConversion.h"

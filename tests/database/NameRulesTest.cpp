@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Names: cut to their field, and the receiver's one-byte degree sign held as
 // the code page's two-byte one in the models with 21-byte satellite names.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Ordering our program lists after a reference database's lists.
 #include "database/ReferenceOrder.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Files the core refuses, and what it makes of damaged but loadable ones.
 #include <gtest/gtest.h>
 

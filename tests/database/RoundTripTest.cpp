@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Loading an image and building it again: what comes back byte for byte, and
 // where each field of every record format lies.
 #include <gtest/gtest.h>

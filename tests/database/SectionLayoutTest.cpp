@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Where every section and checksum of a built image lies, for every model,
 // with no records, some, and every table full.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #pragma once
 
 // Helpers shared by the core's tests: a document loaded from an image made in

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The MIME package as a desktop sees it once installed: in a scratch data
 // folder, compiled by update-mime-database where it is there, looked up by
 // file name and by content.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Drives the irdtool bash completion as bash would and checks what it offers:
 #   check-completion.sh IRDTOOL COMPLETION-SCRIPT
 set -uo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Checks that a man page source and its program's --help agree.
 #
 #   check-manual.sh commands PROGRAM PAGE.scd   every command PROGRAM --help lists has a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Sonvik2 developers
 # Runs the project's lupdate over the sources into copies of the translation
 # files; a text without a translation shows up as "unfinished".
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Edits of many programs at once: each is one step that undo takes back
 // byte for byte, and a refusal changes nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The one-pass deletions against the record-at-a-time procedure: the same
 // bytes everywhere, the slots the deletions free included, on every model.
 #include <gtest/gtest.h>

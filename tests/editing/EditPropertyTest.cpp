@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Random sequences of edits against a model kept in terms of record
 // identities: every record carries a unique id, and after each step the
 // database must hold exactly the records, references and group entries the

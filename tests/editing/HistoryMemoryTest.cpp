@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // What the history's steps hold: every side of a step encoded against the
 // other and back byte for byte, model images packed and counted, and the
 // oldest steps dropped once the steps hold more than the limit.

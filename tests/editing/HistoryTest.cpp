@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The edit history: random sequences of every editing operation, undone and
 // redone, must give back each state byte for byte, with the modified flag
 // following the saved state.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #pragma once
 
 // Small databases for the import tests, written as tables and loaded the way
@@ -119,8 +122,12 @@ inline std::vector<std::string> Describe(const ChannelDatabase& db) {
                         std::to_string(pg.serviceId) + " " + Text(pg.name, kProgramNameLength));
     }
     for (int g = 0; g < db.groupCount; ++g) {
-        std::string line = "list " + std::to_string(g) + " " +
-                           Text(db.groups[size_t(g)].name, kGroupNameLength) + ":";
+        // Appended piece by piece: GCC 12 at -O3 misreads "literal" + std::string.
+        std::string line = "list ";
+        line += std::to_string(g);
+        line += ' ';
+        line += Text(db.groups[size_t(g)].name, kGroupNameLength);
+        line += ':';
         for (uint16_t p : GroupEntries(db, g)) line += " " + std::to_string(p);
         lines.push_back(line);
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Importing between receiver models: a random database of one model into an
 // empty one of another comes out as the other model would store it, a second
 // import adds nothing, undo gives the bytes back, and a result the model

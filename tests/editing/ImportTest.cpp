@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Importing from another database: what is appended, what is found already
 // here and left alone, and where the appended programs go in the lists.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Runs the irdtool binary on files built here and opens what it wrote.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Find and replace in names: what changes, what refuses the whole
 // replacement with the names it could not take, and undo.
 #include <gmock/gmock.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Moving and sorting list entries, and finding duplicate programs.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

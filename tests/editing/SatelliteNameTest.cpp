@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Satellite names on the models that write the degree sign as the byte 0xBA:
 // a name they would read back as another is refused wherever a name is
 // stored (Add Satellite, Update, a conversion), and every name they accept

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // What a save writes depends on the state alone: not on the images built in
 // between (a recovery copy, a send, an earlier save), nor on the way undo and
 // redo took to reach the state.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The transponder update from a published list: which of ours each listed
 // transponder updates, what is appended and removed and in which order, the
 // capacity refused before anything changes, and one step of the history.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The CSV export, read back with libcsv as any spreadsheet would read it.
 #include "export/Csv.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The programs CSV read back: an export imported unchanged changes nothing;
 // each editable column, the lists' positions and the favourite groups do what
 // the cells say; every refusal names its line and changes nothing; undo takes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The orbital position a satellite's name gives, and the names of a
 // database read with its code page.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Reading a satellites.xml: values converted to our units, entries skipped
 // and merged, and the files refused with every problem on its line.
 #include <gtest/gtest.h>

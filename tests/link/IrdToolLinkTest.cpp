@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // `irdtool send` and `irdtool receive` as a user runs them: the built tool
 // as a process, against the simulated receiver on a pseudo-terminal.
 #include <fcntl.h>

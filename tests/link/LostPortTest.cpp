@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // A receiver whose end of the line goes away mid-transfer (an unplugged USB
 // adapter): both engines end at once as failed, naming the device, and let
 // the port go.

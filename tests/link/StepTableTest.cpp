@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The step tables against scripted exchanges on a line in memory: every move
 // an engine makes is one its table lists, and between them the exchanges
 // make every move the table lists. A move the engine makes on its own, or a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The Compare window's logic (sections, the record each item stands for in
 // the open document, the filter) and the pages selecting such a record.
 #include <gtest/gtest.h>

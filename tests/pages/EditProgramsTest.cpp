@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // "Edit Programs...": where the dialog starts for a selection that agrees or
 // not, what OK stores, and the page's command as one step.
 #include <gtest/gtest.h>

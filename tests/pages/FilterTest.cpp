@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Find as you type and several selected rows: every command reaches the
 // record of the row the user chose, whatever the filter hides.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // File -> "Import From...": the rows the dialog shows and the import of what is
 // ticked as one step, without widgets.
 #include <gtest/gtest.h>

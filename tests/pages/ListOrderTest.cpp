@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Putting the TV/Radio list and the favourite list in order: moves, sorts and
 // the drag over several selected rows, each one step of the history.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The program lists offscreen: several rows dragged in the TV list, the find
 // field, Ctrl+A then "Delete Program", the popup over a selection, and "Details".
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Every page action that changes the database marks the document modified,
 // and one that changes nothing leaves the flag alone.
 #include <gtest/gtest.h>

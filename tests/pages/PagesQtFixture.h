@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #pragma once
 
 // The Qt pages offscreen over a small model-5 database: the fixture and the

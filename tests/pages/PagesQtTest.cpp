@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The Qt pages and entry dialogs offscreen: clicks, keys and a drag reach the
 // page logic through the real widgets.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // "Replace in Names...": the count follows the controls as they change, and
 // "Replace All" is one step or a refusal that changes nothing.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // "Update Transponders..." offscreen: the rows preset by the names, a hand
 // choice through the drop-down a click on the entry cell opens, and the
 // counts, totals and OK following it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // "Update Transponders...": the rows preset by the names' positions, the
 // drop-down's order, a hand choice re-planned alone, "remove missing" and
 // the update as one step.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Every page and dialog of the editor as a screen reader meets it, over the
 // model-5 example: each control the keyboard reaches has a name, and each
 // list shown has one item for every row and column it shows, each with a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Edit -> "Replace in Names..." over the real window, offscreen: Ctrl+H opens
 // it, the count follows the typing, and the replacement is one undo step.
 #include <QAbstractItemView>
@@ -142,7 +145,7 @@ TEST_F(BulkEditCommandsTest, ImportCsvReadsTheProgramsBackAsOneStep) {
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(
         shown.front().startsWith("Import CSV refused: nothing was changed. The file has "
-                                 "these problems (1):\nline 1: unknown column \"colour\""))
+                                 "this problem (1):\nline 1: unknown column \"colour\""))
         << shown.front().toStdString();
     EXPECT_EQ(doc().core().history().StepCount(), steps);
     EXPECT_EQ(TvRows(), (QStringList{"[Sport HD]", "[News HD]", "[Kino]"}));

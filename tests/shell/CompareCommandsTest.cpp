@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // File -> "Compare With..." and Edit -> "Changes Since Saved" over the real
 // pages: the Compare window's tree, its filter and colours, double-click into
 // the pages, and the window following the document's edits and undos.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The editor's real pages inside the shell's sheet: filled on load, page
 // commands routed to them, their edits marking the document modified.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // File -> Convert To Model, Apply Order From, Export, Print and its preview
 // and set-up, driven through the main window's commands with the dialogs
 // answered by their test hooks.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Help -> "Sonvik2 Help": the guide speaks of every menu item the editor
 // has, and F1 opens the guide that belongs to the program, or says where it
 // looked.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // File -> "Import From..." driven through the main window: the dialog's ticks
 // and counts, OK as one undo step, a refusal in a message box, and a file
 // that cannot be used reported as Open reports it.

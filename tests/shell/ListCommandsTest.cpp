@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // View -> "Details", Tools -> "Find Duplicates..." and the pages' lists growing
 // with the main window, over the real pages.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Settings and recovery copies move once from the folders earlier versions
 // used to the XDG places, without a word, and the moved copies are still
 // offered.

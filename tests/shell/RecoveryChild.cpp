@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // An editor that makes one edit, waits until its recovery copy is written,
 // says so on stdout and then runs until it is killed: the other half of the
 // crash-recovery test.

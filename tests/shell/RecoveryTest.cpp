@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Crash recovery: the copy follows the document's unsaved changes, and an
 // editor killed after an edit gives the edit back on the next start.
 #include <signal.h>

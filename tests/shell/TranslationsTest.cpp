@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The editor in each of its languages, and the translation files complete:
 // every text translated, its placeholders kept.
 #include <QFile>

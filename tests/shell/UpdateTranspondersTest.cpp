@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Tools -> "Update Transponders..." over the model-5 example: the list
 // chosen in the file dialog, the dialog answered by its hook, the update as
 // one undo step with its report in the status bar, and a refused list.

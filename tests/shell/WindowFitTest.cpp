@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The editor on a 1024x768 screen in each of its languages: the window fits
 // the screen, wherever its stored size and place came from, and the pages
 // fit the window without scrolling.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The manners the three programs keep on the command line, run as processes:
 // help and version, "-" for standard input and output, errors on standard
 // error with nothing on standard output, and the line a transfer ends with.
@@ -183,7 +186,7 @@ const Manner kManners[] = {
      .args = {"edit", "-", "@OUT@", "--apply-order", "-"},
      .exitCode = 2,
      .out = Out::kEmpty,
-     .err = "standard input (-) can be only one of IN and REF",
+     .err = "standard input (-) can be only one of IN, REF and CSV",
      .exampleOnInput = true},
     {.label = "DatabaseNotWrittenToATerminal",
      .program = Program::kIrdtool,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool diff as a user runs it: two small databases written as files, the
 // JSON parsed back, the exit status and the report for a terminal.
 #include <gtest/gtest.h>

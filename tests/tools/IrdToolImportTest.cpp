@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool import as a user runs it: the report line, the satellites chosen by
 // name, a file imported into itself, and refusals that write nothing.
 #include <gtest/gtest.h>

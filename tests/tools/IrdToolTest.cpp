@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool as a user runs it: a process on the example databases built with
 // the project, and on copies damaged byte by byte.
 #include <gtest/gtest.h>

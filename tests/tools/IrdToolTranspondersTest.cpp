@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool transponders on the model-5 example as a user runs it: the report,
 // the update written, --map, --dry-run and the refusals.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool's console in place of the transfer dialog: which status lines it
 // prints follows the engine's state, whatever the status texts say.
 #include <gtest/gtest.h>

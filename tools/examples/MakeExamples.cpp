@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // Writes one example database per receiver model into the folder given on the
 // command line: a few satellites at real orbital positions, their
 // transponders, some dozens of programs, the fixed lists and two favourite

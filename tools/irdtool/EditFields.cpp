@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #include "tools/irdtool/EditFields.h"
 
 #include <algorithm>
@@ -43,7 +46,12 @@ template <const auto& Table>
 std::optional<std::string> Check(std::string_view field, std::string_view value) {
     const auto* f = Find<Table>(field);
     if (f == nullptr) {
-        return "FIELD must be one of " + Names<Table>() + ", not '" + std::string(field) + "'";
+        std::string message = "FIELD must be one of ";
+        message += Names<Table>();
+        message += ", not '";
+        message += field;
+        message += '\'';
+        return message;
     }
     const fields::Shows shows = f->control.shows;
     if (shows == fields::Shows::kName) return std::nullopt;
@@ -53,8 +61,15 @@ std::optional<std::string> Check(std::string_view field, std::string_view value)
         const char* what = shows == fields::Shows::kCheckBox   ? "a check box"
                            : shows == fields::Shows::kDropDown ? "a drop-down item"
                                                                : "a number";
-        return std::string(field) + " is " + what + ": VALUE must be 0 to " +
-               std::to_string(largest) + ", not '" + std::string(value) + "'";
+        std::string message(field);
+        message += " is ";
+        message += what;
+        message += ": VALUE must be 0 to ";
+        message += std::to_string(largest);
+        message += ", not '";
+        message += value;
+        message += '\'';
+        return message;
     }
     return std::nullopt;
 }

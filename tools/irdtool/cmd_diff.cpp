@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool diff: what differs between two databases, as a report for a
 // terminal or as JSON for a script.
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool dump: the common model after loading a file, as JSON.
 #include <algorithm>
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool duplicates: the sets of duplicate programs, as the editor's
 // Tools -> Find Duplicates lists them.
 #include <iostream>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool edit: batch edits on a file with the editor's own operations, then
 // a save as the editor's Save does.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool import: the channels of another database file added to one, as the
 // editor's File -> Import From... adds them, then a save as its Save does.
 #include <iostream>

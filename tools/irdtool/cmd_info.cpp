@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool info: what a file holds, against what its model can hold.
 #include <cstdio>
 #include <iostream>

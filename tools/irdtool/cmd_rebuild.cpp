@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool rebuild: open a file and save it again, as the editor does.
 #include "tools/irdtool/IrdTool.h"
 

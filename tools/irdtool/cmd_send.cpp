@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool send: open a file as the editor does and upload it to the receiver.
 #include <iostream>
 #include <optional>

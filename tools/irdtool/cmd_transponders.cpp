@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool transponders: the transponders of a file's satellites brought up to
 // date from a published satellites.xml, as the editor's Tools -> Update
 // Transponders does, then a save as the editor's Save does.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdtool: the channel database on the command line. Each command lives in
 // its own cmd_NAME.cpp; adding one is one more entry in IRDTOOL_COMMANDS.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // The two parts the simulator plays: the receiver taking an upload and the
 // receiver giving its database, each with the faults it can be told to make.
 #include <algorithm>

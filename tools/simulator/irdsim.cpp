@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // irdsim: a receiver on a pseudo-terminal, to try `irdtool send` and
 // `irdtool receive` (or the editor) without a receiver at hand.
 #include <CLI/CLI.hpp>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // ChannelPageLogic: the find-as-you-type filters, and putting the TV/Radio list and
 // the favourite list in order: moves, sorts and the drag.
 #include <algorithm>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 #pragma once
 
 // The rows of one list under a find-as-you-type filter: every entry of what

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Sonvik2 developers
+
 // ChannelPage: dragging rows of the TV/Radio list or the favourite list to another
 // place in the same list.
 #include <QApplication>
