@@ -128,7 +128,10 @@ inline std::vector<std::string> Describe(const ChannelDatabase& db) {
         line += ' ';
         line += Text(db.groups[size_t(g)].name, kGroupNameLength);
         line += ':';
-        for (uint16_t p : GroupEntries(db, g)) line += " " + std::to_string(p);
+        for (uint16_t p : GroupEntries(db, g)) {
+            line += ' ';
+            line += std::to_string(p);
+        }
         lines.push_back(line);
     }
     return lines;

@@ -243,7 +243,8 @@ TEST(Import, ANameTheModelWouldNotReadBackIsRefused) {
 // program of ours are neither.
 TEST(Import, AGroupIsCreatedWhileASlotIsFreeAndSkippedAfter) {
     Tables ours{{"Astra"}, {{0, 11000}}, {}, StandardLists()};
-    for (int g = 0; g < 21; ++g) ours.groups.push_back({"F" + std::to_string(g), {}});
+    for (int g = 0; g < 21; ++g)
+        ours.groups.push_back({std::string("F").append(std::to_string(g)), {}});
     auto doc = Loaded(ours, kModel8209);
     ASSERT_EQ(GroupLimit(doc->database()) - doc->database().groupCount, 1);
     const auto other = Database({{"Astra"},

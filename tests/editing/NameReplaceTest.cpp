@@ -239,7 +239,7 @@ TEST(Replace, ARefusalListsTheFirstTenNamesInTableOrder) {
         target.image = std::move(db->image);
         static_cast<DatabaseRecords&>(target) = *db;
         for (size_t i = 0; i < 12; ++i)
-            SetName(target.programs[i].name, 16, "P" + std::to_string(i));
+            SetName(target.programs[i].name, 16, std::string("P").append(std::to_string(i)));
         SetCounts(target, 0, 0, 12, 3);
     });
     text::NameReplacer replacer;
