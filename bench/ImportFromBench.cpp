@@ -51,7 +51,7 @@ struct Databases {
                 return sonvik::ConvertToModel(db, sonvik::kModel600005, half.codePage(), &replaced);
             });
         half.Apply("Half", [](ChannelDatabase& db) {
-            db.setProgramCount(kHalf);
+            db.programCount = kHalf;
             for (int g = 0; g < db.groupCount; ++g) {
                 sonvik::FavoriteGroup& group = db.groups[static_cast<size_t>(g)];
                 uint16_t* end =

@@ -121,10 +121,10 @@ inline void FillFullDatabase(ChannelDatabase& db) {
             group.programIndices[group.count++] = static_cast<uint16_t>((p * 7 + g) % kMaxPrograms);
         }
     }
-    db.setSatelliteCount(kMaxSatellites);
-    db.setTransponderCount(kMaxTransponders);
-    db.setProgramCount(kMaxPrograms);
-    db.setGroupCount(kMaxGroups);
+    db.satelliteCount = kMaxSatellites;
+    db.transponderCount = kMaxTransponders;
+    db.programCount = kMaxPrograms;
+    db.groupCount = kMaxGroups;
 }
 
 }  // namespace sonvik::bench

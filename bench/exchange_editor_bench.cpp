@@ -51,7 +51,7 @@ bool WriteDatabase(const QString& path,
 std::function<void(sonvik::ChannelDatabase&)> FullLists(int lists, uint32_t seed) {
     return [lists, seed](sonvik::ChannelDatabase& db) {
         std::mt19937 rng(seed);
-        db.setGroupCount(lists);
+        db.groupCount = lists;
         for (int g = 0; g < lists; ++g) {
             sonvik::FavoriteGroup& group = db.groups[static_cast<size_t>(g)];
             group.count = sonvik::kMaxGroupEntries;

@@ -17,10 +17,10 @@
 #include <vector>
 
 #include "database/Document.h"
-#include "ui/qt/DuplicatesDialog.h"
-#include "ui/qt/SatellitePage.h"
 #include "ui/qt/ChannelPage.h"
+#include "ui/qt/DuplicatesDialog.h"
 #include "ui/qt/QtPageServices.h"
+#include "ui/qt/SatellitePage.h"
 
 namespace sonvik {
 namespace {
@@ -72,10 +72,10 @@ void FillFullCapacity(ChannelDatabase& db) {
             group.programIndices[group.count++] = static_cast<uint16_t>(entry);
         }
     }
-    db.setSatelliteCount(kMaxSatellites);
-    db.setTransponderCount(kMaxTransponders);
-    db.setProgramCount(kMaxPrograms);
-    db.setGroupCount(kMaxGroups);
+    db.satelliteCount = kMaxSatellites;
+    db.transponderCount = kMaxTransponders;
+    db.programCount = kMaxPrograms;
+    db.groupCount = kMaxGroups;
 }
 
 void Report(const char* what, int runs, const std::function<void(int)>& step) {
@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     SatellitePage satellitePage(document, services.services());
     ChannelPage channelPage(document, services.services());
     satellitePage.SetGroupPage(&channelPage);
-    for (QWidget* page : {static_cast<QWidget*>(&satellitePage), static_cast<QWidget*>(&channelPage)}) {
+    for (QWidget* page :
+         {static_cast<QWidget*>(&satellitePage), static_cast<QWidget*>(&channelPage)}) {
         page->resize(640, 560);
         page->show();
     }
@@ -151,8 +152,9 @@ int main(int argc, char** argv) {
         });
         Report("Move of one row in a 3900-entry group", 20, [&](int i) {
             selectRow(i % 2 == 0 ? kMaxPrograms - 1 : 0);
-            logic.MoveSelected(ChannelPageLogic::kFavoriteList,
-                               i % 2 == 0 ? ChannelPageLogic::Move::kTop : ChannelPageLogic::Move::kBottom);
+            logic.MoveSelected(
+                ChannelPageLogic::kFavoriteList,
+                i % 2 == 0 ? ChannelPageLogic::Move::kTop : ChannelPageLogic::Move::kBottom);
         });
     }
 

@@ -41,10 +41,10 @@ std::vector<uint8_t> FullModel5Image() {
     PutLE32(db->header.data() + kHeaderModelCodeAt, 5);
     PutLE32(db->header.data() + kHeaderBodyLengthAt, ImageLengthOf(5) - kHeaderSize);
     const CapacityDescriptor& cap = db->capacity;
-    db->setSatelliteCount(static_cast<int>(cap.maxSatellites));
-    db->setTransponderCount(static_cast<int>(cap.maxTransponders));
-    db->setProgramCount(static_cast<int>(cap.maxPrograms));
-    db->setGroupCount(static_cast<int>(cap.maxGroups));
+    db->satelliteCount = static_cast<int>(cap.maxSatellites);
+    db->transponderCount = static_cast<int>(cap.maxTransponders);
+    db->programCount = static_cast<int>(cap.maxPrograms);
+    db->groupCount = static_cast<int>(cap.maxGroups);
     for (int32_t i = 0; i < db->satelliteCount; ++i) db->satellites[size_t(i)].name[0] = 'S';
     for (int32_t i = 0; i < db->programCount; ++i) db->programs[size_t(i)].name[0] = 'P';
     // Each group as long as the model lets it be.

@@ -37,20 +37,23 @@ inline void PutLE32(uint8_t* p, uint32_t v) {
         p[3] = static_cast<uint8_t>(v >> 24);
     }
 }
-// Runs of 16-bit words, as a record's PID table: one copy on a little-endian host.
-inline void PutLE16s(uint8_t* p, const uint16_t* v, size_t n) {
+// A run of `count` values of `size` bytes each between little-endian image
+// bytes and native order; values of other sizes than 2 and 4 are byte groups
+// and copy as they are. One copy on a little-endian host.
+inline void GetLERun(const uint8_t* p, uint8_t* out, size_t count, size_t size) {
     if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(p, v, n * sizeof *v);
+        std::memcpy(out, p, count * size);
     } else {
-        for (size_t i = 0; i < n; ++i) PutLE16(p + 2 * i, v[i]);
+        for (size_t i = 0; i < count; ++i) {
+            for (size_t b = 0; b < size; ++b) {
+                out[i * size + b] =
+                    (size == 2 || size == 4) ? p[i * size + size - 1 - b] : p[i * size + b];
+            }
+        }
     }
 }
-inline void GetLE16s(const uint8_t* p, uint16_t* v, size_t n) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::memcpy(v, p, n * sizeof *v);
-    } else {
-        for (size_t i = 0; i < n; ++i) v[i] = GetLE16(p + 2 * i);
-    }
+inline void PutLERun(uint8_t* p, const uint8_t* values, size_t count, size_t size) {
+    GetLERun(values, p, count, size);  // reversing each value is its own inverse
 }
 inline uint16_t GetBE16(const uint8_t* p) {
     return static_cast<uint16_t>((p[0] << 8) | p[1]);

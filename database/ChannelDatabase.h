@@ -5,9 +5,12 @@
 
 // The receiver-independent channel database. Plain data; the layouts move it
 // to and from receiver images, the editing operations keep its invariants.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <type_traits>
@@ -140,19 +143,17 @@ struct FavoriteGroup {
 };
 
 struct ReceiverSettings {
-    // The 88-byte core shared by every layout (bytes 49 and 81-83 are not carried).
+    // The 88-byte core shared by every layout (bytes 49 and 81-83 are not
+    // carried). The block's copies of the counts are the database's counts,
+    // written into the block when an image is built.
     uint32_t settingsWords[3];
     uint8_t labelA[12];
     uint8_t labelB[8];
     uint32_t optionWordA;
     uint32_t optionWordB;
     uint8_t optionBytesA[2];
-    uint8_t groupCount;
     uint8_t currentGroup;
     uint8_t optionBytesB[5];
-    uint16_t satelliteCount;
-    uint16_t transponderCount;
-    uint16_t programCount;
     uint16_t currentSatellite;
     uint16_t currentTransponder;
     uint16_t currentProgram;
@@ -179,6 +180,7 @@ struct DatabaseRecords {
     uint32_t databaseLoaded = 0;
     ModelCode activeModel = 0;
     CapacityDescriptor capacity{};
+    // Records in use of each table; read them through InUse.
     int32_t satelliteCount = 0;
     int32_t transponderCount = 0;
     int32_t programCount = 0;
@@ -189,25 +191,6 @@ struct DatabaseRecords {
     std::array<ProgramRecord, kMaxPrograms> programs{};
     std::array<FavoriteGroup, kMaxGroups> groups{};
     ReceiverSettings settings{};
-
-    // Each count is kept twice, 32-bit here and 16-bit (groups 8-bit) in the
-    // settings; writers change a count through these, which set both.
-    void setSatelliteCount(int count) {
-        satelliteCount = count;
-        settings.satelliteCount = static_cast<uint16_t>(count);
-    }
-    void setTransponderCount(int count) {
-        transponderCount = count;
-        settings.transponderCount = static_cast<uint16_t>(count);
-    }
-    void setProgramCount(int count) {
-        programCount = count;
-        settings.programCount = static_cast<uint16_t>(count);
-    }
-    void setGroupCount(int count) {
-        groupCount = count;
-        settings.groupCount = static_cast<uint8_t>(count);
-    }
 };
 static_assert(std::is_trivially_copyable_v<DatabaseRecords>);
 // No tail padding a derived class could reuse: the records' bytes are exactly
@@ -233,6 +216,20 @@ inline std::span<uint8_t> RecordBytes(DatabaseRecords& records) {
 }
 inline std::span<const uint8_t> RecordBytes(const DatabaseRecords& records) {
     return {reinterpret_cast<const uint8_t*>(&records), sizeof(DatabaseRecords)};
+}
+
+// The records of a table in use: `count`, never below 0 nor past the table's
+// end, so that a damaged count never takes a loop outside the table.
+template <typename Table>
+constexpr int InUse(int64_t count, const Table& table) {
+    return static_cast<int>(std::clamp<int64_t>(count, 0, std::ssize(table)));
+}
+
+// A fixed-length text field's contents: the bytes up to its first NUL, at
+// most the field (a text that fills the field has no terminator).
+inline std::span<const uint8_t> FieldText(const uint8_t* field, size_t length) {
+    const auto* nul = static_cast<const uint8_t*>(std::memchr(field, 0, length));
+    return {field, nul ? static_cast<size_t>(nul - field) : length};
 }
 
 // Allocates a zeroed database on the heap (it is about 1 MB).

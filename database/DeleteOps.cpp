@@ -18,7 +18,6 @@ namespace sonvik {
 namespace {
 
 using edit::ClampCursor;
-using edit::CountOf;
 
 // Counts, for a prefix of the deletions, how many of them lie below an index.
 class DeletedBelow {
@@ -141,7 +140,7 @@ public:
     }
 
     void Compact(FavoriteGroup& group) {
-        const int count = edit::Entries(group);
+        const int count = InUse(group.count, group.programIndices);
         if (count == 0) return;
         uint16_t* entries = group.programIndices;
         const std::vector<uint16_t> original(entries, entries + count);
@@ -243,14 +242,14 @@ private:
 void Execute(ChannelDatabase& db, const Plan& plan) {
     ReceiverSettings& s = db.settings;
     if (plan.satellite >= 0) {
-        const int n = edit::Satellites(db);
+        const int n = InUse(db.satelliteCount, db.satellites);
         std::copy(db.satellites.begin() + plan.satellite + 1, db.satellites.begin() + n,
                   db.satellites.begin() + plan.satellite);
-        db.setSatelliteCount(n - 1);
+        db.satelliteCount = n - 1;
         ClampCursor(s.currentSatellite, n - 1);
     }
 
-    const int transponders = edit::Transponders(db);
+    const int transponders = InUse(db.transponderCount, db.transponders);
     if (plan.satellite >= 0 || !plan.transponders.empty()) {
         const auto sat = static_cast<uint32_t>(plan.satellite);
         CompactTable(
@@ -264,12 +263,12 @@ void Execute(ChannelDatabase& db, const Plan& plan) {
             [](TransponderRecord&, size_t) {});
         if (!plan.transponders.empty()) {
             const int left = transponders - static_cast<int>(plan.transponders.size());
-            db.setTransponderCount(left);
+            db.transponderCount = left;
             ClampCursor(s.currentTransponder, left);
         }
     }
 
-    const int programs = edit::Programs(db);
+    const int programs = InUse(db.programCount, db.programs);
     const std::vector<int>& gone = plan.programs;
     if (!plan.transponders.empty() || !gone.empty()) {
         TransponderLowering lowering(plan.transponders);
@@ -285,18 +284,18 @@ void Execute(ChannelDatabase& db, const Plan& plan) {
             });
     }
     if (gone.empty()) return;
-    db.setProgramCount(programs - static_cast<int>(gone.size()));
+    db.programCount = programs - static_cast<int>(gone.size());
     ClampCursor(s.currentProgram, programs - static_cast<int>(gone.size()));
 
     GroupCompactor compactor(gone, programs);
-    const int groups = edit::Groups(db);
+    const int groups = InUse(db.groupCount, db.groups);
     for (int g = 0; g < groups; ++g) compactor.Compact(db.groups[static_cast<size_t>(g)]);
     compactor.FillFrozen();
 }
 
 // The programs of the transponders, walk by walk, each walk in table order.
 void AddProgramsOf(const ChannelDatabase& db, Plan& plan) {
-    const int programs = edit::Programs(db);
+    const int programs = InUse(db.programCount, db.programs);
     std::vector<int> walkOf(static_cast<size_t>(kMaxTransponders), -1);
     for (size_t w = 0; w < plan.transponders.size(); ++w) {
         walkOf[static_cast<size_t>(plan.transponders[w])] = static_cast<int>(w);
@@ -323,7 +322,7 @@ Status RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool r
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     if (program < 0) return Status::Unchanged();
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(group);
+    const int n = InUse(group.count, group.programIndices);
     uint16_t* entries = group.programIndices;
 
     // The program leaves the database: every entry naming it goes, and every
@@ -347,7 +346,7 @@ Status RemoveProgramFromGroup(ChannelDatabase& db, int slot, int program, bool r
 Status RemoveProgramsFromGroup(ChannelDatabase& db, int slot, std::span<const int> programs) {
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-    int n = edit::Entries(group);
+    int n = InUse(group.count, group.programIndices);
     uint16_t* entries = group.programIndices;
     bool removed = false;
     // The favourite list removes one entry per program: the first naming it.
@@ -372,7 +371,7 @@ Status DeleteProgram(ChannelDatabase& db, int program) {
 }
 
 Status DeletePrograms(ChannelDatabase& db, std::span<const int> programs) {
-    const int n = edit::Programs(db);
+    const int n = InUse(db.programCount, db.programs);
     Plan plan;
     std::vector<char> taken(static_cast<size_t>(n), 0);
     for (int p : programs) {
@@ -398,7 +397,7 @@ Status DeleteTransponder(ChannelDatabase& db, int transponder) {
 }
 
 Status DeleteTransponders(ChannelDatabase& db, std::span<const int> transponders) {
-    const int n = edit::Transponders(db);
+    const int n = InUse(db.transponderCount, db.transponders);
     Plan plan;
     std::vector<char> taken(static_cast<size_t>(n), 0);
     for (int t : transponders) {
@@ -418,7 +417,7 @@ Status DeleteSatellite(ChannelDatabase& db, int satellite) {
     }
     Plan plan;
     plan.satellite = satellite;
-    const int transponders = edit::Transponders(db);
+    const int transponders = InUse(db.transponderCount, db.transponders);
     for (int t = 0; t < transponders; ++t) {
         if (db.transponders[static_cast<size_t>(t)].satelliteIndex() ==
             static_cast<uint32_t>(satellite)) {
@@ -432,10 +431,10 @@ Status DeleteSatellite(ChannelDatabase& db, int satellite) {
 
 Status DeleteGroup(ChannelDatabase& db, int slot) {
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
-    const int n = edit::Groups(db);
+    const int n = InUse(db.groupCount, db.groups);
     std::copy(db.groups.begin() + slot + 1, db.groups.begin() + n, db.groups.begin() + slot);
     std::memset(&db.groups[static_cast<size_t>(n - 1)], 0, sizeof(FavoriteGroup));
-    db.setGroupCount(n - 1);
+    db.groupCount = n - 1;
     ClampCursor(db.settings.currentGroup, n - 1);
     return Status::Ok();
 }

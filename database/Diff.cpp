@@ -13,11 +13,11 @@ namespace {
 int CountOf(const ChannelDatabase& db, Table table) {
     switch (table) {
         case Table::kSatellites:
-            return edit::Satellites(db);
+            return InUse(db.satelliteCount, db.satellites);
         case Table::kTransponders:
-            return edit::Transponders(db);
+            return InUse(db.transponderCount, db.transponders);
         case Table::kPrograms:
-            return edit::Programs(db);
+            return InUse(db.programCount, db.programs);
         case Table::kGroups:
             break;
     }
@@ -27,7 +27,7 @@ int CountOf(const ChannelDatabase& db, Table table) {
 // The program's transponder index, or kNone when it is not in use.
 int TransponderIndexOf(const ChannelDatabase& db, int program) {
     const auto t = static_cast<int>(db.programs[size_t(program)].transponderIndex());
-    return t < edit::Transponders(db) ? t : kNone;
+    return t < InUse(db.transponderCount, db.transponders) ? t : kNone;
 }
 
 template <typename Record>
@@ -79,9 +79,9 @@ void CompareTable(Table table, const ChannelDatabase& a, const ChannelDatabase& 
 }
 
 std::span<const uint16_t> EntriesOf(const ChannelDatabase& db, int slot) {
-    if (slot == kNone || slot >= edit::Groups(db)) return {};
+    if (slot == kNone || slot >= InUse(db.groupCount, db.groups)) return {};
     const FavoriteGroup& g = db.groups[size_t(slot)];
-    return {g.programIndices, size_t(edit::Entries(g))};
+    return {g.programIndices, size_t(InUse(g.count, g.programIndices))};
 }
 
 ListDiff CompareList(const ChannelDatabase& a, const ChannelDatabase& b, match::ListPair lists,
@@ -166,17 +166,17 @@ DatabaseDiff Compare(const ChannelDatabase& a, const ChannelDatabase& b) {
 
 Place TransponderPlace(const ChannelDatabase& db, int transponder) {
     Place place;
-    if (transponder < 0 || transponder >= edit::Transponders(db)) return place;
+    if (transponder < 0 || transponder >= InUse(db.transponderCount, db.transponders)) return place;
     const TransponderRecord& t = db.transponders[size_t(transponder)];
     place.frequencyMhz = t.frequencyMhz;
     place.polarization = t.polarization();
     const auto s = static_cast<int>(t.satelliteIndex());
-    if (s < edit::Satellites(db)) place.satellite = match::SatelliteName(db, s);
+    if (s < InUse(db.satelliteCount, db.satellites)) place.satellite = match::SatelliteName(db, s);
     return place;
 }
 
 Place ProgramPlace(const ChannelDatabase& db, int program) {
-    if (program < 0 || program >= edit::Programs(db)) return {};
+    if (program < 0 || program >= InUse(db.programCount, db.programs)) return {};
     return TransponderPlace(db, TransponderIndexOf(db, program));
 }
 

@@ -60,8 +60,8 @@ void Append(std::string& key, T value) {
 }  // namespace
 
 std::vector<std::vector<int>> FindDuplicates(const ChannelDatabase& db) {
-    const int programs = edit::Programs(db);
-    const int transponders = edit::Transponders(db);
+    const int programs = InUse(db.programCount, db.programs);
+    const int transponders = InUse(db.transponderCount, db.transponders);
     Sets sets(programs);
     Linker byService(sets), byName(sets);
     for (int p = 0; p < programs; ++p) {

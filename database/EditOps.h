@@ -4,13 +4,14 @@
 #pragma once
 
 // Every change the editor and irdtool make to the common model. The
-// operations keep every count in both copies, renumber every reference and
-// clamp the cursors; they show nothing, refresh nothing and know nothing of
-// the modified flag. Each returns a Status: ok and changed() when the
-// database changed; Status::Unchanged() when there was nothing to do; or a
-// refusal, which changes nothing and whose message is the text the pages and
-// irdtool show. Names arrive as code-page bytes already cut to their field by
-// the caller (at a character boundary).
+// operations keep every count, renumber every reference and clamp the
+// cursors; they show nothing, refresh nothing and know nothing of the
+// modified flag. Each returns a Status: ok and changed() when the database
+// changed; Status::Unchanged() when there was nothing to do; or a refusal,
+// which changes nothing and whose message is the text the pages and irdtool
+// show. Names arrive as code-page bytes already cut to their field by the
+// caller (at a character boundary).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -21,6 +22,9 @@
 #include "database/CodePage.h"
 #include "database/Status.h"
 #include "database/Texts.h"
+#include "database/fields/FieldControls.h"
+#include "database/fields/ProgramFields.h"
+#include "database/fields/SatelliteFields.h"
 
 namespace sonvik {
 
@@ -93,15 +97,10 @@ Status CheckAddTransponder(const ChannelDatabase& db, int satellite);
 Status StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, int polarization,
                         int satellite, int transponder);
 
-// What "Update" stores into a satellite: the controls as they were read. A
-// field left empty is not written. A drop-down with no item selected (-1)
-// writes all ones into its field.
-struct SatelliteInfo {
-    std::optional<bool> tone22k, motor, selected;
-    std::optional<int> lnbPower, diseqcPort, lnbType;
-    std::optional<std::vector<uint8_t>> name;
-    std::optional<uint16_t> lnbFreqHigh, lnbFreqLow;
-};
+// What "Update" stores into a satellite: the controls as they were read, by
+// the control column of the satellite field table. A field left empty is not
+// written. A drop-down with no item selected (-1) writes all ones into its field.
+using SatelliteInfo = fields::ControlValues<fields::kSatelliteFields>;
 // Refused for a satellite not in use and for a name the model would read
 // back as another (CheckSatelliteName); unchanged when no byte changes.
 Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInfo& info,
@@ -109,12 +108,7 @@ Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInf
 
 // What "UPDATE" stores into a program, likewise. "CAS" checked stores 2,
 // unchecked 1; "Age Limit" with no item (-1) stores 31.
-struct ProgramInfo {
-    std::optional<std::vector<uint8_t>> name;
-    std::optional<bool> cas, lock;
-    std::optional<int> ageLimit;
-    std::optional<uint16_t> videoPid, audioPid, pcrPid, teletextPid, pmtPid, serviceId;
-};
+using ProgramInfo = fields::ControlValues<fields::kProgramFields>;
 Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& info);
 // "Edit Programs...": the fields set in `info` stored into each of `programs`
 // as ApplyProgramInfo stores them. A program not in use refuses the whole
@@ -236,9 +230,10 @@ struct ProgramRowEdit {
     int line = 0;  // where the row begins in its file, for refusals
     int program = 0;
     std::optional<std::vector<uint8_t>> name;  // code-page bytes
-    std::optional<uint16_t> serviceId, videoPid, audioPid, pcrPid, pmtPid, teletextPid;
-    std::optional<uint8_t> cas, lock;  // as stored: cas 0 to 3, lock 0 or 1
-    int tvPosition = 0;                // 1 to 65535; 0: not in the list
+    // The numbers it sets, as stored (cas 0 to 3, lock 0 or 1), each at its
+    // field's place in fields::kProgramFields; of an array, entry 0.
+    std::array<std::optional<uint32_t>, fields::kProgramFields.size()> numbers{};
+    int tvPosition = 0;  // 1 to 65535; 0: not in the list
     int radioPosition = 0;
     // The favourite group slots that list the program afterwards; none: as it is.
     std::optional<std::vector<int>> favorites;

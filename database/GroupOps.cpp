@@ -27,34 +27,34 @@ Status GroupFull(const ChannelDatabase& db) {
 
 bool Lists(const FavoriteGroup& group, int program) {
     const uint16_t* entries = group.programIndices;
-    const int n = edit::Entries(group);
+    const int n = InUse(group.count, group.programIndices);
     return std::find(entries, entries + n, program) != entries + n;
 }
 
 }  // namespace
 
 Status AddGroup(ChannelDatabase& db, std::span<const uint8_t> name) {
-    const int k = db.settings.groupCount;
+    const int k = db.groupCount;
     if (k >= GroupLimit(db)) {
         return edit::TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "groups"), GroupLimit(db));
     }
     FavoriteGroup& group = db.groups[static_cast<size_t>(k)];
     std::memset(&group, 0, sizeof group);
     edit::StoreName(group.name, sizeof group.name, name);
-    db.setGroupCount(k + 1);
+    db.groupCount = k + 1;
     return Status::Ok();
 }
 
 Status RenameGroup(ChannelDatabase& db, int slot, std::span<const uint8_t> name) {
-    const int groups = edit::Groups(db);
+    const int groups = InUse(db.groupCount, db.groups);
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     uint8_t stored[kGroupNameLength];
     edit::StoreName(stored, sizeof stored, name);
-    const std::span<const uint8_t> text = edit::FieldText(stored, sizeof stored);
+    const std::span<const uint8_t> text = FieldText(stored, sizeof stored);
     for (int other = 0; other < groups; ++other) {
         if (other == slot) continue;
         const std::span<const uint8_t> taken =
-            edit::FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
+            FieldText(db.groups[static_cast<size_t>(other)].name, kGroupNameLength);
         if (std::equal(text.begin(), text.end(), taken.begin(), taken.end())) {
             return Status::Error(StatusCode::kRefused, Translate(kNameExistsMessage));
         }
@@ -88,7 +88,8 @@ Status CopyProgramsToGroup(ChannelDatabase& db, int slot, std::span<const int> p
     }
     if (appended.empty()) return Status::Unchanged();
     // The active model's group record bounds what may ever be written out.
-    if (edit::Entries(group) + static_cast<int>(appended.size()) > GroupEntryLimit(db)) {
+    if (InUse(group.count, group.programIndices) + static_cast<int>(appended.size()) >
+        GroupEntryLimit(db)) {
         return GroupFull(db);
     }
     for (int program : appended) {
@@ -101,7 +102,7 @@ Status CopyProgramsToGroup(ChannelDatabase& db, int slot, std::span<const int> p
 Status MoveGroupEntry(ChannelDatabase& db, int slot, int from, int to) {
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(group);
+    const int n = InUse(group.count, group.programIndices);
     if (from < 0 || from >= n) {
         const std::string where = std::to_string(slot);
         const std::string at = std::to_string(from);

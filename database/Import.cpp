@@ -40,7 +40,7 @@ match::DatabaseMatch Match(const ChannelDatabase& db, const ChannelDatabase& oth
 
 std::span<const uint16_t> Entries(const ChannelDatabase& db, int slot) {
     const FavoriteGroup& g = db.groups[static_cast<size_t>(slot)];
-    return {g.programIndices, static_cast<size_t>(edit::Entries(g))};
+    return {g.programIndices, static_cast<size_t>(InUse(g.count, g.programIndices))};
 }
 
 // Everything an import appends, worked out before anything changes. Indices
@@ -59,9 +59,9 @@ struct Plan {
 // The chosen satellites: each its partner here, or the next new index.
 void PlanRecords(const ChannelDatabase& db, const ChannelDatabase& other,
                  const std::vector<uint8_t>& chosen, const match::DatabaseMatch& m, Plan& plan) {
-    const int satellites = edit::Satellites(other);
+    const int satellites = InUse(other.satelliteCount, other.satellites);
     plan.satellites.assign(static_cast<size_t>(satellites), kNone);
-    for (int s = 0, next = edit::Satellites(db); s < satellites; ++s) {
+    for (int s = 0, next = InUse(db.satelliteCount, db.satellites); s < satellites; ++s) {
         if (!chosen[size_t(s)]) continue;
         int& ours = plan.satellites[size_t(s)];
         ours = m.satellites.partnerOfB(s);
@@ -70,9 +70,9 @@ void PlanRecords(const ChannelDatabase& db, const ChannelDatabase& other,
             plan.newSatellites.push_back(s);
         }
     }
-    const int transponders = edit::Transponders(other);
+    const int transponders = InUse(other.transponderCount, other.transponders);
     plan.transponders.assign(static_cast<size_t>(transponders), kNone);
-    for (int t = 0, next = edit::Transponders(db); t < transponders; ++t) {
+    for (int t = 0, next = InUse(db.transponderCount, db.transponders); t < transponders; ++t) {
         const auto s = static_cast<int>(other.transponders[size_t(t)].satelliteIndex());
         if (s >= satellites || plan.satellites[size_t(s)] == kNone) continue;
         int& ours = plan.transponders[size_t(t)];
@@ -82,9 +82,9 @@ void PlanRecords(const ChannelDatabase& db, const ChannelDatabase& other,
             plan.newTransponders.push_back(t);
         }
     }
-    const int programs = edit::Programs(other);
+    const int programs = InUse(other.programCount, other.programs);
     plan.programs.assign(static_cast<size_t>(programs), kNone);
-    for (int p = 0, next = edit::Programs(db); p < programs; ++p) {
+    for (int p = 0, next = InUse(db.programCount, db.programs); p < programs; ++p) {
         const auto t = static_cast<int>(other.programs[size_t(p)].transponderIndex());
         if (t >= transponders || plan.transponders[size_t(t)] == kNone) continue;
         int& ours = plan.programs[size_t(p)];
@@ -101,14 +101,14 @@ void PlanRecords(const ChannelDatabase& db, const ChannelDatabase& other,
 // The TV, Radio and All-programs lists take the appended programs; the
 // favourite groups every program now ours that they lack.
 void PlanLists(const ChannelDatabase& db, const ChannelDatabase& other, bool groups, Plan& plan) {
-    const int otherPrograms = edit::Programs(other);
+    const int otherPrograms = InUse(other.programCount, other.programs);
     std::vector<uint8_t> appended(static_cast<size_t>(otherPrograms), 0);
     for (int p : plan.newPrograms) {
         appended[size_t(p)] = 1;
         plan.added[kAllProgramsSlot].push_back(static_cast<uint16_t>(plan.programs[size_t(p)]));
     }
     for (int slot : {kTvListSlot, kRadioListSlot}) {
-        if (slot >= edit::Groups(other)) continue;
+        if (slot >= InUse(other.groupCount, other.groups)) continue;
         std::vector<uint8_t> seen(appended.size(), 0);
         for (uint16_t p : Entries(other, slot)) {
             if (p >= otherPrograms || !appended[p] || seen[p]) continue;
@@ -125,8 +125,9 @@ void PlanLists(const ChannelDatabase& db, const ChannelDatabase& other, bool gro
     for (const match::ListPair& pair : match::PairLists(db, other)) {
         if (pair.slotB >= firstFavorite) partner[size_t(pair.slotB)] = pair.slotA;
     }
-    const int programsAfter = edit::Programs(db) + static_cast<int>(plan.newPrograms.size());
-    int freeSlot = edit::Groups(db);
+    const int programsAfter =
+        InUse(db.programCount, db.programs) + static_cast<int>(plan.newPrograms.size());
+    int freeSlot = InUse(db.groupCount, db.groups);
     for (int slotB : match::FavoriteSlots(other)) {
         std::vector<uint16_t> ours;
         for (uint16_t p : Entries(other, slotB)) {
@@ -146,7 +147,7 @@ void PlanLists(const ChannelDatabase& db, const ChannelDatabase& other, bool gro
         }
         // What the group lists already, and what it gains, each once.
         std::vector<uint8_t> listed(static_cast<size_t>(programsAfter), 0);
-        if (slot < edit::Groups(db)) {
+        if (slot < InUse(db.groupCount, db.groups)) {
             for (uint16_t p : Entries(db, slot)) {
                 if (p < programsAfter) listed[p] = 1;
             }
@@ -171,17 +172,20 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ChannelDatabas
             misfits.push_back(CountMisfit(after, what, model, static_cast<uint32_t>(limit)));
         }
     };
-    count(edit::Satellites(db), plan.newSatellites.size(),
+    count(InUse(db.satelliteCount, db.satellites), plan.newSatellites.size(),
           QT_TRANSLATE_NOOP("sonvik", "satellites"), SatelliteLimit(db));
-    count(edit::Transponders(db), plan.newTransponders.size(),
+    count(InUse(db.transponderCount, db.transponders), plan.newTransponders.size(),
           QT_TRANSLATE_NOOP("sonvik", "transponders"), TransponderLimit(db));
-    count(edit::Programs(db), plan.newPrograms.size(), QT_TRANSLATE_NOOP("sonvik", "programs"),
-          ProgramLimit(db));
+    count(InUse(db.programCount, db.programs), plan.newPrograms.size(),
+          QT_TRANSLATE_NOOP("sonvik", "programs"), ProgramLimit(db));
     const int slots = GroupEntryLimit(db);
     for (int slot = 0; slot < kMaxGroups; ++slot) {
         const std::vector<uint16_t>& added = plan.added[size_t(slot)];
         if (added.empty()) continue;
-        const int before = slot < edit::Groups(db) ? edit::Entries(db.groups[size_t(slot)]) : 0;
+        const int before =
+            slot < InUse(db.groupCount, db.groups)
+                ? InUse(db.groups[size_t(slot)].count, db.groups[size_t(slot)].programIndices)
+                : 0;
         const int after = before + static_cast<int>(added.size());
         if (after > slots) {
             misfits.push_back(TranslateFormat(
@@ -194,8 +198,8 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ChannelDatabas
     for (int s : plan.newSatellites) {
         SatelliteRecord stored = other.satellites[size_t(s)];
         CutSatelliteName(stored, length, codePage);
-        std::string misfit = SatelliteNameMisfit(
-            model, s, edit::FieldText(stored.name, sizeof stored.name), codePage);
+        std::string misfit =
+            SatelliteNameMisfit(model, s, FieldText(stored.name, sizeof stored.name), codePage);
         if (!misfit.empty()) misfits.push_back(std::move(misfit));
     }
     return misfits;
@@ -210,27 +214,27 @@ void Append(FavoriteGroup& group, std::span<const uint16_t> programs) {
 Status Carry(ChannelDatabase& db, const ChannelDatabase& other, const Plan& plan,
              const CodePage& codePage) {
     const size_t nameLength = SatelliteNameLength(db);
-    int n = edit::Satellites(db);
+    int n = InUse(db.satelliteCount, db.satellites);
     for (int s : plan.newSatellites) {
         SatelliteRecord& satellite = db.satellites[size_t(n++)];
         satellite = other.satellites[size_t(s)];
         CutSatelliteName(satellite, nameLength, codePage);
     }
-    db.setSatelliteCount(n);
+    db.satelliteCount = n;
 
-    n = edit::Transponders(db);
+    n = InUse(db.transponderCount, db.transponders);
     for (int t : plan.newTransponders) {
         TransponderRecord& transponder = db.transponders[size_t(n++)];
         transponder = other.transponders[size_t(t)];
         transponder.setSatelliteIndex(
             static_cast<uint32_t>(plan.satellites[transponder.satelliteIndex()]));
     }
-    db.setTransponderCount(n);
+    db.transponderCount = n;
 
     // The audio PIDs and languages the model does not store are dropped, as
     // its image would drop them; the count stays as the other has it.
     const auto audioPids = static_cast<size_t>(AudioPidsOf(db.activeModel));
-    n = edit::Programs(db);
+    n = InUse(db.programCount, db.programs);
     for (int p : plan.newPrograms) {
         ProgramRecord& program = db.programs[size_t(n++)];
         program = other.programs[size_t(p)];
@@ -239,12 +243,11 @@ Status Carry(ChannelDatabase& db, const ChannelDatabase& other, const Plan& plan
         std::fill(program.audioPids + audioPids, program.audioPids + kAudioPids, uint16_t{0});
         std::memset(program.audioLang[audioPids], 0, 3 * (size_t{kAudioPids} - audioPids));
     }
-    db.setProgramCount(n);
+    db.programCount = n;
 
     for (const auto& [slot, slotB] : plan.created) {
         const FavoriteGroup& from = other.groups[size_t(slotB)];
-        if (Status status = AddGroup(db, edit::FieldText(from.name, sizeof from.name));
-            !status.ok()) {
+        if (Status status = AddGroup(db, FieldText(from.name, sizeof from.name)); !status.ok()) {
             return status;
         }
     }
@@ -269,8 +272,9 @@ std::string ImportReportText(const ImportReport& r) {
 std::vector<ImportTally> TallyImport(const ChannelDatabase& db, const ChannelDatabase& other,
                                      const CodePage& codePage) {
     const match::DatabaseMatch m = Match(db, other, codePage);
-    std::vector<ImportTally> tallies(static_cast<size_t>(edit::Satellites(other)));
-    for (int p = 0; p < edit::Programs(other); ++p) {
+    std::vector<ImportTally> tallies(
+        static_cast<size_t>(InUse(other.satelliteCount, other.satellites)));
+    for (int p = 0; p < InUse(other.programCount, other.programs); ++p) {
         const TransponderRecord* transponder = match::TransponderOf(other, p);
         if (!transponder) continue;
         const uint32_t s = transponder->satelliteIndex();
@@ -284,14 +288,15 @@ std::vector<ImportTally> TallyImport(const ChannelDatabase& db, const ChannelDat
 Status ImportFrom(ChannelDatabase& db, const ChannelDatabase& other, const ImportChoice& choice,
                   const CodePage& codePage, ImportReport* report) {
     if (report) *report = {};
-    if (edit::Groups(db) <= kAllProgramsSlot) {
+    if (InUse(db.groupCount, db.groups) <= kAllProgramsSlot) {
         return Status::Error(
             StatusCode::kRefused,
             Translate(QT_TRANSLATE_NOOP(
                 "sonvik",
                 "Import refused: the database has no TV, Radio and All-programs lists.")));
     }
-    std::vector<uint8_t> chosen(static_cast<size_t>(edit::Satellites(other)), !choice.satellites);
+    std::vector<uint8_t> chosen(static_cast<size_t>(InUse(other.satelliteCount, other.satellites)),
+                                !choice.satellites);
     if (choice.satellites) {
         for (int s : *choice.satellites) {
             if (Status status = CheckInUse(other, Table::kSatellites, s); !status.ok()) {

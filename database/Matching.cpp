@@ -7,13 +7,12 @@
 #include <string>
 
 #include "database/EditOps.h"
-#include "database/EditSupport.h"
 
 namespace sonvik::match {
 namespace {
 
 std::string_view Text(const uint8_t* field, size_t length) {
-    const std::span<const uint8_t> text = edit::FieldText(field, length);
+    const std::span<const uint8_t> text = FieldText(field, length);
     return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
@@ -40,9 +39,10 @@ std::string_view GroupName(const ChannelDatabase& db, int slot) {
 }
 
 const TransponderRecord* TransponderOf(const ChannelDatabase& db, int program) {
-    if (program < 0 || program >= edit::Programs(db)) return nullptr;
+    if (program < 0 || program >= InUse(db.programCount, db.programs)) return nullptr;
     const uint32_t t = db.programs[static_cast<size_t>(program)].transponderIndex();
-    return static_cast<int>(t) < edit::Transponders(db) ? &db.transponders[t] : nullptr;
+    return static_cast<int>(t) < InUse(db.transponderCount, db.transponders) ? &db.transponders[t]
+                                                                             : nullptr;
 }
 
 DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
@@ -52,8 +52,8 @@ DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
     // Satellites by name. B's names may be read as A's model would store them.
     std::vector<std::string> bNames;
     if (options.bSatelliteNameLength > 0 && options.codePage) {
-        bNames.resize(static_cast<size_t>(edit::Satellites(b)));
-        for (int s = 0; s < edit::Satellites(b); ++s) {
+        bNames.resize(static_cast<size_t>(InUse(b.satelliteCount, b.satellites)));
+        for (int s = 0; s < InUse(b.satelliteCount, b.satellites); ++s) {
             const std::string_view name = SatelliteName(b, s);
             const auto* bytes = reinterpret_cast<const uint8_t*>(name.data());
             const size_t kept = name.size() <= options.bSatelliteNameLength
@@ -65,8 +65,9 @@ DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
     }
     {
         std::vector<std::optional<std::string_view>> keysA, keysB;
-        for (int s = 0; s < edit::Satellites(a); ++s) keysA.emplace_back(SatelliteName(a, s));
-        for (int s = 0; s < edit::Satellites(b); ++s) {
+        for (int s = 0; s < InUse(a.satelliteCount, a.satellites); ++s)
+            keysA.emplace_back(SatelliteName(a, s));
+        for (int s = 0; s < InUse(b.satelliteCount, b.satellites); ++s) {
             keysB.emplace_back(bNames.empty() ? SatelliteName(b, s)
                                               : std::string_view(bNames[size_t(s)]));
         }
@@ -76,19 +77,20 @@ DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
     // Transponders by place, within paired satellites: a key names A's satellite.
     {
         std::vector<std::optional<uint64_t>> keysA, keysB;
-        for (int t = 0; t < edit::Transponders(a); ++t) {
+        for (int t = 0; t < InUse(a.transponderCount, a.transponders); ++t) {
             const TransponderRecord& tp = a.transponders[size_t(t)];
             const int s = static_cast<int>(tp.satelliteIndex());
             keysA.emplace_back();
-            if (s < edit::Satellites(a) && match.satellites.partnerOfA(s) != kNone) {
+            if (s < InUse(a.satelliteCount, a.satellites) &&
+                match.satellites.partnerOfA(s) != kNone) {
                 keysA.back() = Packed(static_cast<uint32_t>(s), TransponderPlace(tp));
             }
         }
-        for (int t = 0; t < edit::Transponders(b); ++t) {
+        for (int t = 0; t < InUse(b.transponderCount, b.transponders); ++t) {
             const TransponderRecord& tp = b.transponders[size_t(t)];
             const int s = static_cast<int>(tp.satelliteIndex());
             keysB.emplace_back();
-            if (s < edit::Satellites(b)) {
+            if (s < InUse(b.satelliteCount, b.satellites)) {
                 if (const int sa = match.satellites.partnerOfB(s); sa != kNone) {
                     keysB.back() = Packed(static_cast<uint32_t>(sa), TransponderPlace(tp));
                 }
@@ -98,21 +100,22 @@ DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
     }
 
     // Programs: on paired transponders by service ID, a key naming A's transponder.
-    const auto programsA = static_cast<size_t>(edit::Programs(a));
-    const auto programsB = static_cast<size_t>(edit::Programs(b));
+    const auto programsA = static_cast<size_t>(InUse(a.programCount, a.programs));
+    const auto programsB = static_cast<size_t>(InUse(b.programCount, b.programs));
     {
         std::vector<std::optional<uint64_t>> keysA(programsA), keysB(programsB);
         for (int p = 0; p < static_cast<int>(programsA); ++p) {
             const ProgramRecord& program = a.programs[size_t(p)];
             const auto t = static_cast<int>(program.transponderIndex());
-            if (t < edit::Transponders(a) && match.transponders.partnerOfA(t) != kNone) {
+            if (t < InUse(a.transponderCount, a.transponders) &&
+                match.transponders.partnerOfA(t) != kNone) {
                 keysA[size_t(p)] = Packed(static_cast<uint32_t>(t), program.serviceId);
             }
         }
         for (int p = 0; p < static_cast<int>(programsB); ++p) {
             const ProgramRecord& program = b.programs[size_t(p)];
             const auto t = static_cast<int>(program.transponderIndex());
-            if (t >= edit::Transponders(b)) continue;
+            if (t >= InUse(b.transponderCount, b.transponders)) continue;
             if (const int ta = match.transponders.partnerOfB(t); ta != kNone) {
                 keysB[size_t(p)] = Packed(static_cast<uint32_t>(ta), program.serviceId);
             }
@@ -141,15 +144,16 @@ DatabaseMatch MatchDatabases(const ChannelDatabase& a, const ChannelDatabase& b,
 
 std::vector<int> FavoriteSlots(const ChannelDatabase& db) {
     std::vector<int> slots;
-    for (int slot = FirstFavoriteSlot(db); slot < edit::Groups(db); ++slot) slots.push_back(slot);
+    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot)
+        slots.push_back(slot);
     return slots;
 }
 
 std::vector<ListPair> PairLists(const ChannelDatabase& a, const ChannelDatabase& b) {
     std::vector<ListPair> lists;
     for (int slot : {kTvListSlot, kRadioListSlot}) {
-        const bool inA = slot < edit::Groups(a);
-        const bool inB = slot < edit::Groups(b);
+        const bool inA = slot < InUse(a.groupCount, a.groups);
+        const bool inB = slot < InUse(b.groupCount, b.groups);
         if (inA || inB) lists.push_back({inA ? slot : kNone, inB ? slot : kNone});
     }
     const std::vector<int> favoritesA = FavoriteSlots(a);
@@ -173,9 +177,9 @@ EntryPairing PairEntries(const ChannelDatabase& a, int slotA, const ChannelDatab
                          const Pairing& programs) {
     EntryPairing result;
     auto entries = [](const ChannelDatabase& db, int slot) -> std::span<const uint16_t> {
-        if (slot == kNone || slot >= edit::Groups(db)) return {};
+        if (slot == kNone || slot >= InUse(db.groupCount, db.groups)) return {};
         const FavoriteGroup& g = db.groups[static_cast<size_t>(slot)];
-        return {g.programIndices, static_cast<size_t>(edit::Entries(g))};
+        return {g.programIndices, static_cast<size_t>(InUse(g.count, g.programIndices))};
     };
     const std::span<const uint16_t> listA = entries(a, slotA);
     const std::span<const uint16_t> listB = entries(b, slotB);
@@ -185,20 +189,20 @@ EntryPairing PairEntries(const ChannelDatabase& a, int slotA, const ChannelDatab
     result.bInUse.assign(listB.size(), 0);
     for (size_t e = 0; e < listA.size(); ++e) {
         const int p = listA[e];
-        if (p >= edit::Programs(a)) continue;
+        if (p >= InUse(a.programCount, a.programs)) continue;
         result.aInUse[e] = 1;
         if (programs.partnerOfA(p) != kNone) keysA[e] = p;
     }
     for (size_t e = 0; e < listB.size(); ++e) {
         const int p = listB[e];
-        if (p >= edit::Programs(b)) continue;
+        if (p >= InUse(b.programCount, b.programs)) continue;
         result.bInUse[e] = 1;
         if (const int pa = programs.partnerOfB(p); pa != kNone) keysB[e] = pa;
     }
     // What PairKthToKth does, with the keys being program indices: B's entries
     // of each key in list order come from a counting sort rather than a hash
     // map, which a comparison of thirty full lists would spend most of its time in.
-    const auto programsA = static_cast<size_t>(edit::Programs(a));
+    const auto programsA = static_cast<size_t>(InUse(a.programCount, a.programs));
     std::vector<int> first(programsA + 1, 0);
     for (int key : keysB) {
         if (key != kNone) ++first[size_t(key) + 1];

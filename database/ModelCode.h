@@ -20,15 +20,10 @@ inline constexpr ModelCode kModel600009 = 0x600009;
 inline constexpr ModelCode kModel209 = 0x209;
 inline constexpr ModelCode kModel8209 = 0x8209;
 
-inline constexpr std::array<ModelCode, 7> kKnownModelCodes = {
-    kModel5, kModel209, kModel8209, kModel300005, kModel400005, kModel600005, kModel600009};
-
-constexpr bool IsKnownModelCode(ModelCode code) {
-    for (ModelCode known : kKnownModelCodes) {
-        if (known == code) return true;
-    }
-    return false;
-}
+// The seven known codes, in the order of the list of layouts (ModelImage.cpp
+// makes both from database/layouts/Layouts.h).
+extern const std::span<const ModelCode> kKnownModelCodes;
+bool IsKnownModelCode(ModelCode code);
 
 // Nineteen 32-bit values, 76 bytes, copied whole into the database when a
 // model is selected. Only the last four and the name length are read.

@@ -13,7 +13,6 @@
 
 #include "database/ByteOrder.h"
 #include "database/Conversion.h"
-#include "database/EditSupport.h"
 #include "database/SatelliteNames.h"
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
@@ -31,13 +30,11 @@ std::string KnownCodes() {
 }
 
 size_t NameLength(const SatelliteRecord& satellite) {
-    return edit::FieldText(satellite.name, sizeof satellite.name).size();
+    return FieldText(satellite.name, sizeof satellite.name).size();
 }
 
-// The larger of the two copies of a count, so that a disagreement between
-// them can never let a record slip past the check.
-uint32_t Larger(int32_t count, uint32_t settingsCount) {
-    return std::max(static_cast<uint32_t>(std::max(count, 0)), settingsCount);
+uint32_t Count(int32_t count) {
+    return static_cast<uint32_t>(std::max(count, 0));
 }
 
 // One line per thing the target cannot hold; empty when everything fits.
@@ -48,28 +45,26 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
     auto count = [&](uint32_t n, const char* what, uint32_t limit) {
         if (n > limit) misfits.push_back(CountMisfit(n, what, target.code, limit));
     };
-    const ReceiverSettings& s = db.settings;
-    count(Larger(db.satelliteCount, s.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
+    count(Count(db.satelliteCount), QT_TRANSLATE_NOOP("sonvik", "satellites"),
           target.maxSatellites());
-    count(Larger(db.transponderCount, s.transponderCount),
-          QT_TRANSLATE_NOOP("sonvik", "transponders"), target.maxTransponders());
-    count(Larger(db.programCount, s.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"),
-          target.maxPrograms());
-    const uint32_t groups = Larger(db.groupCount, s.groupCount);
+    count(Count(db.transponderCount), QT_TRANSLATE_NOOP("sonvik", "transponders"),
+          target.maxTransponders());
+    count(Count(db.programCount), QT_TRANSLATE_NOOP("sonvik", "programs"), target.maxPrograms());
+    const uint32_t groups = Count(db.groupCount);
     count(groups, QT_TRANSLATE_NOOP("sonvik", "groups"), target.maxGroups());
-    for (uint32_t g = 0; g < std::min<uint32_t>(groups, kMaxGroups); ++g) {
-        const uint32_t entries = db.groups[g].count;
-        if (entries > target.groupIndexSlots) {
+    for (int g = 0; g < InUse(db.groupCount, db.groups); ++g) {
+        const uint32_t entries = db.groups[static_cast<size_t>(g)].count;
+        if (entries > target.groupIndexSlots()) {
             misfits.push_back(TranslateFormat(
                 QT_TRANSLATE_NOOP("sonvik",
                                   "group %1 holds %2 entries; %3 holds at most %4 per group"),
                 {std::to_string(g), std::to_string(entries), model,
-                 std::to_string(target.groupIndexSlots)}));
+                 std::to_string(target.groupIndexSlots())}));
         }
     }
     // Each name as the target will store it, after the cut below.
     const size_t length = target.satelliteNameLength();
-    for (int i = 0; target.satellite.degreeSignRule && i < edit::Satellites(db); ++i) {
+    for (int i = 0; target.degreeSign() && i < InUse(db.satelliteCount, db.satellites); ++i) {
         const uint8_t* name = db.satellites[static_cast<size_t>(i)].name;
         const size_t kept = codePage.WholeCharacterPrefix(
             name, NameLength(db.satellites[static_cast<size_t>(i)]), length);
@@ -82,7 +77,7 @@ std::vector<std::string> Misfits(const ChannelDatabase& db, const ModelLayout& t
 }
 
 void CutSatelliteNames(ChannelDatabase& db, size_t length, const CodePage& codePage) {
-    for (int i = 0; i < edit::Satellites(db); ++i) {
+    for (int i = 0; i < InUse(db.satelliteCount, db.satellites); ++i) {
         CutSatelliteName(db.satellites[static_cast<size_t>(i)], length, codePage);
     }
 }
@@ -149,7 +144,7 @@ int SatelliteNamesToCut(const ChannelDatabase& db, ModelCode target) {
     const ModelLayout* layout = FindLayout(target);
     if (!layout) return 0;
     int cut = 0;
-    for (int i = 0; i < edit::Satellites(db); ++i) {
+    for (int i = 0; i < InUse(db.satelliteCount, db.satellites); ++i) {
         if (NameLength(db.satellites[static_cast<size_t>(i)]) > layout->satelliteNameLength())
             ++cut;
     }

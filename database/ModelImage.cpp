@@ -5,56 +5,45 @@
 
 #include <algorithm>
 
-#include "database/layouts/ModelLayout.h"
+#include "database/layouts/Layouts.h"
 
 namespace sonvik {
 
 ModelImage::ModelImage(const ModelLayout& layout)
     : capacity(layout.capacity),
-      satellites(layout.capacity.maxSatellites * static_cast<size_t>(layout.satellite.size)),
-      transponders(layout.capacity.maxTransponders * size_t{kTransponderRecordSize}),
-      programs(layout.capacity.maxPrograms * static_cast<size_t>(layout.program.size)),
-      groups(layout.capacity.maxGroups * static_cast<size_t>(layout.groupRecordSize())),
-      settings(static_cast<size_t>(layout.settings.size)),
+      satellites(size_t{layout.maxSatellites()} * layout.satelliteRecordSize()),
+      transponders(size_t{layout.maxTransponders()} * kTransponderRecordSize),
+      programs(size_t{layout.maxPrograms()} * layout.programRecordSize()),
+      groups(size_t{layout.maxGroups()} * layout.groupRecordSize()),
+      settings(layout.settingsBlockSize()),
       layout_(layout) {}
 
-ModelImage::~ModelImage() = default;
+namespace {
 
-ModelImage5::ModelImage5() : ModelImage(kLayout5) {}
-ModelImage300005::ModelImage300005() : ModelImage(kLayout300005) {}
-ModelImage400005::ModelImage400005() : ModelImage(kLayout400005) {}
-ModelImage600005::ModelImage600005() : ModelImage(kLayout600005) {}
-ModelImage600009::ModelImage600009() : ModelImage(kLayout600009) {}
-ModelImage209::ModelImage209() : ModelImage(kLayout209) {}
-ModelImage8209::ModelImage8209() : ModelImage(kLayout8209) {}
+constexpr auto kCodes = [] {
+    std::array<ModelCode, kLayouts.size()> codes{};
+    for (size_t i = 0; i < kLayouts.size(); ++i) codes[i] = kLayouts[i]->code;
+    return codes;
+}();
+
+}  // namespace
+
+const std::span<const ModelCode> kKnownModelCodes = kCodes;
+
+bool IsKnownModelCode(ModelCode code) {
+    return FindLayout(code) != nullptr;
+}
 
 const ModelLayout* FindLayout(ModelCode code) {
-    for (const ModelLayout* layout : {&kLayout5, &kLayout300005, &kLayout400005, &kLayout600005,
-                                      &kLayout600009, &kLayout209, &kLayout8209}) {
+    for (const ModelLayout* layout : kLayouts) {
         if (layout->code == code) return layout;
     }
     return nullptr;
 }
 
 std::unique_ptr<ModelImage> MakeModelImage(ModelCode code) {
-    switch (code) {
-        case kModel5:
-            return std::make_unique<ModelImage5>();
-        case kModel300005:
-            return std::make_unique<ModelImage300005>();
-        case kModel400005:
-            return std::make_unique<ModelImage400005>();
-        case kModel600005:
-            return std::make_unique<ModelImage600005>();
-        case kModel600009:
-            return std::make_unique<ModelImage600009>();
-        case kModel209:
-            return std::make_unique<ModelImage209>();
-        case kModel8209:
-            return std::make_unique<ModelImage8209>();
-        default:
-            return nullptr;
-    }
+    const ModelLayout* layout = FindLayout(code);
+    return layout ? std::make_unique<ModelImage>(*layout) : nullptr;
 }
 
 void ModelImage::CopyFrom(const ModelImage& other) {
@@ -110,13 +99,13 @@ uint32_t ImageLengthOf(ModelCode code) {
 
 int GroupIndexSlotsOf(ModelCode code) {
     const ModelLayout* layout = FindLayout(code);
-    return layout ? std::min(static_cast<int>(layout->groupIndexSlots), kMaxGroupEntries)
+    return layout ? std::min(static_cast<int>(layout->groupIndexSlots()), kMaxGroupEntries)
                   : kMaxGroupEntries;
 }
 
 int AudioPidsOf(ModelCode code) {
     const ModelLayout* layout = FindLayout(code);
-    return layout ? std::min(layout->program.audioPids, kAudioPids) : kAudioPids;
+    return layout ? std::min(static_cast<int>(layout->audioPids()), kAudioPids) : kAudioPids;
 }
 
 }  // namespace sonvik

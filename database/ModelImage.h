@@ -20,7 +20,8 @@ struct ModelLayout;
 // the next build.
 class ModelImage {
 public:
-    virtual ~ModelImage();
+    // A zeroed image of the layout's model, its descriptor filled in.
+    explicit ModelImage(const ModelLayout& layout);
     ModelImage(const ModelImage&) = delete;
     ModelImage& operator=(const ModelImage&) = delete;
 
@@ -37,40 +38,8 @@ public:
     std::vector<uint8_t> settings;      // the settings block
     uint32_t trailerWord = 0;
 
-protected:
-    explicit ModelImage(const ModelLayout& layout);
-
 private:
     const ModelLayout& layout_;
-};
-
-class ModelImage5 final : public ModelImage {
-public:
-    ModelImage5();
-};
-class ModelImage300005 final : public ModelImage {
-public:
-    ModelImage300005();
-};
-class ModelImage400005 final : public ModelImage {
-public:
-    ModelImage400005();
-};
-class ModelImage600005 final : public ModelImage {
-public:
-    ModelImage600005();
-};
-class ModelImage600009 final : public ModelImage {
-public:
-    ModelImage600009();
-};
-class ModelImage209 final : public ModelImage {
-public:
-    ModelImage209();
-};
-class ModelImage8209 final : public ModelImage {
-public:
-    ModelImage8209();
 };
 
 // For one of the seven codes: a fresh image replaces any other, and its

@@ -42,11 +42,11 @@ std::vector<NameProblem> CheckNameChanges(const ChannelDatabase& db,
                                           const CodePage& codePage) {
     std::vector<NameProblem> problems;
     // Every group's name as it will be stored, to find a name taken twice.
-    const int groups = edit::Groups(db);
+    const int groups = InUse(db.groupCount, db.groups);
     std::vector<std::vector<uint8_t>> groupNames(static_cast<size_t>(groups));
     for (int slot = 0; slot < groups; ++slot) {
         const std::span<const uint8_t> text =
-            edit::FieldText(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength);
+            FieldText(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength);
         groupNames[static_cast<size_t>(slot)].assign(text.begin(), text.end());
     }
     for (size_t i = 0; i < changes.size(); ++i) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "database/EditOps.h"
-#include "database/EditSupport.h"
 
 namespace sonvik {
 namespace {
@@ -34,7 +33,7 @@ Status Store(FavoriteGroup& group, const std::vector<uint16_t>& order) {
 Status MoveEntriesTo(ChannelDatabase& db, int slot, std::span<const int> rows, int position) {
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(*group);
+    const int n = InUse(group->count, group->programIndices);
     // Each chosen row once, in the order given.
     std::vector<char> taken(static_cast<size_t>(n), 0);
     std::vector<uint16_t> moved;
@@ -64,7 +63,7 @@ Status MoveEntriesBy(ChannelDatabase& db, int slot, std::span<const int> rows, i
                                              {std::to_string(delta)}));
     }
     FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(*group);
+    const int n = InUse(group->count, group->programIndices);
     std::vector<char> chosen = Chosen(rows, n);
     std::vector<uint16_t> order(group->programIndices, group->programIndices + n);
     // Up: from the top, each chosen entry trades places with an unchosen one
@@ -86,9 +85,9 @@ Status SortGroup(ChannelDatabase& db, int slot, SortBy by,
                  std::span<const std::u32string> nameKeys) {
     if (Status status = CheckInUse(db, Table::kGroups, slot); !status.ok()) return status;
     FavoriteGroup* group = &db.groups[static_cast<size_t>(slot)];
-    const int n = edit::Entries(*group);
-    const int programs = edit::Programs(db);
-    const int transponders = edit::Transponders(db);
+    const int n = InUse(group->count, group->programIndices);
+    const int programs = InUse(db.programCount, db.programs);
+    const int transponders = InUse(db.transponderCount, db.transponders);
 
     // Entries with a program and a transponder in use sort; the rest keep
     // their order behind them.

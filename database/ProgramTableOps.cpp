@@ -21,7 +21,7 @@ struct NewLists {
 };
 
 std::vector<uint16_t> EntriesOf(const FavoriteGroup& group) {
-    return {group.programIndices, group.programIndices + edit::Entries(group)};
+    return {group.programIndices, group.programIndices + InUse(group.count, group.programIndices)};
 }
 
 std::string ListFull(const char* list, int entries, int limit) {
@@ -37,7 +37,7 @@ std::string ListFull(const char* list, int entries, int limit) {
 void RebuildList(const ChannelDatabase& db, const ProgramTableEdit& table, int slot,
                  const char* name, int ProgramRowEdit::*position, NewLists& lists,
                  std::vector<RowProblem>& problems) {
-    if (slot >= edit::Groups(db)) {
+    if (slot >= InUse(db.groupCount, db.groups)) {
         if (!table.rows.empty()) {
             problems.push_back(
                 {table.rows.front().line,
@@ -84,7 +84,7 @@ void RebuildList(const ChannelDatabase& db, const ProgramTableEdit& table, int s
 void SetFavorites(const ChannelDatabase& db, const ProgramTableEdit& table, NewLists& lists,
                   std::vector<RowProblem>& problems) {
     const int first = FirstFavoriteSlot(db);
-    const int groups = edit::Groups(db);
+    const int groups = InUse(db.groupCount, db.groups);
     bool any = false;
     for (const ProgramRowEdit& row : table.rows) {
         if (!row.favorites) continue;
@@ -139,7 +139,7 @@ void SetFavorites(const ChannelDatabase& db, const ProgramTableEdit& table, NewL
 std::vector<RowProblem> Check(const ChannelDatabase& db, const ProgramTableEdit& table,
                               NewLists& lists) {
     std::vector<RowProblem> problems;
-    const int programs = edit::Programs(db);
+    const int programs = InUse(db.programCount, db.programs);
     std::vector<int> lineOf(static_cast<size_t>(programs), 0);
     for (const ProgramRowEdit& row : table.rows) {
         if (Status inUse = CheckInUse(db, Table::kPrograms, row.program); !inUse.ok()) {
@@ -162,8 +162,13 @@ std::vector<RowProblem> Check(const ChannelDatabase& db, const ProgramTableEdit&
                                            {std::to_string(row.name->size()),
                                             std::to_string(kProgramNameLength)})});
         }
-        if ((row.cas && *row.cas > 3) || (row.lock && *row.lock > 1) || row.tvPosition < 0 ||
-            row.tvPosition > 0xFFFF || row.radioPosition < 0 || row.radioPosition > 0xFFFF) {
+        bool outOfRange = row.tvPosition < 0 || row.tvPosition > 0xFFFF || row.radioPosition < 0 ||
+                          row.radioPosition > 0xFFFF;
+        for (size_t f = 0; f < fields::kProgramFields.size(); ++f) {
+            const std::optional<uint32_t>& number = row.numbers[f];
+            outOfRange |= number && *number > fields::LargestStored(fields::kProgramFields[f]);
+        }
+        if (outOfRange) {
             problems.push_back(
                 {row.line, Translate(QT_TRANSLATE_NOOP("sonvik", "a value is out of its range"))});
         }
@@ -209,14 +214,9 @@ Status ApplyProgramTable(ChannelDatabase& db, const ProgramTableEdit& table) {
         ProgramRecord& p = db.programs[static_cast<size_t>(row.program)];
         const ProgramRecord before = p;
         if (row.name) edit::StoreName(p.name, sizeof p.name, *row.name);
-        if (row.serviceId) p.serviceId = *row.serviceId;
-        if (row.videoPid) p.videoPid = *row.videoPid;
-        if (row.audioPid) p.setAudioPid(*row.audioPid);
-        if (row.pcrPid) p.pcrPid = *row.pcrPid;
-        if (row.pmtPid) p.pmtPid = *row.pmtPid;
-        if (row.teletextPid) p.teletextPid = *row.teletextPid;
-        if (row.cas) p.setCas(*row.cas);
-        if (row.lock) p.setLock(*row.lock);
+        for (size_t f = 0; f < fields::kProgramFields.size(); ++f) {
+            if (row.numbers[f]) fields::StoreNumber(fields::kProgramFields[f], p, *row.numbers[f]);
+        }
         changed |= std::memcmp(&before, &p, sizeof p) != 0;
     }
     for (const auto& [slot, entries] : lists.slots) {

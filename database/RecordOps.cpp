@@ -48,17 +48,17 @@ Status CheckInUse(const ChannelDatabase& db, Table table, int index) {
         int count;
     };
     const Names names =
-        table == Table::kSatellites
-            ? Names{QT_TRANSLATE_NOOP("sonvik", "satellite"),
-                    QT_TRANSLATE_NOOP("sonvik", "satellites"), edit::Satellites(db)}
-        : table == Table::kTransponders
-            ? Names{QT_TRANSLATE_NOOP("sonvik", "transponder"),
-                    QT_TRANSLATE_NOOP("sonvik", "transponders"), edit::Transponders(db)}
+        table == Table::kSatellites     ? Names{QT_TRANSLATE_NOOP("sonvik", "satellite"),
+                                            QT_TRANSLATE_NOOP("sonvik", "satellites"),
+                                            InUse(db.satelliteCount, db.satellites)}
+        : table == Table::kTransponders ? Names{QT_TRANSLATE_NOOP("sonvik", "transponder"),
+                                                QT_TRANSLATE_NOOP("sonvik", "transponders"),
+                                                InUse(db.transponderCount, db.transponders)}
         : table == Table::kPrograms
             ? Names{QT_TRANSLATE_NOOP("sonvik", "program"), QT_TRANSLATE_NOOP("sonvik", "programs"),
-                    edit::Programs(db)}
+                    InUse(db.programCount, db.programs)}
             : Names{QT_TRANSLATE_NOOP("sonvik", "group slot"),
-                    QT_TRANSLATE_NOOP("sonvik", "group slots"), edit::Groups(db)};
+                    QT_TRANSLATE_NOOP("sonvik", "group slots"), InUse(db.groupCount, db.groups)};
     if (index >= 0 && index < names.count) return Status::Ok();
     const std::string at = std::to_string(index);
     std::string message;
@@ -96,7 +96,7 @@ int GroupEntryLimit(const ChannelDatabase& db) {
 
 Status AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name, const CodePage& codePage) {
     ReceiverSettings& s = db.settings;
-    const int k = s.satelliteCount;
+    const int k = InUse(db.satelliteCount, db.satellites);
     if (k >= SatelliteLimit(db)) {
         return edit::TableFull(db, k, QT_TRANSLATE_NOOP("sonvik", "satellites"),
                                SatelliteLimit(db));
@@ -120,19 +120,19 @@ Status AddSatellite(ChannelDatabase& db, std::span<const uint8_t> name, const Co
     sat.satExtra7 = 0;
     sat.lnbFreqHigh = 5150;
     sat.lnbFreqLow = 5150;
-    db.setSatelliteCount(k + 1);
+    db.satelliteCount = k + 1;
     return Status::Ok();
 }
 
 Status CheckAddTransponder(const ChannelDatabase& db, int satellite) {
     // A transponder must belong to a satellite in use.
-    if (edit::Satellites(db) == 0) {
+    if (InUse(db.satelliteCount, db.satellites) == 0) {
         return Status::Error(StatusCode::kRefused, Translate(kStatusNoSatellite));
     }
     if (Status status = CheckInUse(db, Table::kSatellites, satellite); !status.ok()) {
         return status;
     }
-    if (static_cast<int>(db.settings.transponderCount) >= TransponderLimit(db)) {
+    if (static_cast<int>(db.transponderCount) >= TransponderLimit(db)) {
         return Status::Error(
             StatusCode::kOverCapacity,
             TranslateFormat(kStatusTransponderTableFull, {std::to_string(TransponderLimit(db))}));
@@ -159,7 +159,7 @@ Status StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, i
     }
 
     if (Status status = CheckAddTransponder(db, satellite); !status.ok()) return status;
-    const int k = db.settings.transponderCount;
+    const int k = db.transponderCount;
 
     TransponderRecord& t = db.transponders[static_cast<size_t>(k)];
     t.setTpExtra1(0);
@@ -173,7 +173,7 @@ Status StoreTransponder(ChannelDatabase& db, int frequencyMhz, int symbolRate, i
     t.tpExtra6 = 0;
     t.tpTag[0] = 0x20;
     t.tpTag[1] = 0x00;
-    db.setTransponderCount(k + 1);
+    db.transponderCount = k + 1;
     return Status::Ok();
 }
 
@@ -190,17 +190,7 @@ Status ApplySatelliteInfo(ChannelDatabase& db, int satellite, const SatelliteInf
     }
     SatelliteRecord& sat = db.satellites[static_cast<size_t>(satellite)];
     const SatelliteRecord before = sat;
-    // A drop-down with no item selected writes all ones into its field.
-    auto bits = [](int value) { return static_cast<uint32_t>(value); };
-    if (info.tone22k) sat.setTone22k(*info.tone22k ? 1 : 0);
-    if (info.motor) sat.setMotor(*info.motor ? 1 : 0);
-    if (info.selected) sat.setSelected(*info.selected ? 1 : 0);
-    if (info.lnbPower) sat.setLnbPower(bits(*info.lnbPower));
-    if (info.diseqcPort) sat.setDiseqcPort(bits(*info.diseqcPort));
-    if (info.lnbType) sat.setLnbType(bits(*info.lnbType));
-    if (info.name) edit::StoreName(sat.name, sizeof sat.name, *info.name);
-    if (info.lnbFreqHigh) sat.lnbFreqHigh = *info.lnbFreqHigh;
-    if (info.lnbFreqLow) sat.lnbFreqLow = *info.lnbFreqLow;
+    fields::StoreControlValues(info, sat);
     return SameBytes(before, sat) ? Status::Unchanged() : Status::Ok();
 }
 
@@ -208,18 +198,7 @@ Status ApplyProgramInfo(ChannelDatabase& db, int program, const ProgramInfo& inf
     if (Status status = CheckInUse(db, Table::kPrograms, program); !status.ok()) return status;
     ProgramRecord& p = db.programs[static_cast<size_t>(program)];
     const ProgramRecord before = p;
-    if (info.cas) p.setCas(*info.cas ? 2 : 1);
-    if (info.lock) p.setLock(*info.lock ? 1 : 0);
-    if (info.name) edit::StoreName(p.name, sizeof p.name, *info.name);
-    if (info.ageLimit) {
-        p.setAgeLimit(*info.ageLimit < 0 ? kNoAgeLimit : static_cast<uint32_t>(*info.ageLimit));
-    }
-    if (info.videoPid) p.videoPid = *info.videoPid;
-    if (info.audioPid) p.setAudioPid(*info.audioPid);
-    if (info.pcrPid) p.pcrPid = *info.pcrPid;
-    if (info.serviceId) p.serviceId = *info.serviceId;
-    if (info.teletextPid) p.teletextPid = *info.teletextPid;
-    if (info.pmtPid) p.pmtPid = *info.pmtPid;
+    fields::StoreControlValues(info, p);
     return SameBytes(before, p) ? Status::Unchanged() : Status::Ok();
 }
 
@@ -244,12 +223,12 @@ int ProgramListSlot(int serviceType, uint16_t videoPid) {
 }
 
 Status CheckAddProgram(const ChannelDatabase& db, int listSlot) {
-    if (edit::Programs(db) >= ProgramLimit(db)) {
+    if (InUse(db.programCount, db.programs) >= ProgramLimit(db)) {
         return Status::Error(
             StatusCode::kOverCapacity,
             TranslateFormat(kStatusProgramTableFull, {std::to_string(ProgramLimit(db))}));
     }
-    if (edit::Groups(db) <= kAllProgramsSlot) {
+    if (InUse(db.groupCount, db.groups) <= kAllProgramsSlot) {
         return Status::Error(StatusCode::kRefused, Translate(kStatusNoProgramLists));
     }
     const int entryLimit = GroupEntryLimit(db);
@@ -284,7 +263,7 @@ Status AddProgram(ChannelDatabase& db, const NewProgram& program) {
     const int listSlot = ProgramListSlot(program.serviceType, program.videoPid);
     if (Status status = CheckAddProgram(db, listSlot); !status.ok()) return status;
 
-    const int n = edit::Programs(db);
+    const int n = InUse(db.programCount, db.programs);
     ProgramRecord& p = db.programs[static_cast<size_t>(n)];
     p.setLock(program.lock ? 1 : 0);
     edit::StoreName(p.name, sizeof p.name, program.name);
@@ -302,13 +281,14 @@ Status AddProgram(ChannelDatabase& db, const NewProgram& program) {
     p.setAudioPidCount(1);
     p.setProgExtra2(0);
     p.auxPid = kNullPid;
-    db.setProgramCount(n + 1);
+    db.programCount = n + 1;
     Append(db.groups[static_cast<size_t>(listSlot)], n);
     Append(db.groups[kAllProgramsSlot], n);
 
     const uint32_t satellite =
         db.transponders[static_cast<size_t>(program.transponder)].satelliteIndex();
-    if (static_cast<int>(satellite) < edit::Satellites(db)) db.satellites[satellite].setInUse(1);
+    if (static_cast<int>(satellite) < InUse(db.satelliteCount, db.satellites))
+        db.satellites[satellite].setInUse(1);
     return Status::Ok();
 }
 

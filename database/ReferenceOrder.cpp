@@ -43,7 +43,7 @@ struct MatchIds {
           referenceName(kMaxPrograms, kEnd) {
         std::unordered_map<uint64_t, uint32_t> keyIds;
         std::unordered_map<std::string_view, uint32_t> nameIds;  // views into db's names
-        const int programs = edit::Programs(db);
+        const int programs = InUse(db.programCount, db.programs);
         keyIds.reserve(static_cast<size_t>(programs));
         nameIds.reserve(static_cast<size_t>(programs));
         for (int p = 0; p < programs; ++p) {
@@ -56,7 +56,7 @@ struct MatchIds {
         }
         keys = static_cast<uint32_t>(keyIds.size());
         names = static_cast<uint32_t>(nameIds.size());
-        for (int r = 0; r < edit::Programs(reference); ++r) {
+        for (int r = 0; r < InUse(reference.programCount, reference.programs); ++r) {
             const std::optional<uint64_t> key = KeyOf(reference, r);
             if (!key) continue;
             if (auto it = keyIds.find(*key); it != keyIds.end()) {
@@ -77,10 +77,10 @@ public:
     explicit ListOrder(const MatchIds& ids) : ids_(ids) {}
 
     int Apply(FavoriteGroup& list, const FavoriteGroup& referenceList) {
-        const auto n = static_cast<uint32_t>(edit::Entries(list));
+        const auto n = static_cast<uint32_t>(InUse(list.count, list.programIndices));
         Index(list, n);
         order_.clear();
-        for (int r = 0; r < edit::Entries(referenceList); ++r) {
+        for (int r = 0; r < InUse(referenceList.count, referenceList.programIndices); ++r) {
             const uint16_t wanted = referenceList.programIndices[r];
             if (wanted >= kMaxPrograms) continue;
             uint32_t position = Take(keyHead_, nextByKey_, ids_.referenceKey[wanted]);
@@ -152,11 +152,11 @@ OrderResult ApplyReferenceOrder(ChannelDatabase& db, const ChannelDatabase& refe
     ListOrder order(ids);
     auto apply = [&](int slot, int referenceSlot) {
         FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
-        result.total += edit::Entries(list);
+        result.total += InUse(list.count, list.programIndices);
         result.placed += order.Apply(list, reference.groups[static_cast<size_t>(referenceSlot)]);
     };
-    const int groups = edit::Groups(db);
-    const int referenceGroups = edit::Groups(reference);
+    const int groups = InUse(db.groupCount, db.groups);
+    const int referenceGroups = InUse(reference.groupCount, reference.groups);
     for (int slot : {kTvListSlot, kRadioListSlot}) {
         if (slot < groups && slot < referenceGroups) apply(slot, slot);
     }

@@ -3,8 +3,6 @@
 
 #include "database/SatelliteNames.h"
 
-#include <cstring>
-
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
@@ -13,16 +11,14 @@ namespace {
 
 std::span<const uint8_t> TextOf(std::span<const uint8_t> name) {
     if (name.empty()) return name;  // an empty span may carry no pointer at all
-    const void* nul = std::memchr(name.data(), 0, name.size());
-    return name.first(nul ? static_cast<size_t>(static_cast<const uint8_t*>(nul) - name.data())
-                          : name.size());
+    return FieldText(name.data(), name.size());
 }
 
 }  // namespace
 
 bool HasDegreeByte(ModelCode model) {
     const ModelLayout* layout = FindLayout(model);
-    return layout != nullptr && layout->satellite.degreeSignRule;
+    return layout != nullptr && layout->degreeSign();
 }
 
 size_t DegreeByteCharacter(std::span<const uint8_t> name, const CodePage& codePage,

@@ -67,16 +67,16 @@ TransponderUpdate::TransponderUpdate(const ChannelDatabase& db, const Transponde
     : db_(&db),
       list_(&list),
       removeMissing_(removeMissing),
-      transponderCount_(edit::Transponders(db)),
+      transponderCount_(InUse(db.transponderCount, db.transponders)),
       choices_(std::move(choices)) {
-    const int satellites = edit::Satellites(db);
+    const int satellites = InUse(db.satelliteCount, db.satellites);
     ours_.resize(static_cast<size_t>(satellites));
     for (int t = 0; t < transponderCount_; ++t) {
         const auto s = db.transponders[static_cast<size_t>(t)].satelliteIndex();
         if (s < ours_.size()) ours_[s].push_back(t);
     }
     programsOn_.assign(static_cast<size_t>(transponderCount_), 0);
-    const int programs = edit::Programs(db);
+    const int programs = InUse(db.programCount, db.programs);
     for (int p = 0; p < programs; ++p) {
         const auto t = db.programs[static_cast<size_t>(p)].transponderIndex();
         if (t < programsOn_.size()) ++programsOn_[t];
@@ -272,7 +272,7 @@ Status TransponderUpdate::Check() const {
 }
 
 Status TransponderUpdate::Apply(ChannelDatabase& db) const {
-    if (&db != db_ || edit::Transponders(db) != transponderCount_) {
+    if (&db != db_ || InUse(db.transponderCount, db.transponders) != transponderCount_) {
         return Status::Error(
             StatusCode::kRefused,
             Translate(QT_TRANSLATE_NOOP(

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "database/fields/FieldControls.h"
 #include "export/ProgramColumns.h"
 #include "text/Encoding.h"
 #include "text/NameReplace.h"
@@ -156,11 +157,10 @@ class Importer {
 public:
     Importer(const ChannelDatabase& db, text::Decoder& decoder, text::Encoder& encoder)
         : db_(db), cells_(db, decoder), encoder_(encoder) {
-        for (int slot = FirstFavoriteSlot(db);
-             slot < std::clamp<int>(db.settings.groupCount, 0, kMaxGroups); ++slot) {
+        for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot) {
             std::string name;
             (void)decoder.Decode(
-                text::FieldText(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength), name);
+                FieldText(db.groups[static_cast<size_t>(slot)].name, kGroupNameLength), name);
             favoriteSlots_.emplace(name, slot);  // the first of a name stays
         }
     }
@@ -355,21 +355,18 @@ private:
                 }
                 return;
             case ProgramColumn::kServiceId:
-                return Take(column, cell, same, 0xFFFF, change.serviceId);
             case ProgramColumn::kVideoPid:
-                return Take(column, cell, same, 0xFFFF, change.videoPid);
             case ProgramColumn::kAudioPid:
-                return Take(column, cell, same, 0xFFFF, change.audioPid);
             case ProgramColumn::kPcrPid:
-                return Take(column, cell, same, 0xFFFF, change.pcrPid);
             case ProgramColumn::kPmtPid:
-                return Take(column, cell, same, 0xFFFF, change.pmtPid);
             case ProgramColumn::kTeletextPid:
-                return Take(column, cell, same, 0xFFFF, change.teletextPid);
             case ProgramColumn::kCas:
-                return Take(column, cell, same, 3, change.cas);
-            case ProgramColumn::kLock:
-                return Take(column, cell, same, 1, change.lock);
+            case ProgramColumn::kLock: {
+                const auto f = static_cast<size_t>(StoredFieldIndex(column));
+                const auto high =
+                    static_cast<int>(fields::LargestStored(fields::kProgramFields[f]));
+                return Take(column, cell, same, high, change.numbers[f]);
+            }
             case ProgramColumn::kTvPosition:
                 return Position(column, cell, change.tvPosition);
             case ProgramColumn::kRadioPosition:

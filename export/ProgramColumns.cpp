@@ -4,6 +4,7 @@
 #include "export/ProgramColumns.h"
 
 #include "database/EditOps.h"
+#include "database/fields/FieldControls.h"
 #include "export/Csv.h"
 #include "export/TableWriters.h"
 
@@ -13,9 +14,9 @@ namespace {
 // 1-based first position of each program in a list, 0 when not listed.
 std::vector<int> FirstPositions(const ChannelDatabase& db, int slot, int programs) {
     std::vector<int> positions(static_cast<size_t>(programs), 0);
-    if (slot >= InUse(db.settings.groupCount, kMaxGroups)) return positions;
+    if (slot >= InUse(db.groupCount, db.groups)) return positions;
     const FavoriteGroup& list = db.groups[static_cast<size_t>(slot)];
-    const int entries = InUse(list.count, kMaxGroupEntries);
+    const int entries = InUse(list.count, list.programIndices);
     for (int i = 0; i < entries; ++i) {
         const uint16_t program = list.programIndices[i];
         if (program < programs && positions[program] == 0) positions[program] = i + 1;
@@ -29,11 +30,10 @@ std::vector<std::string> Favorites(const ChannelDatabase& db, text::Decoder& dec
                                    int programs) {
     std::vector<std::string> favorites(static_cast<size_t>(programs));
     std::vector<int> lastSlot(static_cast<size_t>(programs), -1);
-    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.settings.groupCount, kMaxGroups);
-         ++slot) {
+    for (int slot = FirstFavoriteSlot(db); slot < InUse(db.groupCount, db.groups); ++slot) {
         const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
         const std::string name = Decoded(decoder, group.name, sizeof group.name);
-        const int entries = InUse(group.count, kMaxGroupEntries);
+        const int entries = InUse(group.count, group.programIndices);
         for (int i = 0; i < entries; ++i) {
             const uint16_t program = group.programIndices[i];
             if (program >= programs || lastSlot[program] == slot) continue;
@@ -54,9 +54,9 @@ std::string Position(int position) {
 ProgramCells::ProgramCells(const ChannelDatabase& db, text::Decoder& decoder)
     : db_(db),
       decoder_(decoder),
-      programs_(InUse(db.settings.programCount, kMaxPrograms)),
-      transponders_(static_cast<uint32_t>(InUse(db.settings.transponderCount, kMaxTransponders))),
-      satellites_(static_cast<uint32_t>(InUse(db.settings.satelliteCount, kMaxSatellites))),
+      programs_(InUse(db.programCount, db.programs)),
+      transponders_(static_cast<uint32_t>(InUse(db.transponderCount, db.transponders))),
+      satellites_(static_cast<uint32_t>(InUse(db.satelliteCount, db.satellites))),
       tv_(FirstPositions(db, kTvListSlot, programs_)),
       radio_(FirstPositions(db, kRadioListSlot, programs_)),
       favorites_(Favorites(db, decoder, programs_)) {
@@ -93,21 +93,15 @@ std::string ProgramCells::Cell(int program, ProgramColumn column) const {
         case ProgramColumn::kSymbolRate:
             return t ? std::to_string(t->symbolRate) : std::string();
         case ProgramColumn::kServiceId:
-            return std::to_string(p.serviceId);
         case ProgramColumn::kVideoPid:
-            return std::to_string(p.videoPid);
         case ProgramColumn::kAudioPid:
-            return std::to_string(p.audioPid());
         case ProgramColumn::kPcrPid:
-            return std::to_string(p.pcrPid);
         case ProgramColumn::kPmtPid:
-            return std::to_string(p.pmtPid);
         case ProgramColumn::kTeletextPid:
-            return std::to_string(p.teletextPid);
         case ProgramColumn::kCas:
-            return std::to_string(p.cas());
         case ProgramColumn::kLock:
-            return std::to_string(p.lock());
+            return std::to_string(fields::ControlNumber(
+                fields::kProgramFields[static_cast<size_t>(StoredFieldIndex(column))], p));
         case ProgramColumn::kTvPosition:
             return Position(tv_[at]);
         case ProgramColumn::kRadioPosition:

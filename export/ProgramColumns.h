@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/ChannelDatabase.h"
+#include "database/fields/ProgramFields.h"
 #include "text/Encoding.h"
 
 namespace sonvik::csv {
@@ -42,6 +43,29 @@ inline constexpr std::array<std::string_view, 18> kProgramColumns = {
     "index",       "name",      "type",     "satellite",  "frequency",     "polarization",
     "symbolRate",  "serviceId", "videoPid", "audioPid",   "pcrPid",        "pmtPid",
     "teletextPid", "cas",       "lock",     "tvPosition", "radioPosition", "favorites"};
+
+// The place in fields::kProgramFields of the number field a column holds as
+// stored (of an array, entry 0): the one whose control has the column's name.
+// -1 for the columns of their own: the index, the decoded name and type, the
+// transponder's columns, the list positions and the favourites.
+constexpr int StoredFieldIndex(ProgramColumn column) {
+    const std::string_view header = kProgramColumns[static_cast<size_t>(column)];
+    for (size_t f = 0; f < fields::kProgramFields.size(); ++f) {
+        const fields::ProgramField& field = fields::kProgramFields[f];
+        const fields::Form form = field.access.form;
+        if ((form == fields::Form::kNumber || form == fields::Form::kNumbers) &&
+            field.controlName() == header) {
+            return static_cast<int>(f);
+        }
+    }
+    return -1;
+}
+static_assert(StoredFieldIndex(ProgramColumn::kServiceId) >= 0 &&
+                  StoredFieldIndex(ProgramColumn::kAudioPid) >= 0 &&
+                  StoredFieldIndex(ProgramColumn::kCas) >= 0 &&
+                  StoredFieldIndex(ProgramColumn::kLock) >= 0 &&
+                  StoredFieldIndex(ProgramColumn::kName) < 0,
+              "the stored columns are named as the program fields' controls");
 
 // The cells of every program as the export writes them. Names are decoded as
 // they are asked for; the lists' positions and the favourite groups once.

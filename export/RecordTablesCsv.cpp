@@ -5,8 +5,10 @@
 // field under the name irdtool dump gives it.
 #include <charconv>
 
+#include "database/fields/GroupFields.h"
+#include "database/fields/SatelliteFields.h"
+#include "database/fields/TransponderFields.h"
 #include "export/Csv.h"
-#include "export/RecordFields.h"
 #include "export/TableWriters.h"
 
 namespace sonvik::csv {
@@ -26,13 +28,10 @@ class HeaderRow {
 public:
     explicit HeaderRow(Writer& row) : row_(row) {}
     void Number(const char* name, uint64_t) { row_.Field(name); }
-    void Text(const char* name, const uint8_t*, size_t) { row_.Field(name); }
-    void Hex(const char* name, const uint8_t*, size_t) { row_.Field(name); }
-    template <typename T>
-    void Numbers(const char* name, std::span<const T>) {
-        row_.Field(name);
-    }
-    void HexList(const char* name, const uint8_t*, size_t, size_t) { row_.Field(name); }
+    void Text(const char* name, std::span<const uint8_t>) { row_.Field(name); }
+    void Hex(const char* name, std::span<const uint8_t>) { row_.Field(name); }
+    void Numbers(const char* name, const fields::NumberList&) { row_.Field(name); }
+    void Codes(const char* name, std::span<const uint8_t>, size_t) { row_.Field(name); }
 
 private:
     Writer& row_;
@@ -44,29 +43,28 @@ class RecordRow {
 public:
     RecordRow(Writer& row, text::Decoder& decoder) : row_(row), decoder_(decoder) {}
     void Number(const char*, uint64_t value) { row_.Field(value); }
-    void Text(const char*, const uint8_t* field, size_t length) {
-        row_.Field(Decoded(decoder_, field, length));
+    void Text(const char*, std::span<const uint8_t> field) {
+        row_.Field(Decoded(decoder_, field.data(), field.size()));
     }
-    void Hex(const char*, const uint8_t* bytes, size_t length) {
+    void Hex(const char*, std::span<const uint8_t> bytes) {
         scratch_.clear();
-        AppendHex(scratch_, bytes, length);
+        AppendHex(scratch_, bytes.data(), bytes.size());
         row_.Field(scratch_);
     }
-    template <typename T>
-    void Numbers(const char*, std::span<const T> values) {
+    void Numbers(const char*, const fields::NumberList& values) {
         scratch_.clear();
-        for (const T& value : values) {
-            if (!scratch_.empty()) scratch_ += ' ';
-            char digits[16];
-            scratch_.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+        for (size_t i = 0; i < values.size(); ++i) {
+            if (i > 0) scratch_ += ' ';
+            char digits[24];
+            scratch_.append(digits, std::to_chars(digits, digits + sizeof digits, values[i]).ptr);
         }
         row_.Field(scratch_);
     }
-    void HexList(const char*, const uint8_t* items, size_t count, size_t itemSize) {
+    void Codes(const char*, std::span<const uint8_t> items, size_t itemSize) {
         scratch_.clear();
-        for (size_t i = 0; i < count; ++i) {
-            if (i > 0) scratch_ += ' ';
-            AppendHex(scratch_, items + i * itemSize, itemSize);
+        for (size_t at = 0; at + itemSize <= items.size(); at += itemSize) {
+            if (at > 0) scratch_ += ' ';
+            AppendHex(scratch_, items.data() + at, itemSize);
         }
         row_.Field(scratch_);
     }
@@ -77,18 +75,18 @@ private:
     std::string scratch_;
 };
 
-template <typename Record, size_t N>
-void WriteTable(const std::array<Record, N>& records, int count, text::Decoder& decoder,
-                std::string& csv) {
+template <typename Table, typename Record, size_t N>
+void WriteTable(const Table& table, const std::array<Record, N>& records, int count,
+                text::Decoder& decoder, std::string& csv) {
     Writer row(csv);
     row.Field("index");
     HeaderRow header(row);
-    ForEachField(records[0], header);
+    fields::VisitFields(table, records[0], header);
     row.EndRow();
     RecordRow values(row, decoder);
     for (int i = 0; i < count; ++i) {
         row.Field(static_cast<uint64_t>(i));
-        ForEachField(records[static_cast<size_t>(i)], values);
+        fields::VisitFields(table, records[static_cast<size_t>(i)], values);
         row.EndRow();
     }
 }
@@ -98,21 +96,22 @@ void WriteTable(const std::array<Record, N>& records, int count, text::Decoder& 
 std::string Decoded(text::Decoder& decoder, const uint8_t* field, size_t length) {
     std::string utf8;
     // The encoding was checked before any table was written, so this cannot fail.
-    decoder.Decode(text::FieldText(field, length), utf8);
+    decoder.Decode(FieldText(field, length), utf8);
     return utf8;
 }
 
 void WriteSatellites(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
-    WriteTable(db.satellites, InUse(db.settings.satelliteCount, kMaxSatellites), decoder, csv);
+    WriteTable(fields::kSatelliteFields, db.satellites, InUse(db.satelliteCount, db.satellites),
+               decoder, csv);
 }
 
 void WriteTransponders(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
-    WriteTable(db.transponders, InUse(db.settings.transponderCount, kMaxTransponders), decoder,
-               csv);
+    WriteTable(fields::kTransponderFields, db.transponders,
+               InUse(db.transponderCount, db.transponders), decoder, csv);
 }
 
 void WriteGroups(const ChannelDatabase& db, text::Decoder& decoder, std::string& csv) {
-    WriteTable(db.groups, InUse(db.settings.groupCount, kMaxGroups), decoder, csv);
+    WriteTable(fields::kGroupFields, db.groups, InUse(db.groupCount, db.groups), decoder, csv);
 }
 
 }  // namespace sonvik::csv

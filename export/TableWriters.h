@@ -12,11 +12,6 @@
 
 namespace sonvik::csv {
 
-// Records in use, as the settings count them, never past a table's end.
-inline int InUse(uint32_t count, int capacity) {
-    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(capacity)));
-}
-
 // A text field up to its first NUL, decoded.
 std::string Decoded(text::Decoder& decoder, const uint8_t* field, size_t length);
 

@@ -59,7 +59,7 @@ std::optional<int> PositionFromName(std::string_view utf8) {
 }
 
 std::vector<std::optional<int>> NamePositions(const ChannelDatabase& db, const CodePage& codePage) {
-    const int satellites = std::min<int>(db.settings.satelliteCount, kMaxSatellites);
+    const int satellites = InUse(db.satelliteCount, db.satellites);
     std::vector<std::optional<int>> positions;
     positions.reserve(static_cast<size_t>(satellites));
     text::Decoder decoder(codePage.name());
@@ -67,7 +67,7 @@ std::vector<std::optional<int>> NamePositions(const ChannelDatabase& db, const C
     std::string utf8;
     for (int s = 0; s < satellites; ++s) {
         const SatelliteRecord& satellite = db.satellites[static_cast<size_t>(s)];
-        const auto name = text::FieldText(satellite.name, sizeof satellite.name);
+        const auto name = FieldText(satellite.name, sizeof satellite.name);
         // A code page the converter does not know: the bytes as Latin-1, as
         // the editor shows them then.
         if (!decoder.Decode(name, utf8).ok()) latin1.Decode(name, utf8);

@@ -12,17 +12,13 @@
 namespace sonvik {
 namespace {
 
-int InUse(uint32_t count, int capacity) {
-    return static_cast<int>(std::min<uint32_t>(count, static_cast<uint32_t>(capacity)));
-}
-
 PrintedProgram ProgramRow(const ChannelDatabase& db, const ProgramRecord& program,
                           const std::vector<std::string>& satellites, const TextCodec& codec) {
     PrintedProgram row;
     row.name = codec.ToDisplay(program.name, sizeof program.name);
     row.serviceId = std::to_string(program.serviceId);
     const uint32_t transponder = program.transponderIndex();
-    if (transponder >= static_cast<uint32_t>(InUse(db.settings.transponderCount, kMaxTransponders)))
+    if (transponder >= static_cast<uint32_t>(InUse(db.transponderCount, db.transponders)))
         return row;
     const TransponderRecord& t = db.transponders[transponder];
     if (t.satelliteIndex() >= satellites.size()) return row;
@@ -37,18 +33,18 @@ PrintedProgram ProgramRow(const ChannelDatabase& db, const ProgramRecord& progra
 PrintedLists GatherPrintedLists(const ChannelDatabase& db, const TextCodec& codec) {
     PrintedLists printed;
     std::vector<std::string> satellites;
-    for (int s = 0; s < InUse(db.settings.satelliteCount, kMaxSatellites); ++s) {
+    for (int s = 0; s < InUse(db.satelliteCount, db.satellites); ++s) {
         const SatelliteRecord& satellite = db.satellites[static_cast<size_t>(s)];
         satellites.push_back(codec.ToDisplay(satellite.name, sizeof satellite.name));
     }
-    const int programs = InUse(db.settings.programCount, kMaxPrograms);
+    const int programs = InUse(db.programCount, db.programs);
     printed.programs.reserve(static_cast<size_t>(programs));
     for (int p = 0; p < programs; ++p) {
         printed.programs.push_back(
             ProgramRow(db, db.programs[static_cast<size_t>(p)], satellites, codec));
     }
 
-    const int groups = InUse(db.settings.groupCount, kMaxGroups);
+    const int groups = InUse(db.groupCount, db.groups);
     std::vector<int> slots = {kTvListSlot, kRadioListSlot};
     for (int slot = FirstFavoriteSlot(db); slot < groups; ++slot) slots.push_back(slot);
     for (int slot : slots) {
@@ -57,7 +53,7 @@ PrintedLists GatherPrintedLists(const ChannelDatabase& db, const TextCodec& code
         if (slot < groups) {
             const FavoriteGroup& group = db.groups[static_cast<size_t>(slot)];
             list.title = codec.ToDisplay(group.name, sizeof group.name);
-            const int entries = InUse(group.count, kMaxGroupEntries);
+            const int entries = InUse(group.count, group.programIndices);
             list.programs.reserve(static_cast<size_t>(entries));
             for (int e = 0; e < entries; ++e) {
                 const int program = group.programIndices[e];

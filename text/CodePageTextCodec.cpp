@@ -23,7 +23,7 @@ CodePageTextCodec::CodePageTextCodec(const CodePage* followed) : page_(followed)
 
 std::string CodePageTextCodec::ToDisplay(const uint8_t* bytes, size_t length) const {
     std::string utf8;
-    const std::span<const uint8_t> field = text::FieldText(bytes, length);
+    const std::span<const uint8_t> field = FieldText(bytes, length);
     if (!text::DecodeToUtf8(field, page_->name(), utf8).ok()) {
         // An encoding the converter does not know: show the bytes as Latin-1.
         text::DecodeToUtf8(field, "latin1", utf8);

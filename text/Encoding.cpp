@@ -213,9 +213,4 @@ size_t FieldPrefix(std::span<const uint8_t> text, size_t fieldLength, const Code
     return codePage.WholeCharacterPrefix(text.data(), text.size(), fieldLength);
 }
 
-std::span<const uint8_t> FieldText(const uint8_t* field, size_t fieldLength) {
-    const uint8_t* end = std::find(field, field + fieldLength, uint8_t{0});
-    return {field, static_cast<size_t>(end - field)};
-}
-
 }  // namespace sonvik::text

@@ -76,8 +76,4 @@ Status CodePageByName(std::string_view name, CodePage& codePage);
 // half a double-byte character.
 size_t FieldPrefix(std::span<const uint8_t> text, size_t fieldLength, const CodePage& codePage);
 
-// The bytes of a fixed-length text field up to its first NUL, at most the
-// field's length.
-std::span<const uint8_t> FieldText(const uint8_t* field, size_t fieldLength);
-
 }  // namespace sonvik::text

@@ -30,7 +30,7 @@ Status ProgramNameKeys(const ChannelDatabase& db, std::string_view encoding,
                        std::vector<std::u32string>& keys) {
     Decoder decoder(encoding);
     if (!decoder.ok()) return CheckEncoding(encoding);
-    const int programs = std::clamp<int>(db.settings.programCount, 0, kMaxPrograms);
+    const int programs = InUse(db.programCount, db.programs);
     keys.assign(static_cast<size_t>(programs), {});
     std::string utf8;
     for (int p = 0; p < programs; ++p) {

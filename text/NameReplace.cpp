@@ -92,9 +92,9 @@ Status NameReplacer::Load(const ChannelDatabase& db, const CodePage& codePage) {
         name.folded = Folded(name.text);
         names_.push_back(std::move(name));
     };
-    const int programs = std::clamp<int>(db.settings.programCount, 0, kMaxPrograms);
-    const int satellites = std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);
-    const int groups = std::clamp<int>(db.settings.groupCount, 0, kMaxGroups);
+    const int programs = InUse(db.programCount, db.programs);
+    const int satellites = InUse(db.satelliteCount, db.satellites);
+    const int groups = InUse(db.groupCount, db.groups);
     names_.reserve(static_cast<size_t>(programs + satellites + groups));
     for (int p = 0; p < programs; ++p) {
         add(Table::kPrograms, p, db.programs[static_cast<size_t>(p)].name, kProgramNameLength);

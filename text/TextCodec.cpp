@@ -8,19 +8,14 @@
 
 namespace sonvik {
 
-size_t FieldTextLength(const uint8_t* field, size_t fieldLength) {
-    const uint8_t* end = std::find(field, field + fieldLength, uint8_t{0});
-    return static_cast<size_t>(end - field);
-}
-
 std::vector<uint8_t> CutToField(const CodePage& codePage, std::vector<uint8_t> text, size_t limit) {
     text.resize(codePage.WholeCharacterPrefix(text.data(), text.size(), limit));
     return text;
 }
 
 bool FieldEquals(const uint8_t* field, size_t fieldLength, const std::vector<uint8_t>& text) {
-    const size_t length = FieldTextLength(field, fieldLength);
-    return length == text.size() && std::equal(field, field + length, text.begin());
+    const std::span<const uint8_t> stored = FieldText(field, fieldLength);
+    return std::equal(stored.begin(), stored.end(), text.begin(), text.end());
 }
 
 }  // namespace sonvik

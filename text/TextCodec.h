@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/ChannelDatabase.h"
 #include "database/CodePage.h"
 
 namespace sonvik {
@@ -23,9 +24,6 @@ public:
     virtual std::vector<uint8_t> FromDisplay(std::string_view text) const = 0;
     virtual const CodePage& codePage() const = 0;
 };
-
-// Length of a fixed-length text field's contents (up to the first NUL).
-size_t FieldTextLength(const uint8_t* field, size_t fieldLength);
 
 // `text` cut to at most `limit` bytes, never inside a double-byte character.
 std::vector<uint8_t> CutToField(const CodePage& codePage, std::vector<uint8_t> text, size_t limit);

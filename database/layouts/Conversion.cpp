@@ -21,6 +21,10 @@ namespace sonvik {
 namespace {
 
 using namespace codecs;
+using fields::kGroupCountAt;
+using fields::kProgramCountAt;
+using fields::kSatelliteCountAt;
+using fields::kTransponderCountAt;
 
 constexpr uint32_t kCrcInitial = 0xFFFFFFFFu;
 // A load or a build copies, codes and checksums this much of a table at a
@@ -65,16 +69,16 @@ Status GroupTooLong(uint32_t slot, uint32_t count, const ModelLayout& layout) {
         TranslateFormat(QT_TRANSLATE_NOOP(
                             "sonvik", "Group %1 holds %2 entries; a group of %3 holds at most %4."),
                         {std::to_string(slot), std::to_string(count), Translate(layout.name),
-                         std::to_string(layout.groupIndexSlots)}));
+                         std::to_string(layout.groupIndexSlots())}));
 }
 
 // A table section: the N records in use at 0, usedChecksum at N*S, zero up to
 // C*S, areaChecksum there. The records are the kept image's with
-// `encode(record, i)` run over the first `encoded` of them, a stretch at a
-// time, checksummed while the stretch is in the cache.
+// `encode(at, from, to)` run over records [from, to), a stretch at a time,
+// checksummed while the stretch is in the cache.
 template <typename Encode>
 void BuildTable(uint8_t* section, const std::vector<uint8_t>& kept, uint32_t recordSize,
-                uint32_t capacity, uint32_t used, uint32_t encoded, Encode encode) {
+                uint32_t capacity, uint32_t used, Encode encode) {
     const size_t usedBytes = size_t{used} * recordSize;
     const size_t areaBytes = size_t{capacity} * recordSize;
     const uint32_t stretch = std::max<uint32_t>(1, kStretchBytes / recordSize);
@@ -84,9 +88,7 @@ void BuildTable(uint8_t* section, const std::vector<uint8_t>& kept, uint32_t rec
         uint8_t* at = section + size_t{i} * recordSize;
         const size_t bytes = size_t{end - i} * recordSize;
         std::memcpy(at, kept.data() + size_t{i} * recordSize, bytes);
-        for (uint32_t k = i; k < std::min(end, encoded); ++k) {
-            encode(section + size_t{k} * recordSize, k);
-        }
+        encode(at, i, end);
         usedChecksum = Crc32Mpeg(usedChecksum, at, bytes);
     }
     PutLE32(section + usedBytes, usedChecksum);
@@ -112,14 +114,14 @@ void ZeroGaps(const ModelLayout& layout, uint8_t* out) {
     };
     std::array<Span, 7> written = {
         Span{0, kHeaderSize}, table(at.groupsAt, layout.groupRecordSize(), layout.maxGroups()),
-        table(at.programsAt, layout.program.size, layout.maxPrograms()),
+        table(at.programsAt, layout.programRecordSize(), layout.maxPrograms()),
         table(at.transpondersAt, kTransponderRecordSize, layout.maxTransponders()),
         Span{at.settingsAt, at.settingsAt + layout.settingsSectionSize() + 4},
         Span{at.trailerAt, at.trailerAt + 8},
         // Inside the settings section when the satellites follow the settings.
         at.satellitesFollowSettings
             ? Span{at.settingsAt, at.settingsAt}
-            : table(at.satellitesAt, layout.satellite.size, layout.maxSatellites())};
+            : table(at.satellitesAt, layout.satelliteRecordSize(), layout.maxSatellites())};
     std::sort(written.begin(), written.end(),
               [](const Span& a, const Span& b) { return a.from < b.from; });
     size_t end = 0;
@@ -144,35 +146,32 @@ void CopyFrom(std::span<const uint8_t> image, size_t at, size_t length, uint8_t*
 
 // Records [from, to) of a table of the model image into the common model.
 void DecodeTransponders(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
-    for (uint32_t i = from; i < to; ++i) {
-        TransponderToDatabase(mi.transponders.data() + size_t{i} * kTransponderRecordSize,
-                              db.transponders[i]);
-    }
+    TranspondersToDatabase(mi.transponders.data() + size_t{from} * kTransponderRecordSize,
+                           to - from, db.transponders.data() + from);
 }
 
 void DecodeSatellites(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db,
                       const CodePage& codePage) {
     const ModelLayout& layout = mi.layout();
-    for (uint32_t i = from; i < to; ++i) {
-        SatelliteToDatabase(layout, mi.satellites.data() + size_t{i} * layout.satellite.size,
-                            db.satellites[i], codePage);
-    }
+    SatellitesToDatabase(layout, mi.satellites.data() + size_t{from} * layout.satelliteRecordSize(),
+                         to - from, db.satellites.data() + from, codePage);
 }
 
 void DecodeGroups(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
     const ModelLayout& layout = mi.layout();
-    for (uint32_t i = from; i < to; ++i) {
-        GroupToDatabase(layout, mi.groups.data() + size_t{i} * layout.groupRecordSize(),
-                        db.groups[i]);
-    }
+    GroupsToDatabase(layout, mi.groups.data() + size_t{from} * layout.groupRecordSize(), to - from,
+                     db.groups.data() + from);
 }
 
 void DecodePrograms(const ModelImage& mi, uint32_t from, uint32_t to, ChannelDatabase& db) {
     const ModelLayout& layout = mi.layout();
-    for (uint32_t i = from; i < to; ++i) {
-        ProgramToDatabase(layout.program, mi.programs.data() + size_t{i} * layout.program.size,
-                          db.programs[i]);
-    }
+    ProgramsToDatabase(layout, mi.programs.data() + size_t{from} * layout.programRecordSize(),
+                       to - from, db.programs.data() + from);
+}
+
+// Records of a table the conversion moves: the count, never past the model's table.
+uint32_t Used(int32_t count, uint32_t capacity) {
+    return std::min(static_cast<uint32_t>(std::max(count, 0)), capacity);
 }
 
 }  // namespace
@@ -215,8 +214,7 @@ Status CheckImage(std::span<const uint8_t> image) {
     const size_t groupSize = static_cast<size_t>(layout->groupRecordSize());
     for (uint32_t g = 0; g < counts.groups; ++g) {
         const uint32_t count = le16(layout->sections.groupsAt + g * groupSize + 10);
-        if (count > static_cast<uint32_t>(layout->groupIndexSlots))
-            return GroupTooLong(g, count, *layout);
+        if (count > layout->groupIndexSlots()) return GroupTooLong(g, count, *layout);
     }
     return Status::Ok();
 }
@@ -243,16 +241,15 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
     const Sections& at = layout.sections;
     CopyFrom(image, at.settingsAt, mi.settings.size(), mi.settings.data());
     if (at.satellitesFollowSettings) {
-        CopyFrom(image, at.settingsAt + layout.settings.size, mi.satellites.size(),
+        CopyFrom(image, at.settingsAt + layout.settingsBlockSize(), mi.satellites.size(),
                  mi.satellites.data());
     }
-    const uint8_t* settings = mi.settings.data();
-    db.setProgramCount(GetLE16(settings + kProgramCountAt));
-    db.setSatelliteCount(GetLE16(settings + kSatelliteCountAt));
-    db.setTransponderCount(GetLE16(settings + kTransponderCountAt));
-    db.setGroupCount(settings[kGroupCountAt]);
+    uint8_t trailer[4];
+    CopyFrom(image, at.trailerAt, sizeof trailer, trailer);
+    mi.trailerWord = GetLE32(trailer);
     db.databaseLoaded = 1;
-    SettingsToDatabase(layout, settings, db.settings);
+    // The settings with the counts they carry, which say the records in use.
+    SettingsToDatabase(layout, mi.settings.data(), mi.trailerWord, db);
 
     // The records in use, copied and decoded a stretch at a time while the
     // stretch is in the cache; the rest of each table is zero.
@@ -269,7 +266,7 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
         }
         std::memset(table.data() + used * recordSize, 0, table.size() - used * recordSize);
     };
-    load(mi.programs, at.programsAt, layout.program.size, db.programCount,
+    load(mi.programs, at.programsAt, layout.programRecordSize(), db.programCount,
          [&](const ModelImage& from, uint32_t i, uint32_t end) {
              DecodePrograms(from, i, end, db);
          });
@@ -283,15 +280,11 @@ Status LoadImage(ChannelDatabase& db, std::span<const uint8_t> image, const Code
     if (at.satellitesFollowSettings) {
         decodeSatellites(mi, 0, static_cast<uint32_t>(db.satelliteCount));
     } else {
-        load(mi.satellites, at.satellitesAt, layout.satellite.size, db.satelliteCount,
+        load(mi.satellites, at.satellitesAt, layout.satelliteRecordSize(), db.satelliteCount,
              decodeSatellites);
     }
     load(mi.groups, at.groupsAt, layout.groupRecordSize(), db.groupCount,
          [&](const ModelImage& from, uint32_t i, uint32_t end) { DecodeGroups(from, i, end, db); });
-    uint8_t trailer[4];
-    CopyFrom(image, at.trailerAt, sizeof trailer, trailer);
-    mi.trailerWord = GetLE32(trailer);
-    db.settings.trailerWord = mi.trailerWord;
     return Status::Ok();
 }
 
@@ -300,14 +293,12 @@ void ImageToDatabase(ChannelDatabase& db, ModelCode code, const CodePage& codePa
     if (!db.image || db.image->layout().code != code) return;
     const ModelImage& mi = *db.image;
     const ModelLayout& layout = mi.layout();
-    ReceiverSettings& s = db.settings;
 
-    SettingsToDatabase(layout, mi.settings.data(), s);
-    DecodeTransponders(mi, 0, Count(s.transponderCount, layout.maxTransponders()), db);
-    DecodeSatellites(mi, 0, Count(s.satelliteCount, layout.maxSatellites()), db, codePage);
-    DecodeGroups(mi, 0, Count(s.groupCount, layout.maxGroups()), db);
-    DecodePrograms(mi, 0, Count(s.programCount, layout.maxPrograms()), db);
-    s.trailerWord = mi.trailerWord;
+    SettingsToDatabase(layout, mi.settings.data(), mi.trailerWord, db);
+    DecodeTransponders(mi, 0, Used(db.transponderCount, layout.maxTransponders()), db);
+    DecodeSatellites(mi, 0, Used(db.satelliteCount, layout.maxSatellites()), db, codePage);
+    DecodeGroups(mi, 0, Used(db.groupCount, layout.maxGroups()), db);
+    DecodePrograms(mi, 0, Used(db.programCount, layout.maxPrograms()), db);
 }
 
 BuildResult BuildImage(const ChannelDatabase& db, std::span<uint8_t> buffer,
@@ -328,19 +319,14 @@ BuildResult BuildImage(const ChannelDatabase& db, std::span<uint8_t> buffer,
     }
 
     // Nothing may be cut silently: every count must fit the model's image.
-    const ReceiverSettings& s = db.settings;
-    for (const Counts& counts :
-         {Counts{s.satelliteCount, s.transponderCount, s.programCount, s.groupCount},
-          Counts{static_cast<uint32_t>(db.satelliteCount),
-                 static_cast<uint32_t>(db.transponderCount), static_cast<uint32_t>(db.programCount),
-                 static_cast<uint32_t>(db.groupCount)}}) {
-        if (Status status =
-                CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The database"), layout, counts);
-            !status.ok())
-            return {status, 0};
-    }
-    for (uint32_t g = 0; g < s.groupCount; ++g) {
-        if (db.groups[g].count > layout.groupIndexSlots)
+    const Counts used{static_cast<uint32_t>(db.satelliteCount),
+                      static_cast<uint32_t>(db.transponderCount),
+                      static_cast<uint32_t>(db.programCount), static_cast<uint32_t>(db.groupCount)};
+    if (Status status = CheckCounts(QT_TRANSLATE_NOOP("sonvik", "The database"), layout, used);
+        !status.ok())
+        return {status, 0};
+    for (uint32_t g = 0; g < used.groups; ++g) {
+        if (db.groups[g].count > layout.groupIndexSlots())
             return {GroupTooLong(g, db.groups[g].count, layout), 0};
     }
 
@@ -361,45 +347,40 @@ BuildResult BuildImage(const ChannelDatabase& db, std::span<uint8_t> buffer,
     // Each table starts as the kept image's records in use and the records
     // are encoded over them in the output, never into the kept image: what a
     // build writes depends on the records and the image as loaded, not on
-    // what was built before. A table holds no more records than are in use;
-    // the two copies of a count only differ in a database damaged by hand.
-    const Counts used{static_cast<uint32_t>(db.satelliteCount),
-                      static_cast<uint32_t>(db.transponderCount),
-                      static_cast<uint32_t>(db.programCount), static_cast<uint32_t>(db.groupCount)};
+    // what was built before.
     BuildTable(out + at.groupsAt, kept.groups, layout.groupRecordSize(), layout.maxGroups(),
-               used.groups, std::min<uint32_t>(s.groupCount, used.groups),
-               [&](uint8_t* record, uint32_t i) { GroupToImage(layout, db.groups[i], record); });
-    BuildTable(out + at.programsAt, kept.programs, layout.program.size, layout.maxPrograms(),
-               used.programs, std::min<uint32_t>(s.programCount, used.programs),
-               [&](uint8_t* record, uint32_t i) {
-                   ProgramToImage(layout.program, db.programs[i], record);
+               used.groups, [&](uint8_t* records, uint32_t from, uint32_t to) {
+                   GroupsToImage(layout, db.groups.data() + from, to - from, records);
                });
-    BuildTable(
-        out + at.transpondersAt, kept.transponders, kTransponderRecordSize,
-        layout.maxTransponders(), used.transponders,
-        std::min<uint32_t>(s.transponderCount, used.transponders),
-        [&](uint8_t* record, uint32_t i) { TransponderToImage(db.transponders[i], record); });
-    auto encodeSatellite = [&](uint8_t* record, uint32_t i) {
-        SatelliteToImage(layout, db.satellites[i], record, codePage);
+    BuildTable(out + at.programsAt, kept.programs, layout.programRecordSize(), layout.maxPrograms(),
+               used.programs, [&](uint8_t* records, uint32_t from, uint32_t to) {
+                   ProgramsToImage(layout, db.programs.data() + from, to - from, records);
+               });
+    BuildTable(out + at.transpondersAt, kept.transponders, kTransponderRecordSize,
+               layout.maxTransponders(), used.transponders,
+               [&](uint8_t* records, uint32_t from, uint32_t to) {
+                   TranspondersToImage(db.transponders.data() + from, to - from, records);
+               });
+    auto encodeSatellites = [&](uint8_t* records, uint32_t from, uint32_t to) {
+        SatellitesToImage(layout, db.satellites.data() + from, to - from, records, codePage);
     };
+    // The settings, their copies of the counts and the trailer word.
     uint8_t* settings = out + at.settingsAt;
     std::memcpy(settings, kept.settings.data(), kept.settings.size());
-    SettingsToImage(layout, s, settings);
+    uint32_t trailer = kept.trailerWord;
+    SettingsToImage(layout, db, settings, trailer);
     if (at.satellitesFollowSettings) {
         // Settings and the whole satellite table, unused records included.
         uint8_t* satellites = settings + kept.settings.size();
         std::memcpy(satellites, kept.satellites.data(), kept.satellites.size());
-        for (uint32_t i = 0; i < s.satelliteCount; ++i) {
-            encodeSatellite(satellites + size_t{i} * layout.satellite.size, i);
-        }
+        encodeSatellites(satellites, 0, used.satellites);
         SealBlock(settings, layout.settingsSectionSize());
     } else {
-        BuildTable(out + at.satellitesAt, kept.satellites, layout.satellite.size,
-                   layout.maxSatellites(), used.satellites,
-                   std::min<uint32_t>(s.satelliteCount, used.satellites), encodeSatellite);
+        BuildTable(out + at.satellitesAt, kept.satellites, layout.satelliteRecordSize(),
+                   layout.maxSatellites(), used.satellites, encodeSatellites);
         SealBlock(settings, kept.settings.size());
     }
-    PutLE32(out + at.trailerAt, s.trailerWord);
+    PutLE32(out + at.trailerAt, trailer);
     SealBlock(out + at.trailerAt, 4);
     ZeroGaps(layout, out);
     return {Status::Ok(), layout.imageLength};
@@ -435,7 +416,7 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
 
     table("groups", layout->sections.groupsAt, static_cast<uint32_t>(layout->groupRecordSize()),
           layout->maxGroups(), settings[kGroupCountAt]);
-    table("programs", layout->sections.programsAt, static_cast<uint32_t>(layout->program.size),
+    table("programs", layout->sections.programsAt, layout->programRecordSize(),
           layout->maxPrograms(), GetLE16(settings + kProgramCountAt));
     table("transponders", layout->sections.transpondersAt, kTransponderRecordSize,
           layout->maxTransponders(), GetLE16(settings + kTransponderCountAt));
@@ -443,11 +424,9 @@ std::vector<ChecksumCheck> VerifyChecksums(std::span<const uint8_t> image) {
         block("settings and satellites", layout->sections.settingsAt,
               layout->settingsSectionSize());
     } else {
-        table("satellites", layout->sections.satellitesAt,
-              static_cast<uint32_t>(layout->satellite.size), layout->maxSatellites(),
-              GetLE16(settings + kSatelliteCountAt));
-        block("settings", layout->sections.settingsAt,
-              static_cast<uint32_t>(layout->settings.size));
+        table("satellites", layout->sections.satellitesAt, layout->satelliteRecordSize(),
+              layout->maxSatellites(), GetLE16(settings + kSatelliteCountAt));
+        block("settings", layout->sections.settingsAt, layout->settingsBlockSize());
     }
     block("trailerWord", layout->sections.trailerAt, 4);
     return checks;

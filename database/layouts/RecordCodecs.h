@@ -3,10 +3,11 @@
 
 #pragma once
 
-// Record and settings codecs of the layouts: each moves one record between
-// its model's format and the common model, field by field, keeping the bytes
-// and bits the common model does not carry.
-#include <algorithm>
+// The record and settings codecs of the layouts: each moves the records of one
+// table between its model's format and the common model, field by field as
+// the field tables say, keeping the bytes and bits the common model does not
+// carry.
+#include <cstddef>
 #include <cstdint>
 
 #include "database/ChannelDatabase.h"
@@ -15,27 +16,26 @@
 
 namespace sonvik::codecs {
 
-// Settings core offsets shared by every layout.
-inline constexpr int kGroupCountAt = 42;
-inline constexpr int kSatelliteCountAt = 50;
-inline constexpr int kTransponderCountAt = 52;
-inline constexpr int kProgramCountAt = 54;
+// The settings block and the trailer word.
+void SettingsToDatabase(const ModelLayout& layout, const uint8_t* block, uint32_t trailer,
+                        DatabaseRecords& db);
+void SettingsToImage(const ModelLayout& layout, const DatabaseRecords& db, uint8_t* block,
+                     uint32_t& trailer);
 
-inline uint32_t Count(uint32_t count, uint32_t limit) {
-    return std::min(count, limit);
-}
-
-void SettingsToDatabase(const ModelLayout& layout, const uint8_t* block, ReceiverSettings& s);
-void SettingsToImage(const ModelLayout& layout, const ReceiverSettings& s, uint8_t* block);
-void TransponderToDatabase(const uint8_t* record, TransponderRecord& t);
-void TransponderToImage(const TransponderRecord& t, uint8_t* record);
-void SatelliteToDatabase(const ModelLayout& layout, const uint8_t* record, SatelliteRecord& sat,
-                         const CodePage& codePage);
-void SatelliteToImage(const ModelLayout& layout, const SatelliteRecord& sat, uint8_t* record,
-                      const CodePage& codePage);
-void ProgramToDatabase(const ProgramFormat& f, const uint8_t* record, ProgramRecord& p);
-void ProgramToImage(const ProgramFormat& f, const ProgramRecord& p, uint8_t* record);
-void GroupToDatabase(const ModelLayout& layout, const uint8_t* record, FavoriteGroup& g);
-void GroupToImage(const ModelLayout& layout, const FavoriteGroup& g, uint8_t* record);
+// The first `n` records of an image table to and from the common model's table.
+void TranspondersToDatabase(const uint8_t* table, size_t n, TransponderRecord* records);
+void TranspondersToImage(const TransponderRecord* records, size_t n, uint8_t* table);
+void SatellitesToDatabase(const ModelLayout& layout, const uint8_t* table, size_t n,
+                          SatelliteRecord* records, const CodePage& codePage);
+void SatellitesToImage(const ModelLayout& layout, const SatelliteRecord* records, size_t n,
+                       uint8_t* table, const CodePage& codePage);
+void ProgramsToDatabase(const ModelLayout& layout, const uint8_t* table, size_t n,
+                        ProgramRecord* records);
+void ProgramsToImage(const ModelLayout& layout, const ProgramRecord* records, size_t n,
+                     uint8_t* table);
+void GroupsToDatabase(const ModelLayout& layout, const uint8_t* table, size_t n,
+                      FavoriteGroup* records);
+void GroupsToImage(const ModelLayout& layout, const FavoriteGroup* records, size_t n,
+                   uint8_t* table);
 
 }  // namespace sonvik::codecs

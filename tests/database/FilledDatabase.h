@@ -92,7 +92,8 @@ inline void FillDatabase(ChannelDatabase& db, const TableCounts& c, uint32_t see
     }
     for (int g = 0; g < c.groups; ++g) {
         FavoriteGroup& group = db.groups[size_t(g)];
-        SetName(group.name, sizeof group.name, std::string("G").append(text(sizeof group.name - 1)));
+        SetName(group.name, sizeof group.name,
+                std::string("G").append(text(sizeof group.name - 1)));
         group.count = static_cast<uint16_t>(below(c.groupEntries + 1));
         for (int k = 0; k < group.count; ++k) {
             group.programIndices[k] = static_cast<uint16_t>(below(c.programs));
@@ -102,10 +103,6 @@ inline void FillDatabase(ChannelDatabase& db, const TableCounts& c, uint32_t see
     db.transponderCount = c.transponders;
     db.programCount = c.programs;
     db.groupCount = c.groups;
-    db.settings.satelliteCount = static_cast<uint16_t>(c.satellites);
-    db.settings.transponderCount = static_cast<uint16_t>(c.transponders);
-    db.settings.programCount = static_cast<uint16_t>(c.programs);
-    db.settings.groupCount = static_cast<uint8_t>(c.groups);
 }
 
 // A loaded database of `code`: selected, with a header that builds and reloads.

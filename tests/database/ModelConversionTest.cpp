@@ -82,12 +82,12 @@ void ExpectCarriedFields(const ChannelDatabase& src, const ChannelDatabase& out,
     EXPECT_EQ(s.optionWordA, o.optionWordA);
     EXPECT_EQ(s.optionWordB & 0x07FFFFFFu, o.optionWordB);
     EXPECT_TRUE(Same(s.optionBytesA, o.optionBytesA));
-    EXPECT_EQ(s.groupCount, o.groupCount);
+    EXPECT_EQ(src.groupCount, out.groupCount);
     EXPECT_EQ(s.currentGroup, o.currentGroup);
     EXPECT_TRUE(Same(s.optionBytesB, o.optionBytesB));
-    EXPECT_EQ(s.satelliteCount, o.satelliteCount);
-    EXPECT_EQ(s.transponderCount, o.transponderCount);
-    EXPECT_EQ(s.programCount, o.programCount);
+    EXPECT_EQ(src.satelliteCount, out.satelliteCount);
+    EXPECT_EQ(src.transponderCount, out.transponderCount);
+    EXPECT_EQ(src.programCount, out.programCount);
     EXPECT_EQ(s.currentSatellite, o.currentSatellite);
     EXPECT_EQ(s.currentTransponder, o.currentTransponder);
     EXPECT_EQ(s.currentProgram, o.currentProgram);
@@ -104,7 +104,7 @@ void ExpectCarriedFields(const ChannelDatabase& src, const ChannelDatabase& out,
     EXPECT_TRUE(Same(s.groupLongs, o.groupLongs, t.maxGroups));
     EXPECT_EQ(s.trailerWord, o.trailerWord);
 
-    for (size_t i = 0; i < s.satelliteCount; ++i) {
+    for (size_t i = 0; i < size_t(src.satelliteCount); ++i) {
         SCOPED_TRACE("satellite " + std::to_string(i));
         const SatelliteRecord& a = src.satellites[i];
         const SatelliteRecord& b = out.satellites[i];
@@ -125,8 +125,8 @@ void ExpectCarriedFields(const ChannelDatabase& src, const ChannelDatabase& out,
         EXPECT_EQ(a.lnbFreqLow, b.lnbFreqLow);
     }
     EXPECT_EQ(0, std::memcmp(src.transponders.data(), out.transponders.data(),
-                             s.transponderCount * sizeof(TransponderRecord)));
-    for (size_t i = 0; i < s.programCount; ++i) {
+                             size_t(src.transponderCount) * sizeof(TransponderRecord)));
+    for (size_t i = 0; i < size_t(src.programCount); ++i) {
         SCOPED_TRACE("program " + std::to_string(i));
         const ProgramRecord& a = src.programs[i];
         const ProgramRecord& b = out.programs[i];
@@ -151,7 +151,7 @@ void ExpectCarriedFields(const ChannelDatabase& src, const ChannelDatabase& out,
             EXPECT_EQ(a.progExtra6, b.progExtra6);
         }
     }
-    for (size_t g = 0; g < s.groupCount; ++g) {
+    for (size_t g = 0; g < size_t(src.groupCount); ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
         EXPECT_EQ(Text(src.groups[g].name, 10), Text(out.groups[g].name, 10));
         ASSERT_EQ(src.groups[g].count, out.groups[g].count);
@@ -345,7 +345,7 @@ INSTANTIATE_TEST_SUITE_P(Limits, ConvertRefusal, ::testing::ValuesIn(kRefusals),
 TEST(ConvertRefused, DamagedCountCopyIsCaught) {
     auto doc = testing::LoadedDocument(RandomImage(kModel5, {1, 3, 1, 3, 1}, 4));
     const Status status = testing::Edit(*doc, [](ChannelDatabase& d) {
-        d.settings.transponderCount = 4001;
+        d.transponderCount = 4001;
         return ConvertToModel(d, kModel209, CodePage(), nullptr);
     });
     EXPECT_NE(status.message().find("4001 transponders; model 0x209 holds at most 4000"),

@@ -172,8 +172,8 @@ TEST(ReferenceOrder, ASlotThreeNotNamedDataIsAFavouriteGroup) {
 // ---- against a plain reading of the rule, on random lists ------------------------
 
 bool InUse(const ChannelDatabase& db, uint16_t entry) {
-    return entry < db.settings.programCount &&
-           db.programs[entry].transponderIndex() < db.settings.transponderCount;
+    return entry < db.programCount &&
+           int(db.programs[entry].transponderIndex()) < db.transponderCount;
 }
 
 bool SameKey(const ChannelDatabase& a, uint16_t x, const ChannelDatabase& b, uint16_t y) {
@@ -227,7 +227,7 @@ std::unique_ptr<ChannelDatabase> RandomLists(std::mt19937& rng) {
              static_cast<uint16_t>(rng() % 6), names[rng() % 5]};
     }
     auto db = Database(programs, {"TV", "Radio", "All", "F1", "F2", "F1"});
-    db->settings.transponderCount = db->settings.programCount = 110;  // 110 to 119 not in use
+    db->transponderCount = db->programCount = 110;  // 110 to 119 not in use
     for (int slot : {0, 1, 3, 4, 5}) {
         FavoriteGroup& g = db->groups[size_t(slot)];
         g.count = static_cast<uint16_t>(rng() % 200);

@@ -246,10 +246,7 @@ std::vector<BuildRefusalCase> BuildRefusalCases() {
     return {
         {"Model400005Programs3401",
          kModel400005,
-         [](ChannelDatabase& db) {
-             db.programCount = 3401;
-             db.settings.programCount = 3401;
-         },
+         [](ChannelDatabase& db) { db.programCount = 3401; },
          {"The database holds 3401 programs", "3400"}},
         {"Model400005Group3401",
          kModel400005,
@@ -257,19 +254,13 @@ std::vector<BuildRefusalCase> BuildRefusalCases() {
          {"Group 1", "3401", "3400"}},
         {"Model8209Groups26",
          kModel8209,
-         [](ChannelDatabase& db) {
-             db.groupCount = 26;
-             db.settings.groupCount = 26;
-         },
+         [](ChannelDatabase& db) { db.groupCount = 26; },
          {"26", "groups", "25"}},
         {"Model300005Satellites361",
          kModel300005,
-         [](ChannelDatabase& db) {
-             db.satelliteCount = 361;
-             db.settings.satelliteCount = 361;
-         },
+         [](ChannelDatabase& db) { db.satelliteCount = 361; },
          {"361", "satellites", "360"}},
-        // Only one copy of the count broken: still no silent cut.
+        // The common table's limit, which model 5 shares: still no silent cut.
         {"Model5ProgramsCommonCopyOnly",
          kModel5,
          [](ChannelDatabase& db) { db.programCount = 3901; },

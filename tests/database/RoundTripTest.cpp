@@ -175,12 +175,12 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
     EXPECT_EQ(s.optionWordA, GetLE32(st + 32));
     EXPECT_EQ(s.optionWordB & 0x07FFFFFF, GetLE32(st + 36) & 0x07FFFFFF);
     EXPECT_EQ(s.optionBytesA[1], st[41]);
-    EXPECT_EQ(s.groupCount, st[42]);
+    EXPECT_EQ(db.groupCount, st[42]);
     EXPECT_EQ(s.currentGroup, st[43]);
     EXPECT_EQ(s.optionBytesB[4], st[48]);
-    EXPECT_EQ(s.satelliteCount, GetLE16(st + 50));
-    EXPECT_EQ(s.transponderCount, GetLE16(st + 52));
-    EXPECT_EQ(s.programCount, GetLE16(st + 54));
+    EXPECT_EQ(db.satelliteCount, GetLE16(st + 50));
+    EXPECT_EQ(db.transponderCount, GetLE16(st + 52));
+    EXPECT_EQ(db.programCount, GetLE16(st + 54));
     EXPECT_EQ(s.currentSatellite, GetLE16(st + 56));
     EXPECT_EQ(s.currentTransponder, GetLE16(st + 58));
     EXPECT_EQ(s.currentProgram, GetLE16(st + 60));
@@ -200,10 +200,6 @@ void ExpectFieldsMatch(const ChannelDatabase& db, const std::vector<uint8_t>& im
         EXPECT_EQ(s.groupLongs[g], GetLE32(st + f.settings.groupLongsAt + 4 * g)) << g;
     }
     EXPECT_EQ(s.trailerWord, GetLE32(img + l.trailerAt));
-    EXPECT_EQ(db.satelliteCount, int32_t{s.satelliteCount});
-    EXPECT_EQ(db.transponderCount, int32_t{s.transponderCount});
-    EXPECT_EQ(db.programCount, int32_t{s.programCount});
-    EXPECT_EQ(db.groupCount, int32_t{s.groupCount});
 
     for (uint32_t i = 0; i < c.satellites; ++i) {
         SCOPED_TRACE("satellite " + std::to_string(i));
@@ -485,10 +481,7 @@ TEST(CarriedBits, SatellitesBeyondCountStayInTheBlock) {
         const ReferenceLayout& l = testing::ReferenceLayoutOf(code);
         const std::vector<uint8_t> image = testing::MakeImage(l, {5, 0, 0, 0}, 4);
         auto doc = testing::LoadedDocument(image);
-        testing::Edit(*doc, [](ChannelDatabase& d) {
-            d.satelliteCount = 4;
-            d.settings.satelliteCount = 4;
-        });
+        testing::Edit(*doc, [](ChannelDatabase& d) { d.satelliteCount = 4; });
         const std::vector<uint8_t> built = testing::Built(*doc);
         const uint32_t tableAt = SatelliteAt(l, 0);
         const uint32_t tableEnd = SatelliteAt(l, l.maxSatellites);

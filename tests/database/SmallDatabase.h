@@ -44,7 +44,9 @@ struct SmallTables {
 };
 
 // "Astra 19.2°E" with the degree sign as CP949 holds it.
-inline const std::string kAstraName = "Astra 19.2\xA1\xC6" "E";
+inline const std::string kAstraName =
+    "Astra 19.2\xA1\xC6"
+    "E";
 
 // Two satellites, three transponders, six programs (four on television, two
 // on radio); the TV, Radio and All lists and the favourites "News" and "Sport".
@@ -113,10 +115,10 @@ inline std::unique_ptr<ChannelDatabase> SmallDatabase(const SmallTables& t,
         group.count = static_cast<uint16_t>(t.groups[g].entries.size());
         std::copy(t.groups[g].entries.begin(), t.groups[g].entries.end(), group.programIndices);
     }
-    db->setSatelliteCount(static_cast<int>(t.satellites.size()));
-    db->setTransponderCount(static_cast<int>(t.transponders.size()));
-    db->setProgramCount(static_cast<int>(t.programs.size()));
-    db->setGroupCount(static_cast<int>(t.groups.size()));
+    db->satelliteCount = static_cast<int>(t.satellites.size());
+    db->transponderCount = static_cast<int>(t.transponders.size());
+    db->programCount = static_cast<int>(t.programs.size());
+    db->groupCount = static_cast<int>(t.groups.size());
     return db;
 }
 

@@ -47,8 +47,8 @@ TEST(ApplyProgramsInfo, StoresOnlyTheFieldsSetIntoEveryProgramAsOneStep) {
     const std::vector<uint8_t> before = StateOf(doc);
 
     ProgramInfo info;
-    info.cas = false;  // stores 1
-    info.ageLimit = 18;
+    info.Set("cas", 0);  // stores 1
+    info.Set("ageLimit", 18);
     const int programs[] = {4, 1, 3, 1};
     const Status status = doc.Apply("Edit Programs", [&](ChannelDatabase& db) {
         return ApplyProgramsInfo(db, programs, info);
@@ -75,7 +75,7 @@ TEST(ApplyProgramsInfo, ValuesTheProgramsHoldAlreadyRecordNoStep) {
     DocumentCore doc;
     LoadFivePrograms(doc);
     ProgramInfo info;
-    info.cas = true;
+    info.Set("cas", 1);
     const int programs[] = {2, 4};
     const Status status = doc.Apply("Edit Programs", [&](ChannelDatabase& db) {
         return ApplyProgramsInfo(db, programs, info);
@@ -91,7 +91,7 @@ TEST(ApplyProgramsInfo, AProgramNotInUseRefusesTheWholeEdit) {
     LoadFivePrograms(doc);
     const std::vector<uint8_t> before = StateOf(doc);
     ProgramInfo info;
-    info.lock = true;
+    info.Set("lock", 1);
     const int programs[] = {0, 5, 2, -1};
     const Status status = doc.Apply("Edit Programs", [&](ChannelDatabase& db) {
         return ApplyProgramsInfo(db, programs, info);

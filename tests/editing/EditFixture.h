@@ -41,10 +41,6 @@ inline void SetCounts(ChannelDatabase& db, int satellites, int transponders, int
     db.transponderCount = transponders;
     db.programCount = programs;
     db.groupCount = groups;
-    db.settings.satelliteCount = static_cast<uint16_t>(satellites);
-    db.settings.transponderCount = static_cast<uint16_t>(transponders);
-    db.settings.programCount = static_cast<uint16_t>(programs);
-    db.settings.groupCount = static_cast<uint8_t>(groups);
 }
 
 inline void SetGroup(ChannelDatabase& db, int slot, std::initializer_list<uint16_t> entries) {

@@ -137,7 +137,7 @@ TEST(DeleteProgram, RenumbersEveryGroupInUse) {
     DeleteProgram(*db, 5);
 
     EXPECT_EQ(db->programCount, 9);
-    EXPECT_EQ(db->settings.programCount, 9);
+    EXPECT_EQ(db->programCount, 9);
     EXPECT_THAT(ProgramIds(*db), ElementsAre(100, 101, 102, 103, 104, 106, 107, 108, 109));
     EXPECT_EQ(db->programs[9].serviceId, 109) << "the freed slot keeps its old bytes";
     for (int slot = 0; slot < 5; ++slot) EXPECT_THAT(GroupEntries(*db, slot), ElementsAre(6, 2, 8));
@@ -174,10 +174,10 @@ TEST(DeleteTransponder, RemovesItsProgramsAndRenumbersTheRest) {
     DeleteTransponder(*db, 3);
 
     EXPECT_EQ(db->transponderCount, 9);
-    EXPECT_EQ(db->settings.transponderCount, 9);
+    EXPECT_EQ(db->transponderCount, 9);
     EXPECT_EQ(db->transponders[3].tpExtra5, 204);
     EXPECT_EQ(db->programCount, 7);
-    EXPECT_EQ(db->settings.programCount, 7);
+    EXPECT_EQ(db->programCount, 7);
     EXPECT_THAT(ProgramIds(*db), ElementsAre(101, 102, 103, 105, 106, 107, 108));
     EXPECT_THAT(ProgramTransponders(*db), ElementsAre(1, 2, 4, 8, 2, 7, 4094));
     EXPECT_EQ(db->programs[5].serviceWord >> 28, 0xAu) << "only the index bits change";
@@ -199,7 +199,7 @@ TEST(DeleteSatellite, WithoutTranspondersOnlyLowersLaterReferences) {
     DeleteSatellite(*db, 1);
 
     EXPECT_EQ(db->satelliteCount, 3);
-    EXPECT_EQ(db->settings.satelliteCount, 3);
+    EXPECT_EQ(db->satelliteCount, 3);
     EXPECT_EQ(db->satellites[1].satExtra3, 302);
     EXPECT_EQ(db->satellites[3].satExtra3, 303) << "the freed slot keeps its old bytes";
     std::vector<uint32_t> sats;
@@ -231,8 +231,8 @@ TEST(DeleteSatellite, CascadesThroughTranspondersToPrograms) {
     EXPECT_THAT(ProgramTransponders(*db), ElementsAre(0, 1, 0, 1));
     EXPECT_THAT(GroupEntries(*db, 0), ElementsAre(3, 2, 0, 1));
     EXPECT_THAT(GroupEntries(*db, 2), ElementsAre(0, 1, 2, 3));
-    EXPECT_EQ(db->settings.programCount, 4);
-    EXPECT_EQ(db->settings.transponderCount, 2);
+    EXPECT_EQ(db->programCount, 4);
+    EXPECT_EQ(db->transponderCount, 2);
 }
 
 // ---- Cursor rule and refused deletes, over all four tables -------------------
@@ -249,20 +249,19 @@ struct TableOps {
 TableOps OpsFor(Table table) {
     switch (table) {
         case Table::kSatellite:
-            return {DeleteSatellite, [](const auto& db) { return int(db.settings.satelliteCount); },
+            return {DeleteSatellite, [](const auto& db) { return int(db.satelliteCount); },
                     [](const auto& db) { return int(db.settings.currentSatellite); },
                     [](auto& db, int c) { db.settings.currentSatellite = uint16_t(c); }};
         case Table::kTransponder:
-            return {DeleteTransponder,
-                    [](const auto& db) { return int(db.settings.transponderCount); },
+            return {DeleteTransponder, [](const auto& db) { return int(db.transponderCount); },
                     [](const auto& db) { return int(db.settings.currentTransponder); },
                     [](auto& db, int c) { db.settings.currentTransponder = uint16_t(c); }};
         case Table::kProgram:
-            return {DeleteProgram, [](const auto& db) { return int(db.settings.programCount); },
+            return {DeleteProgram, [](const auto& db) { return int(db.programCount); },
                     [](const auto& db) { return int(db.settings.currentProgram); },
                     [](auto& db, int c) { db.settings.currentProgram = uint16_t(c); }};
         case Table::kGroup:
-            return {DeleteGroup, [](const auto& db) { return int(db.settings.groupCount); },
+            return {DeleteGroup, [](const auto& db) { return int(db.groupCount); },
                     [](const auto& db) { return int(db.settings.currentGroup); },
                     [](auto& db, int c) { db.settings.currentGroup = uint8_t(c); }};
     }
@@ -369,7 +368,7 @@ TEST(AddSatellite, FillsTheDefaultsAndKeepsTheOtherBits) {
     ASSERT_TRUE(AddSatellite(*db, Bytes("Astra 19.2E"), CodePage()).ok());
 
     EXPECT_EQ(db->satelliteCount, 3);
-    EXPECT_EQ(db->settings.satelliteCount, 3);
+    EXPECT_EQ(db->satelliteCount, 3);
     EXPECT_EQ(db->settings.currentSatellite, 2);
     EXPECT_EQ(slot.modeBits(), 2u);
     EXPECT_EQ(slot.inUse(), 1u);
@@ -410,7 +409,7 @@ TEST_P(CapacityTest, AddSatelliteStopsAtTheModelLimit) {
     SetCounts(*db, c.maxSatellites - 1, 0, 0, 0);
 
     ASSERT_TRUE(AddSatellite(*db, Bytes("last"), CodePage()).ok());
-    EXPECT_EQ(db->settings.satelliteCount, c.maxSatellites);
+    EXPECT_EQ(db->satelliteCount, c.maxSatellites);
     EXPECT_EQ(db->settings.currentSatellite, c.maxSatellites - 1);
 
     const auto before = Snapshot(*db);
@@ -423,7 +422,7 @@ TEST_P(CapacityTest, AddGroupStopsAtTheModelLimit) {
     auto db = EmptyDatabase(c.code);
     for (int i = 0; i < c.maxGroups; ++i) ASSERT_TRUE(AddGroup(*db, Bytes("G")).ok());
     EXPECT_EQ(db->groupCount, c.maxGroups);
-    EXPECT_EQ(db->settings.groupCount, c.maxGroups);
+    EXPECT_EQ(db->groupCount, c.maxGroups);
 
     const auto before = Snapshot(*db);
     EXPECT_FALSE(AddGroup(*db, Bytes("one too many")).ok());
@@ -461,7 +460,7 @@ TEST(AddGroup, StoresTenBytesOfTheNameInAZeroedSlot) {
     EXPECT_EQ(g.count, 0);
     EXPECT_TRUE(std::all_of(std::begin(g.programIndices), std::end(g.programIndices),
                             [](uint16_t e) { return e == 0; }));
-    EXPECT_EQ(db->settings.groupCount, 2);
+    EXPECT_EQ(db->groupCount, 2);
     EXPECT_EQ(db->settings.currentGroup, 0) << "the cursor stays";
 
     ASSERT_TRUE(AddGroup(*db, Bytes("Sport")).ok());
@@ -487,7 +486,7 @@ TEST(StoreTransponder, UpdateChangesTuningOnly) {
     EXPECT_EQ(t.satelliteIndex(), 3u) << "the satellite argument is ignored";
     EXPECT_EQ(t.word & ~(3u << 10), wordBefore & ~(3u << 10));
     EXPECT_EQ(t.tpExtra5, 206);
-    EXPECT_EQ(db->settings.transponderCount, 8);
+    EXPECT_EQ(db->transponderCount, 8);
     EXPECT_EQ(db->settings.currentTransponder, 2);
 }
 
@@ -500,7 +499,7 @@ TEST(StoreTransponder, AppendSetsTheDefaults) {
     ASSERT_TRUE(StoreTransponder(*db, 0x12F01, 27500, 6, 2, -1).ok());
 
     EXPECT_EQ(db->transponderCount, 2);
-    EXPECT_EQ(db->settings.transponderCount, 2);
+    EXPECT_EQ(db->transponderCount, 2);
     EXPECT_EQ(db->settings.currentTransponder, 0);
     EXPECT_EQ(slot.tpExtra1(), 0u);
     EXPECT_EQ(slot.satelliteIndex(), 2u);
@@ -557,7 +556,7 @@ TEST(DeleteGroup, OnlyGroupLeavesAnEmptyZeroedTable) {
     DeleteGroup(*db, 0);
 
     EXPECT_EQ(db->groupCount, 0);
-    EXPECT_EQ(db->settings.groupCount, 0);
+    EXPECT_EQ(db->groupCount, 0);
     EXPECT_EQ(db->settings.currentGroup, 0);
     const auto* bytes = reinterpret_cast<const uint8_t*>(&db->groups[0]);
     EXPECT_TRUE(
@@ -577,7 +576,7 @@ TEST(DeleteGroup, MovesLaterGroupsDownAndZeroesTheFreedSlot) {
 
     DeleteGroup(*db, 5);
 
-    EXPECT_EQ(db->settings.groupCount, 7);
+    EXPECT_EQ(db->groupCount, 7);
     EXPECT_STREQ(reinterpret_cast<const char*>(db->groups[5].name), "G6");
     EXPECT_STREQ(reinterpret_cast<const char*>(db->groups[6].name), "G7");
     EXPECT_THAT(GroupEntries(*db, 6), ElementsAre(7, 17));
@@ -741,7 +740,7 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"UpdateAProgramToWhatItHolds",
                    [](ChannelDatabase& d) {
                        ProgramInfo same;
-                       same.serviceId = d.programs[0].serviceId;
+                       same.Set("serviceId", d.programs[0].serviceId);
                        return ApplyProgramInfo(d, 0, same);
                    },
                    StatusCode::kUnchanged, ""},

@@ -172,10 +172,6 @@ public:
         ASSERT_EQ(db.transponderCount, int(model_.transponders.size()));
         ASSERT_EQ(db.programCount, int(model_.programs.size()));
         ASSERT_EQ(db.groupCount, int(model_.groups.size()));
-        ASSERT_EQ(int(s.satelliteCount), db.satelliteCount);
-        ASSERT_EQ(int(s.transponderCount), db.transponderCount);
-        ASSERT_EQ(int(s.programCount), db.programCount);
-        ASSERT_EQ(int(s.groupCount), db.groupCount);
         ASSERT_LE(db.satelliteCount, SatelliteLimit());
         ASSERT_LE(db.transponderCount, TransponderLimit());
         ASSERT_LE(db.programCount, ProgramLimit());
@@ -254,7 +250,6 @@ private:
         p.setTransponderIndex(uint32_t(transponder));
         p.serviceId = ++nextProgram_;
         db_->programCount = int(k) + 1;
-        db_->settings.programCount = uint16_t(k + 1);
         model_.programs.push_back({nextProgram_, model_.transponders[size_t(transponder)].id});
         AppendEntry(Pick(0, 1), k);
         AppendEntry(kAllProgramsSlot, k);

@@ -38,10 +38,10 @@ public:
         auto share = [&](int limit) {
             return fill >= 1.0 ? limit : Uniform(0, static_cast<int>(limit * fill));
         };
-        db.setSatelliteCount(share(SatelliteLimit(db)));
-        db.setTransponderCount(share(TransponderLimit(db)));
-        db.setProgramCount(share(ProgramLimit(db)));
-        db.setGroupCount(fill >= 1.0 ? GroupLimit(db) : Uniform(0, GroupLimit(db)));
+        db.satelliteCount = share(SatelliteLimit(db));
+        db.transponderCount = share(TransponderLimit(db));
+        db.programCount = share(ProgramLimit(db));
+        db.groupCount = fill >= 1.0 ? GroupLimit(db) : Uniform(0, GroupLimit(db));
         Relink(db, fill >= 1.0);
         db.settings.currentSatellite = Short();
         db.settings.currentTransponder = Short();

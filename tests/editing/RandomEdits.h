@@ -43,11 +43,11 @@ inline Did RandomEdit(DocumentCore& doc, RandomDatabase& r, bool undoRedo = true
             break;
         case 2: {
             SatelliteInfo info;
-            info.tone22k = r.Uniform(0, 1) == 1;
-            info.lnbType = r.Uniform(-1, 1);
-            info.diseqcPort = r.Uniform(-1, 6);
+            info.Set("tone22k", r.Uniform(0, 1));
+            info.Set("lnbType", r.Uniform(-1, 1));
+            info.Set("diseqcPort", r.Uniform(-1, 6));
             info.name = name(16);
-            info.lnbFreqHigh = r.Short();
+            info.Set("lnbFreqHigh", r.Short());
             doc.Apply("Update Satellite", [&](ChannelDatabase& d) {
                 return ApplySatelliteInfo(d, any(satellites), info, doc.codePage());
             });
@@ -80,10 +80,10 @@ inline Did RandomEdit(DocumentCore& doc, RandomDatabase& r, bool undoRedo = true
         }
         case 7: {
             ProgramInfo info;
-            info.cas = r.Uniform(0, 1) == 1;
-            info.ageLimit = r.Uniform(-1, 20);
+            info.Set("cas", r.Uniform(0, 1));
+            info.Set("ageLimit", r.Uniform(-1, 20));
             info.name = name(16);
-            info.pmtPid = r.Short();
+            info.Set("pmtPid", r.Short());
             doc.Apply("Update Program",
                       [&](ChannelDatabase& d) { return ApplyProgramInfo(d, any(programs), info); });
             break;

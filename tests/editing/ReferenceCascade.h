@@ -16,8 +16,8 @@
 
 namespace sonvik::testing::reference {
 
-inline int CountOf(uint32_t settingsCount, int tableSize) {
-    return std::min(static_cast<int>(settingsCount), tableSize);
+inline int CountOf(int32_t count, int tableSize) {
+    return std::clamp(count, 0, tableSize);
 }
 
 template <typename Cursor>
@@ -38,7 +38,7 @@ void CloseGap(std::array<Record, N>& table, int index, int count) {
 // The renumbering form: every entry naming the program goes, the ones above
 // it are lowered; positions past the new count keep their old values.
 inline void RemoveProgramFromGroups(ChannelDatabase& db, int program) {
-    const int groups = CountOf(db.settings.groupCount, kMaxGroups);
+    const int groups = CountOf(db.groupCount, kMaxGroups);
     for (int g = 0; g < groups; ++g) {
         FavoriteGroup& group = db.groups[static_cast<size_t>(g)];
         const int n = std::min(static_cast<int>(group.count), kMaxGroupEntries);
@@ -55,24 +55,22 @@ inline void RemoveProgramFromGroups(ChannelDatabase& db, int program) {
 
 inline void DeleteProgram(ChannelDatabase& db, int program) {
     ReceiverSettings& s = db.settings;
-    const int n = CountOf(s.programCount, kMaxPrograms);
+    const int n = CountOf(db.programCount, kMaxPrograms);
     if (n == 0 || program < 0 || program >= n) return;
     CloseGap(db.programs, program, n);
     db.programCount = n - 1;
-    s.programCount = static_cast<uint16_t>(n - 1);
     RemoveProgramFromGroups(db, program);
     ClampCursor(s.currentProgram, n - 1);
 }
 
 inline void DeleteTransponder(ChannelDatabase& db, int transponder) {
     ReceiverSettings& s = db.settings;
-    const int n = CountOf(s.transponderCount, kMaxTransponders);
+    const int n = CountOf(db.transponderCount, kMaxTransponders);
     if (n == 0 || transponder < 0 || transponder >= n) return;
     CloseGap(db.transponders, transponder, n);
     db.transponderCount = n - 1;
-    s.transponderCount = static_cast<uint16_t>(n - 1);
     const auto t = static_cast<uint32_t>(transponder);
-    for (int i = 0; i < CountOf(s.programCount, kMaxPrograms);) {
+    for (int i = 0; i < CountOf(db.programCount, kMaxPrograms);) {
         ProgramRecord& p = db.programs[static_cast<size_t>(i)];
         if (p.transponderIndex() == t) {
             reference::DeleteProgram(db, i);
@@ -86,13 +84,12 @@ inline void DeleteTransponder(ChannelDatabase& db, int transponder) {
 
 inline void DeleteSatellite(ChannelDatabase& db, int satellite) {
     ReceiverSettings& s = db.settings;
-    const int n = CountOf(s.satelliteCount, kMaxSatellites);
+    const int n = CountOf(db.satelliteCount, kMaxSatellites);
     if (n == 0 || satellite < 0 || satellite >= n) return;
     CloseGap(db.satellites, satellite, n);
     db.satelliteCount = n - 1;
-    s.satelliteCount = static_cast<uint16_t>(n - 1);
     const auto sat = static_cast<uint32_t>(satellite);
-    for (int i = 0; i < CountOf(s.transponderCount, kMaxTransponders);) {
+    for (int i = 0; i < CountOf(db.transponderCount, kMaxTransponders);) {
         TransponderRecord& t = db.transponders[static_cast<size_t>(i)];
         if (t.satelliteIndex() == sat) {
             reference::DeleteTransponder(db, i);
@@ -109,7 +106,7 @@ inline void DeleteSatellite(ChannelDatabase& db, int satellite) {
 inline void DeletePrograms(ChannelDatabase& db, std::vector<int> programs) {
     for (size_t k = 0; k < programs.size(); ++k) {
         const int p = programs[k];
-        if (p < 0 || p >= CountOf(db.settings.programCount, kMaxPrograms)) continue;
+        if (p < 0 || p >= CountOf(db.programCount, kMaxPrograms)) continue;
         reference::DeleteProgram(db, p);
         for (size_t later = k + 1; later < programs.size(); ++later) {
             if (programs[later] == p)
@@ -125,7 +122,7 @@ inline void DeletePrograms(ChannelDatabase& db, std::vector<int> programs) {
 inline void DeleteTransponders(ChannelDatabase& db, std::vector<int> transponders) {
     for (size_t k = 0; k < transponders.size(); ++k) {
         const int t = transponders[k];
-        if (t < 0 || t >= CountOf(db.settings.transponderCount, kMaxTransponders)) continue;
+        if (t < 0 || t >= InUse(db.transponderCount, db.transponders)) continue;
         reference::DeleteTransponder(db, t);
         for (size_t later = k + 1; later < transponders.size(); ++later) {
             if (transponders[later] == t)

@@ -134,7 +134,7 @@ TEST_P(DegreeByteNames, UpdateAsTheNameOfASatellite) {
     const auto before = Snapshot(doc->database());
     SatelliteInfo info;
     info.name = Name();
-    info.lnbFreqHigh = 10600;  // refused with the name: not stored either
+    info.Set("lnbFreqHigh", 10600);  // refused with the name: not stored either
     const Status status = doc->Apply("Update Satellite", [&](ChannelDatabase& db) {
         return ApplySatelliteInfo(db, 0, info, doc->codePage());
     });

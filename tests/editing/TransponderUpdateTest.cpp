@@ -104,7 +104,7 @@ std::unique_ptr<ChannelDatabase> MakeDatabase(int satellites, const std::vector<
 
 std::vector<Tp> Table(const ChannelDatabase& db) {
     std::vector<Tp> table;
-    for (int i = 0; i < db.settings.transponderCount; ++i) {
+    for (int i = 0; i < db.transponderCount; ++i) {
         const TransponderRecord& t = db.transponders[static_cast<size_t>(i)];
         table.push_back({static_cast<int>(t.satelliteIndex()), t.frequencyMhz, t.symbolRate,
                          static_cast<int>(t.polarization())});
@@ -274,8 +274,8 @@ TEST_P(Update, TableAfterwardsAndTheCountsOfThePlan) {
     const Status status = update.Apply(*db);
     ASSERT_TRUE(status.ok()) << status.message();
     EXPECT_EQ(Table(*db), c.after);
-    EXPECT_EQ(totals.finalCount, db->settings.transponderCount);
-    EXPECT_EQ(db->transponderCount, db->settings.transponderCount);
+    EXPECT_EQ(totals.finalCount, db->transponderCount);
+    EXPECT_EQ(db->transponderCount, db->transponderCount);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Update, ::testing::ValuesIn(kCases),
@@ -297,7 +297,7 @@ TEST(UpdateFields, AMatchedTransponderChangesFrequencyAndSymbolRateOnly) {
     TransponderUpdate update(*db, list, {At(192)}, false);
     ASSERT_TRUE(update.Apply(*db).ok());
     EXPECT_EQ(std::memcmp(&db->transponders[0], &expected, sizeof expected), 0);
-    EXPECT_EQ(db->settings.programCount, 2);
+    EXPECT_EQ(db->programCount, 2);
     EXPECT_EQ(std::memcmp(db->programs.data(), programs.data(), programs.size()), 0);
 }
 
@@ -313,7 +313,7 @@ TEST(UpdateRemoveMissing, DeletesAsDeleteTransponderDoesHighestFirst) {
     const std::vector<int> programsOn = {2, 1, 1, 2, 1};
     auto db = MakeDatabase(2, ours, programsOn);
     SetGroup(*db, 3, {6, 0, 5, 2, 4});
-    db->setGroupCount(4);
+    db->groupCount = 4;
     db->settings.currentProgram = 6;
     db->settings.currentTransponder = 4;
     const TransponderList list =
@@ -337,7 +337,7 @@ TEST(UpdateRemoveMissing, DeletesAsDeleteTransponderDoesHighestFirst) {
     const std::span<const uint8_t> got = RecordBytes(*db);
     const std::span<const uint8_t> want = RecordBytes(*expected);
     EXPECT_EQ(std::memcmp(got.data(), want.data(), got.size()), 0);
-    EXPECT_EQ(db->settings.programCount, 3);
+    EXPECT_EQ(db->programCount, 3);
     EXPECT_EQ(GroupEntries(*db, 3), (std::vector<uint16_t>{2, 0}));
 }
 
@@ -390,7 +390,7 @@ TEST(UpdateHistory, UndoRestoresTheBytes) {
         target.image = std::move(empty->image);
         static_cast<DatabaseRecords&>(target) = *empty;
         random.Fill(target, 0.3);
-        if (target.settings.satelliteCount == 0) target.setSatelliteCount(1);
+        if (target.satelliteCount == 0) target.satelliteCount = 1;
     });
     const ChannelDatabase& db = doc.database();
     // A list at every position our names could give, built from our own
@@ -399,7 +399,7 @@ TEST(UpdateHistory, UndoRestoresTheBytes) {
     TransponderList list;
     ListedSatellite sat;
     sat.position = 192;
-    for (int t = 0; t < db.settings.transponderCount; ++t) {
+    for (int t = 0; t < db.transponderCount; ++t) {
         const TransponderRecord& r = db.transponders[static_cast<size_t>(t)];
         if (r.satelliteIndex() != 0 || t % 3 == 0) continue;
         ListedTransponder l;

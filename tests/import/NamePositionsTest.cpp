@@ -94,7 +94,7 @@ TEST(NamePositions, DecodedWithTheCodePage) {
             "28.2E");                  // a byte CP949 cannot decode
     SetName(*db, 2, "Thor 0.8\xBAW");  // in CP1252 0xBA is the ordinal indicator
     SetName(*db, 3, "Sirius");
-    db->setSatelliteCount(4);
+    db->satelliteCount = 4;
 
     CodePage cp949;
     ASSERT_TRUE(text::CodePageByName("CP949", cp949).ok());

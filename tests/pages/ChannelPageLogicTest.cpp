@@ -132,7 +132,7 @@ TEST_P(Placement, NewProgramsGoToTheTvOrRadioListAndAlwaysToAllPrograms) {
     rig->channelPage.PromptAddProgram();
 
     ASSERT_EQ(db().programCount, n + 1);
-    EXPECT_EQ(db().settings.programCount, n + 1);
+    EXPECT_EQ(db().programCount, n + 1);
     const FavoriteGroup& list = db().groups[static_cast<size_t>(c.listSlot)];
     EXPECT_EQ(list.programIndices[list.count - 1], n);
     EXPECT_EQ(db().groups[kTvListSlot].count + db().groups[kRadioListSlot].count,

@@ -62,7 +62,7 @@ TEST_P(EditProgramsStartTest, ShowsTheSharedValueOrKeep) {
     // Nothing touched: OK stores nothing.
     dialog.TakeOver({&cas, &lock, &age});
     const ProgramInfo changes = dialog.Changes();
-    EXPECT_FALSE(changes.cas || changes.lock || changes.ageLimit);
+    EXPECT_FALSE(changes.Get("cas") || changes.Get("lock") || changes.Get("ageLimit"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,13 +103,13 @@ TEST(EditProgramsDialogLogic, OkStoresOnlyWhatTheUserChanged) {
     struct Step {
         CS cas, lock;
         int ageItem;
-        std::optional<bool> storedCas, storedLock;
-        std::optional<int> storedAge;
+        std::optional<int64_t> storedCas, storedLock;  // the box: 1 checked, 0 clear
+        std::optional<int64_t> storedAge;
     };
     const Step steps[] = {
-        {CS::kChecked, CS::kPartial, 0, true, std::nullopt, std::nullopt},
-        {CS::kUnchecked, CS::kChecked, 0, std::nullopt, true, std::nullopt},
-        {CS::kPartial, CS::kUnchecked, 13, std::nullopt, false, 12},
+        {CS::kChecked, CS::kPartial, 0, 1, std::nullopt, std::nullopt},
+        {CS::kUnchecked, CS::kChecked, 0, std::nullopt, 1, std::nullopt},
+        {CS::kPartial, CS::kUnchecked, 13, std::nullopt, 0, 12},
         {CS::kUnchecked, CS::kPartial, 1, std::nullopt, std::nullopt, 0},
     };
     for (const Step& step : steps) {
@@ -118,10 +118,10 @@ TEST(EditProgramsDialogLogic, OkStoresOnlyWhatTheUserChanged) {
         age.current = step.ageItem;
         dialog.TakeOver({&cas, &lock, &age});
         const ProgramInfo info = dialog.Changes();
-        EXPECT_EQ(info.cas, step.storedCas);
-        EXPECT_EQ(info.lock, step.storedLock);
-        EXPECT_EQ(info.ageLimit, step.storedAge);
-        EXPECT_FALSE(info.name || info.videoPid || info.serviceId);
+        EXPECT_EQ(info.Get("cas"), step.storedCas);
+        EXPECT_EQ(info.Get("lock"), step.storedLock);
+        EXPECT_EQ(info.Get("ageLimit"), step.storedAge);
+        EXPECT_FALSE(info.name || info.Get("videoPid") || info.Get("serviceId"));
     }
 }
 

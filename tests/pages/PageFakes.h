@@ -17,12 +17,12 @@
 
 #include "database/ChannelDatabase.h"
 #include "database/Document.h"
+#include "text/TextCodec.h"
+#include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/Controls.h"
 #include "ui/logic/EditProgramsDialogLogic.h"
 #include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/SatellitePageLogic.h"
-#include "ui/logic/ChannelPageLogic.h"
-#include "text/TextCodec.h"
-#include "ui/logic/Controls.h"
 
 namespace sonvik::testing {
 
@@ -214,7 +214,7 @@ class FakeCodec : public TextCodec {
 public:
     std::string ToDisplay(const uint8_t* bytes, size_t length) const override {
         std::string out;
-        const size_t n = FieldTextLength(bytes, length);
+        const size_t n = FieldText(bytes, length).size();
         for (size_t i = 0; i < n; ++i) {
             if (page_.IsLeadByte(bytes[i]) && i + 1 < n) {
                 auto it = kPairs().find({bytes[i], bytes[i + 1]});
@@ -262,8 +262,8 @@ private:
 inline constexpr char kDegree[] = "\xC2\xB0";
 inline constexpr char kGa[] = "\xEA\xB0\x80";  // two code-page bytes
 
-// A document's database built in the test: counts in both copies, a model
-// selected. Pages made over the document afterwards start a fresh history.
+// A document's database built in the test, a model selected. Pages made
+// over the document afterwards start a fresh history.
 // Every change goes through the document's Apply, as the editor's own do;
 // changes made inside Change() are one step.
 class DbBuilder {
@@ -310,7 +310,6 @@ public:
             s.lnbFreqHigh = 10600;
             s.lnbFreqLow = 9750;
             const int index = d.satelliteCount++;
-            Sync(d);
             return index;
         });
     }
@@ -325,7 +324,6 @@ public:
             t.frequencyMhz = static_cast<uint16_t>(frequency);
             t.symbolRate = static_cast<uint16_t>(symbolRate);
             const int index = d.transponderCount++;
-            Sync(d);
             return index;
         });
     }
@@ -338,7 +336,6 @@ public:
             p.setServiceType(listSlot == kTvListSlot ? kServiceTv : kServiceRadio);
             p.setCas(1);
             const int index = d.programCount++;
-            Sync(d);
             if (listSlot >= 0) Append(listSlot, index);
             Append(kAllProgramsSlot, index);
             return index;
@@ -351,7 +348,6 @@ public:
             std::memcpy(g.name, name.data(), std::min(name.size(), sizeof g.name));
             for (int e : entries) g.programIndices[g.count++] = static_cast<uint16_t>(e);
             const int slot = d.groupCount++;
-            Sync(d);
             return slot;
         });
     }
@@ -366,19 +362,8 @@ public:
         Group("Radio");
         Group("All");
     }
-    // The second copy of each count from the first.
-    void Sync() {
-        Change([](ChannelDatabase& d) { Sync(d); });
-    }
 
 private:
-    static void Sync(ChannelDatabase& d) {
-        d.setSatelliteCount(d.satelliteCount);
-        d.setTransponderCount(d.transponderCount);
-        d.setProgramCount(d.programCount);
-        d.setGroupCount(d.groupCount);
-    }
-
     std::unique_ptr<DocumentCore> owned_;
     ChannelDatabase* editing_ = nullptr;  // inside Change
 
@@ -393,13 +378,14 @@ struct PageRig {
     explicit PageRig(DocumentCore& document)
         : doc(Fresh(document)),
           satellitePage(document,
-                {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low, &motor,
-                 &selected},
-                Services()),
-          channelPage(document,
-                {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
-                 &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
-                Services()) {
+                        {&satList, &tpList, &satName, &lnbType, &diseqc, &tone, &power, &high, &low,
+                         &motor, &selected},
+                        Services()),
+          channelPage(
+              document,
+              {&channelCombo, &channelList, &favoriteCombo, &favoriteList, &satelliteLabel,
+               &progName, &type, &cas, &lock, &age, &video, &pcr, &ttext, &audio, &sid, &pmt},
+              Services()) {
         satellitePage.refreshGroupPage = [this] { channelPage.Refresh(); };
         satellitePage.programsRenumbered = [this] { channelPage.InvalidateShownProgram(); };
     }
@@ -442,7 +428,7 @@ struct PageRig {
 };
 
 inline std::string NameOf(const uint8_t* field, size_t length) {
-    return std::string(reinterpret_cast<const char*>(field), FieldTextLength(field, length));
+    return std::string(reinterpret_cast<const char*>(field), FieldText(field, length).size());
 }
 
 }  // namespace sonvik::testing

@@ -352,7 +352,6 @@ TEST_F(SatellitePageTest, DeletingATransponderRefreshesTheGroupPage) {
     b.Program("On 11494", 0);
     b.Program("On 10719", 1);
     b.Program("On 11538", 2);
-    b.Sync();
     rig->satellitePage.Refresh();
     rig->channelPage.Refresh();
     ASSERT_EQ(rig->channelPage.channelRows, (std::vector<int>{0, 1, 2}));

@@ -153,8 +153,8 @@ TEST_F(TransponderUpdateLogicTest, RemoveMissingShowsWhatGoesAndAppliesAsOneStep
               "3 satellites updated: 1 transponders updated, 2 added, 2 removed (1 programs).");
     EXPECT_EQ(b.doc->history().StepCount(), 1u);
     EXPECT_EQ(b.doc->history().UndoName(), kStepUpdateTransponders);
-    EXPECT_EQ(b.db->settings.programCount, 0);
-    ASSERT_EQ(b.db->settings.transponderCount, 6);
+    EXPECT_EQ(b.db->programCount, 0);
+    ASSERT_EQ(b.db->transponderCount, 6);
     // 12603 and Badr's 11000 gone; 11744 is 11745 now; 10758 and 20000 appended.
     EXPECT_EQ(b.db->transponders[1].frequencyMhz, 11745);
     EXPECT_EQ(b.db->transponders[4].frequencyMhz, 10758);

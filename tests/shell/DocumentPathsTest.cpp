@@ -53,10 +53,7 @@ TEST_P(SavePromptTest, AsksBeforeDroppingAModifiedDocument) {
     // The recent list holds b first, then a: entry 2 opens a again, so use b.
     ASSERT_TRUE(app_->OpenDocumentFile(b));
     ASSERT_TRUE(app_->OpenDocumentFile(a));
-    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
-        d.satelliteCount = 1;
-        d.settings.satelliteCount = 1;
-    });
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) { d.satelliteCount = 1; });
     doc().SetModifiedFlag();
     Shown();
 
@@ -211,10 +208,8 @@ TEST_F(DocumentPathsTest, BackupOfTheOpenedFileIsMadeOnceAndNeverReplaced) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(Start({a}));
     for (int satellites : {3, 4}) {
-        doc().core().Apply("Test change", [&](ChannelDatabase& d) {
-            d.satelliteCount = satellites;
-            d.settings.satelliteCount = static_cast<uint16_t>(satellites);
-        });
+        doc().core().Apply("Test change",
+                           [&](ChannelDatabase& d) { d.satelliteCount = satellites; });
         doc().SetModifiedFlag();
         frame().OnCommand(cmd::kFileSave);
         EXPECT_FALSE(doc().IsModified());
@@ -258,10 +253,7 @@ TEST_F(DocumentPathsTest, FailedWriteLeavesThePreviousFileAsItWas) {
     const QByteArray original = ReadAll(a);
     ASSERT_TRUE(WriteAll(a + ".bak", "older backup"));
     ASSERT_TRUE(Start({a}));
-    doc().core().Apply("Test change", [&](ChannelDatabase& d) {
-        d.satelliteCount = 3;
-        d.settings.satelliteCount = 3;
-    });
+    doc().core().Apply("Test change", [&](ChannelDatabase& d) { d.satelliteCount = 3; });
     doc().SetModifiedFlag();
     {
         FileSizeLimit limit(64 * 1024);
@@ -284,7 +276,6 @@ TEST_F(DocumentPathsTest, ImageThatCannotBeBuiltIsNotWritten) {
     ASSERT_TRUE(Start({a}));
     doc().core().Apply("Test change", [&](ChannelDatabase& d) {
         d.satelliteCount = 401;  // more than any model holds
-        d.settings.satelliteCount = 401;
     });
     doc().SetModifiedFlag();
     frame().OnCommand(cmd::kFileSave);

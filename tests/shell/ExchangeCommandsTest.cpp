@@ -19,11 +19,11 @@
 #include "database/ModelImage.h"
 #include "export/Csv.h"
 #include "shell/ConvertModelDialog.h"
+#include "shell/Document.h"
 #include "shell/ExchangeCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/PrintedLists.h"
 #include "shell/ShellDialogs.h"
-#include "shell/Document.h"
 #include "tests/common/EmptyDatabase.h"
 #include "tests/shell/ShellFixture.h"
 #include "ui/logic/CommandIds.h"
@@ -65,10 +65,10 @@ std::unique_ptr<ChannelDatabase> ListsDatabase(ModelCode code, int programs,
     lists[3].programIndices[1] = 0;
     const char* names[] = {"TV", "Radio", "All", "Fav"};
     for (size_t g = 0; g < 4; ++g) SetName(lists[g].name, kGroupNameLength, names[g]);
-    db->setSatelliteCount(1);
-    db->setTransponderCount(3);
-    db->setProgramCount(programs);
-    db->setGroupCount(4);
+    db->satelliteCount = 1;
+    db->transponderCount = 3;
+    db->programCount = programs;
+    db->groupCount = 4;
     return db;
 }
 

@@ -39,7 +39,6 @@ private:
 std::vector<uint8_t> FixtureImage(ModelCode code, int satellites) {
     auto db = EmptyDatabase(code);
     db->satelliteCount = satellites;
-    db->settings.satelliteCount = static_cast<uint16_t>(satellites);
     for (int i = 0; i < satellites; ++i) {
         db->satellites[static_cast<size_t>(i)].name[0] = static_cast<uint8_t>('A' + i % 26);
     }

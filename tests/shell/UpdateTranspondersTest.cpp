@@ -64,7 +64,7 @@ TEST_F(UpdateTranspondersTest, ToolsMenuShowsTheDialogAndAppliesOneStepThatUndoe
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->text(), "Update Transponders...");
     const std::vector<uint8_t> before = Records();
-    const int programs = doc().database().settings.programCount;
+    const int programs = doc().database().programCount;
 
     ShellFileDialog::setNextFileName(WriteList(kList));
     QString preset;
@@ -78,7 +78,7 @@ TEST_F(UpdateTranspondersTest, ToolsMenuShowsTheDialogAndAppliesOneStepThatUndoe
     EXPECT_EQ(preset, "19.2E Astra 1KR/1L/1M/1N");
     EXPECT_EQ(frame().statusBar()->currentMessage(),
               "2 satellites updated: 1 transponder updated, 1 added, 3 removed (9 programs).");
-    EXPECT_EQ(doc().database().settings.programCount, programs - 9);
+    EXPECT_EQ(doc().database().programCount, programs - 9);
     EXPECT_EQ(doc().core().history().UndoName(), "Update Transponders");
     EXPECT_TRUE(Shown().isEmpty());
 

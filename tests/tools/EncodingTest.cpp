@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "database/ChannelDatabase.h"
+
 namespace sonvik::text {
 namespace {
 

@@ -94,7 +94,7 @@ void AddSatellites(ChannelDatabase& db) {
         r.lnbFreqHigh = 10600;
         ++n;
     }
-    db.setSatelliteCount(n);
+    db.satelliteCount = n;
 }
 
 void AddTransponders(ChannelDatabase& db) {
@@ -108,7 +108,7 @@ void AddTransponders(ChannelDatabase& db) {
         r.symbolRate = entry.symbolRate;
         r.tpTag[0] = ' ';
     }
-    db.setTransponderCount(n);
+    db.transponderCount = n;
 }
 
 void AppendToGroup(FavoriteGroup& group, int program) {
@@ -167,8 +167,8 @@ void AddProgramsAndGroups(ChannelDatabase& db, bool storesTenAudioPids) {
     for (int program : {3, 27, 20}) AppendToGroup(db.groups[3], program);
     for (int program : {6, 16}) AppendToGroup(db.groups[4], program);
 
-    db.setProgramCount(n);
-    db.setGroupCount(groupCount);
+    db.programCount = n;
+    db.groupCount = groupCount;
 }
 
 void SetSettings(ChannelDatabase& db) {

@@ -6,170 +6,120 @@
 #include <algorithm>
 #include <charconv>
 
+#include "database/fields/FieldControls.h"
+
 namespace irdtool {
 namespace {
 
 using sonvik::Status;
+namespace fields = sonvik::fields;
 
-// How a control holds its value: the largest value it offers, or a name.
-enum class Kind { kCheck, kItems, kNumber, kName };
-struct Field {
-    std::string_view name;
-    Kind kind;
-    int largest;  // the last item of a drop-down, 1 for a check box, 65535 for a number
-};
-
-constexpr Field kSatelliteFields[] = {
-    {"name", Kind::kName, 0},
-    {"selected", Kind::kCheck, 1},
-    {"lnbType", Kind::kItems, 1},
-    {"lnbFreqHigh", Kind::kNumber, 0xFFFF},
-    {"lnbFreqLow", Kind::kNumber, 0xFFFF},
-    {"diseqcPort", Kind::kItems, 6},
-    {"tone22k", Kind::kCheck, 1},
-    {"lnbPower", Kind::kItems, 1},
-    {"motor", Kind::kCheck, 1},
-};
-constexpr Field kProgramFields[] = {
-    {"name", Kind::kName, 0},
-    {"lock", Kind::kCheck, 1},
-    {"cas", Kind::kCheck, 1},
-    {"ageLimit", Kind::kItems, 20},
-    {"videoPid", Kind::kNumber, 0xFFFF},
-    {"audioPid", Kind::kNumber, 0xFFFF},
-    {"pcrPid", Kind::kNumber, 0xFFFF},
-    {"teletextPid", Kind::kNumber, 0xFFFF},
-    {"pmtPid", Kind::kNumber, 0xFFFF},
-    {"serviceId", Kind::kNumber, 0xFFFF},
-};
-
-template <size_t N>
-const Field* Find(const Field (&fields)[N], std::string_view name) {
-    for (const Field& f : fields) {
-        if (f.name == name) return &f;
+// The field offered under `name`, or nullptr.
+template <const auto& Table>
+const auto* Find(std::string_view name) {
+    for (size_t i : fields::ListedOrder<Table>()) {
+        if (Table[i].controlName() == name) return &Table[i];
     }
-    return nullptr;
+    return static_cast<const typename std::remove_cvref_t<decltype(Table)>::value_type*>(nullptr);
 }
 
-template <size_t N>
-std::string Names(const Field (&fields)[N]) {
+template <const auto& Table>
+std::string Names() {
     std::string out;
-    for (const Field& f : fields) {
+    for (size_t i : fields::ListedOrder<Table>()) {
         if (!out.empty()) out += ' ';
-        out += f.name;
+        out += Table[i].controlName();
     }
     return out;
 }
 
 // A plain decimal number, no sign or blanks.
-std::optional<int> Number(std::string_view word) {
-    int value = 0;
+std::optional<int64_t> Number(std::string_view word) {
+    int64_t value = 0;
     const char* end = word.data() + word.size();
     const auto [ptr, error] = std::from_chars(word.data(), end, value);
     if (word.empty() || word[0] == '+' || error != std::errc() || ptr != end) return std::nullopt;
     return value;
 }
 
-template <size_t N>
-std::optional<std::string> Check(const Field (&fields)[N], std::string_view field,
-                                 std::string_view value) {
-    const Field* f = Find(fields, field);
+template <const auto& Table>
+std::optional<std::string> Check(std::string_view field, std::string_view value) {
+    const auto* f = Find<Table>(field);
     if (f == nullptr) {
-        return "FIELD must be one of " + Names(fields) + ", not '" + std::string(field) + "'";
+        std::string message = "FIELD must be one of ";
+        message += Names<Table>();
+        message += ", not '";
+        message += field;
+        message += '\'';
+        return message;
     }
-    if (f->kind == Kind::kName) return std::nullopt;
-    const std::optional<int> number = Number(value);
-    if (!number || *number < 0 || *number > f->largest) {
-        const char* what = f->kind == Kind::kCheck   ? "a check box"
-                           : f->kind == Kind::kItems ? "a drop-down item"
-                                                     : "a number";
-        return std::string(field) + " is " + what + ": VALUE must be 0 to " +
-               std::to_string(f->largest) + ", not '" + std::string(value) + "'";
+    const fields::Shows shows = f->control.shows;
+    if (shows == fields::Shows::kName) return std::nullopt;
+    const std::optional<int64_t> number = Number(value);
+    const int64_t largest = fields::LargestShown(*f);
+    if (!number || *number < 0 || *number > largest) {
+        const char* what = shows == fields::Shows::kCheckBox   ? "a check box"
+                           : shows == fields::Shows::kDropDown ? "a drop-down item"
+                                                               : "a number";
+        std::string message(field);
+        message += " is ";
+        message += what;
+        message += ": VALUE must be 0 to ";
+        message += std::to_string(largest);
+        message += ", not '";
+        message += value;
+        message += '\'';
+        return message;
     }
     return std::nullopt;
 }
 
-int ValueOf(const std::string& value) {
-    return Number(value).value_or(0);
+// The one field as the page's control would hold it; the name cut to
+// `nameLength` at a character boundary.
+template <const auto& Table>
+Status Set(std::string_view field, const std::string& value, size_t nameLength,
+           const TextOptions& text, fields::ControlValues<Table>& values) {
+    const auto* f = Find<Table>(field);
+    if (f == nullptr) return Status::Ok();
+    if (f->control.shows == fields::Shows::kName) {
+        std::vector<uint8_t> bytes;
+        if (Status status = Utf8ToField(value, nameLength, text, bytes); !status.ok())
+            return status;
+        values.name = std::move(bytes);
+    } else {
+        values.Set(field, Number(value).value_or(0));
+    }
+    return Status::Ok();
 }
 
 }  // namespace
 
 std::string SatelliteFieldNames() {
-    return Names(kSatelliteFields);
+    return Names<fields::kSatelliteFields>();
 }
 std::string ProgramFieldNames() {
-    return Names(kProgramFields);
+    return Names<fields::kProgramFields>();
 }
 
 std::optional<std::string> CheckSatelliteField(std::string_view field, std::string_view value) {
-    return Check(kSatelliteFields, field, value);
+    return Check<fields::kSatelliteFields>(field, value);
 }
 std::optional<std::string> CheckProgramField(std::string_view field, std::string_view value) {
-    return Check(kProgramFields, field, value);
+    return Check<fields::kProgramFields>(field, value);
 }
 
 Status SatelliteField(const sonvik::ChannelDatabase& db, std::string_view field,
                       const std::string& value, const TextOptions& text,
                       sonvik::SatelliteInfo& info) {
-    const int v = ValueOf(value);
-    if (field == "name") {
-        // The model's own name length, so the save never cuts a character in two.
-        const size_t length =
-            std::min<size_t>(sonvik::kSatelliteNameLength, db.capacity.satelliteNameLength);
-        std::vector<uint8_t> bytes;
-        if (Status status = Utf8ToField(value, length, text, bytes); !status.ok()) return status;
-        info.name = std::move(bytes);
-    } else if (field == "selected") {
-        info.selected = v != 0;
-    } else if (field == "lnbType") {
-        info.lnbType = v;
-    } else if (field == "lnbFreqHigh") {
-        info.lnbFreqHigh = static_cast<uint16_t>(v);
-    } else if (field == "lnbFreqLow") {
-        info.lnbFreqLow = static_cast<uint16_t>(v);
-    } else if (field == "diseqcPort") {
-        info.diseqcPort = v;
-    } else if (field == "tone22k") {
-        info.tone22k = v != 0;
-    } else if (field == "lnbPower") {
-        info.lnbPower = v;
-    } else if (field == "motor") {
-        info.motor = v != 0;
-    }
-    return Status::Ok();
+    // The model's own name length, so the save never cuts a character in two.
+    const size_t length =
+        std::min<size_t>(sonvik::kSatelliteNameLength, db.capacity.satelliteNameLength);
+    return Set<fields::kSatelliteFields>(field, value, length, text, info);
 }
 
 Status ProgramField(std::string_view field, const std::string& value, const TextOptions& text,
                     sonvik::ProgramInfo& info) {
-    const auto v = static_cast<uint16_t>(ValueOf(value));
-    if (field == "name") {
-        std::vector<uint8_t> bytes;
-        if (Status status = Utf8ToField(value, sonvik::kProgramNameLength, text, bytes);
-            !status.ok()) {
-            return status;
-        }
-        info.name = std::move(bytes);
-    } else if (field == "lock") {
-        info.lock = v != 0;
-    } else if (field == "cas") {
-        info.cas = v != 0;
-    } else if (field == "ageLimit") {
-        info.ageLimit = v;
-    } else if (field == "videoPid") {
-        info.videoPid = v;
-    } else if (field == "audioPid") {
-        info.audioPid = v;
-    } else if (field == "pcrPid") {
-        info.pcrPid = v;
-    } else if (field == "teletextPid") {
-        info.teletextPid = v;
-    } else if (field == "pmtPid") {
-        info.pmtPid = v;
-    } else if (field == "serviceId") {
-        info.serviceId = v;
-    }
-    return Status::Ok();
+    return Set<fields::kProgramFields>(field, value, sonvik::kProgramNameLength, text, info);
 }
 
 }  // namespace irdtool

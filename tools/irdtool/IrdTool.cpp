@@ -225,7 +225,7 @@ Status ResolveTextOptions(const Args& args, TextOptions& text) {
 std::string FieldToUtf8(const uint8_t* field, size_t length, const TextOptions& text) {
     std::string utf8;
     // The encoding was checked when the options were read, so this cannot fail.
-    sonvik::text::DecodeToUtf8(sonvik::text::FieldText(field, length), text.encoding, utf8);
+    sonvik::text::DecodeToUtf8(sonvik::FieldText(field, length), text.encoding, utf8);
     return utf8;
 }
 

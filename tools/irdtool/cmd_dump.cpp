@@ -6,7 +6,12 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
-#include "export/RecordFields.h"
+#include "database/fields/CapacityFields.h"
+#include "database/fields/GroupFields.h"
+#include "database/fields/ProgramFields.h"
+#include "database/fields/SatelliteFields.h"
+#include "database/fields/SettingsFields.h"
+#include "database/fields/TransponderFields.h"
 #include "tools/irdtool/IrdTool.h"
 
 namespace irdtool {
@@ -32,22 +37,21 @@ public:
     explicit JsonObject(const TextOptions& options) : options_(options) {}
 
     void Number(const char* name, uint64_t value) { object_[name] = value; }
-    void Text(const char* name, const uint8_t* field, size_t length) {
-        object_[name] = FieldToUtf8(field, length, options_);
+    void Text(const char* name, std::span<const uint8_t> field) {
+        object_[name] = FieldToUtf8(field.data(), field.size(), options_);
     }
-    void Hex(const char* name, const uint8_t* bytes, size_t length) {
-        object_[name] = irdtool::Hex(bytes, length);
+    void Hex(const char* name, std::span<const uint8_t> bytes) {
+        object_[name] = irdtool::Hex(bytes.data(), bytes.size());
     }
-    template <typename T>
-    void Numbers(const char* name, std::span<const T> values) {
+    void Numbers(const char* name, const sonvik::fields::NumberList& values) {
         Json array = Json::array();
-        for (const T& value : values) array.push_back(value);
+        for (size_t i = 0; i < values.size(); ++i) array.push_back(values[i]);
         object_[name] = std::move(array);
     }
-    void HexList(const char* name, const uint8_t* items, size_t count, size_t itemSize) {
+    void Codes(const char* name, std::span<const uint8_t> items, size_t itemSize) {
         Json array = Json::array();
-        for (size_t i = 0; i < count; ++i)
-            array.push_back(irdtool::Hex(items + i * itemSize, itemSize));
+        for (size_t at = 0; at + itemSize <= items.size(); at += itemSize)
+            array.push_back(irdtool::Hex(items.data() + at, itemSize));
         object_[name] = std::move(array);
     }
 
@@ -58,18 +62,18 @@ private:
     Json object_ = Json::object();
 };
 
-template <typename Record>
-Json Object(const Record& record, const TextOptions& options) {
+template <typename Table, typename Record>
+Json Object(const Table& fields, const Record& record, const TextOptions& options) {
     JsonObject object(options);
-    sonvik::ForEachField(record, object);
+    sonvik::fields::VisitFields(fields, record, object);
     return object.Take();
 }
 
-template <typename Record>
-Json Records(const Record* records, size_t count, size_t capacity, const TextOptions& options) {
+template <typename Table, typename Records>
+Json Array(const Table& fields, const Records& records, int count, const TextOptions& options) {
     Json array = Json::array();
-    for (size_t i = 0; i < std::min(count, capacity); ++i) {
-        array.push_back(Object(records[i], options));
+    for (int i = 0; i < sonvik::InUse(count, records); ++i) {
+        array.push_back(Object(fields, records[static_cast<size_t>(i)], options));
     }
     return array;
 }
@@ -84,19 +88,18 @@ int RunDump(const Command& self, std::span<const std::string> argv) {
     sonvik::DocumentCore document;
     if (std::optional<int> stop = OpenFileArgument(self, args, options, document)) return *stop;
 
+    namespace fields = sonvik::fields;
     const sonvik::ChannelDatabase& db = document.database();
-    const sonvik::ReceiverSettings& s = db.settings;
     Json dump = {
         {"modelCode", db.activeModel},
         {"header", Hex(db.header.data(), db.header.size())},
-        {"capacity", Object(db.capacity, options)},
-        {"settings", Object(s, options)},
-        {"satellites",
-         Records(db.satellites.data(), s.satelliteCount, db.satellites.size(), options)},
+        {"capacity", Object(fields::kCapacityFields, db.capacity, options)},
+        {"settings", Object(fields::kSettingsFields, db, options)},
+        {"satellites", Array(fields::kSatelliteFields, db.satellites, db.satelliteCount, options)},
         {"transponders",
-         Records(db.transponders.data(), s.transponderCount, db.transponders.size(), options)},
-        {"programs", Records(db.programs.data(), s.programCount, db.programs.size(), options)},
-        {"groups", Records(db.groups.data(), s.groupCount, db.groups.size(), options)},
+         Array(fields::kTransponderFields, db.transponders, db.transponderCount, options)},
+        {"programs", Array(fields::kProgramFields, db.programs, db.programCount, options)},
+        {"groups", Array(fields::kGroupFields, db.groups, db.groupCount, options)},
     };
     // Decoded text is valid UTF-8 already; replacing keeps the dump from ever throwing.
     std::cout << dump.dump(2, ' ', false, Json::error_handler_t::replace) << '\n';

@@ -438,7 +438,7 @@ std::optional<int> ParseEditArgs(const Command& self, std::span<const std::strin
 // A favourite group slot: from the first favourite group to the last group.
 Status CheckFavoriteSlot(const ChannelDatabase& db, int slot) {
     const int first = sonvik::FirstFavoriteSlot(db);
-    const int groups = db.settings.groupCount;
+    const int groups = db.groupCount;
     if (slot >= first && slot < groups) return Status::Ok();
     if (slot >= 0 && slot < std::min(first, groups)) {
         return Status::Error(StatusCode::kInvalidArgument,
@@ -466,7 +466,7 @@ Status CheckProgramsInUse(const ChannelDatabase& db, const std::vector<int>& pro
 // the table in each item.
 Status ExpandRanges(const ChannelDatabase& db, const std::vector<std::pair<int, int>>& ranges,
                     std::vector<int>& programs) {
-    const int count = std::clamp<int>(db.settings.programCount, 0, sonvik::kMaxPrograms);
+    const int count = std::clamp<int>(db.programCount, 0, sonvik::kMaxPrograms);
     std::string why;
     for (const auto& [first, last] : ranges) {
         if (last < count) continue;

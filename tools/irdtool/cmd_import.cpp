@@ -46,7 +46,7 @@ Status ChosenSatellites(const Args& args, const TextOptions& text,
         }
         const std::string_view wanted(reinterpret_cast<const char*>(bytes.data()), bytes.size());
         bool found = false;
-        for (int s = 0; s < other.settings.satelliteCount && s < sonvik::kMaxSatellites; ++s) {
+        for (int s = 0; s < other.satelliteCount && s < sonvik::kMaxSatellites; ++s) {
             if (sonvik::match::SatelliteName(other, s) != wanted) continue;
             chosen.push_back(s);
             found = true;

@@ -31,15 +31,14 @@ int RunInfo(const Command& self, std::span<const std::string> argv) {
     const std::string& path = args.positional[0];
 
     const sonvik::ChannelDatabase& db = document.database();
-    const sonvik::ReceiverSettings& s = db.settings;
     std::printf("%-13s %s\n", "file", InputName(path).c_str());
     std::printf("%-13s 0x%X (%s)\n", "model code", db.activeModel,
                 sonvik::ModelName(db.activeModel));
     std::printf("%-13s %u bytes\n", "image length", sonvik::ImageLengthOf(db.activeModel));
-    PrintCount("satellites", s.satelliteCount, db.capacity.maxSatellites);
-    PrintCount("transponders", s.transponderCount, db.capacity.maxTransponders);
-    PrintCount("programs", s.programCount, db.capacity.maxPrograms);
-    PrintCount("groups", s.groupCount, db.capacity.maxGroups);
+    PrintCount("satellites", db.satelliteCount, db.capacity.maxSatellites);
+    PrintCount("transponders", db.transponderCount, db.capacity.maxTransponders);
+    PrintCount("programs", db.programCount, db.capacity.maxPrograms);
+    PrintCount("groups", db.groupCount, db.capacity.maxGroups);
 
     const std::vector<sonvik::ChecksumCheck> checks = sonvik::VerifyChecksums(image);
     size_t bad = 0;

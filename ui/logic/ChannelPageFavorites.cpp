@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "database/EditOps.h"
-#include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/PageModel.h"
 
 namespace sonvik {
 
 bool ChannelPageLogic::FavoriteGroupExists() const {
-    return curGroup >= firstFavoriteGroup && curGroup < GroupCount(db_);
+    return curGroup >= firstFavoriteGroup && curGroup < InUse(db_.groupCount, db_.groups);
 }
 
 void ChannelPageLogic::CopyToFavoriteGroup() {

@@ -17,8 +17,10 @@
 #include "database/Document.h"
 #include "database/EditOps.h"
 #include "database/Texts.h"
+#include "database/fields/ProgramFields.h"
 #include "ui/logic/ListRows.h"
 #include "ui/logic/PageServices.h"
+#include "ui/logic/RecordForm.h"
 
 namespace sonvik {
 
@@ -27,13 +29,13 @@ inline constexpr char kSelectLeftMessage[] = QT_TRANSLATE_NOOP("sonvik", "Select
 class ChannelPageLogic {
 public:
     struct Controls {
-        IComboBox* channelCombo = nullptr;   // TV list, Radio list
+        IComboBox* channelCombo = nullptr;  // TV list, Radio list
         IListView* channelList = nullptr;
         IComboBox* favoriteCombo = nullptr;
         IListView* favoriteList = nullptr;
         ILabel* satellite = nullptr;
         IEditField* name = nullptr;
-        IComboBox* serviceType = nullptr;    // shown only
+        IComboBox* serviceType = nullptr;  // shown only
         ICheckBox* cas = nullptr;
         ICheckBox* lock = nullptr;
         IComboBox* ageLimit = nullptr;
@@ -43,22 +45,6 @@ public:
         IEditField* audioPid = nullptr;
         IEditField* serviceId = nullptr;
         IEditField* pmtPid = nullptr;
-    };
-
-    // The editable copy of the shown program's fields.
-    struct Info {
-        std::string satellite;
-        std::string name;
-        int serviceType = -1;
-        int ageLimit = -1;
-        bool cas = false;
-        bool lock = false;
-        uint16_t videoPid = 0;
-        uint16_t pcrPid = 0;
-        uint16_t teletextPid = 0;
-        uint16_t audioPid = 0;
-        uint16_t serviceId = 0;
-        uint16_t pmtPid = 0;
     };
 
     // Values of activeList.
@@ -78,7 +64,8 @@ public:
 
     enum class Move { kUp, kDown, kTop, kBottom };
 
-    ChannelPageLogic(DocumentCore& document, const Controls& controls, const PageServices& services);
+    ChannelPageLogic(DocumentCore& document, const Controls& controls,
+                     const PageServices& services);
 
     // Programs and lists.
     void Refresh();
@@ -166,7 +153,6 @@ public:
     std::vector<int>& favoriteRows;
     int curChannelRow = 0;
     int curFavoriteRow = 0;
-    Info info;
     // The program the "Info." group shows; -1 for none.
     int shownProgram = -1;
 
@@ -205,6 +191,10 @@ private:
 
     ListRows channel_;
     ListRows favorite_;
+    // The "Info." controls and the editable copy of the shown program's
+    // fields; the satellite it is on, as shown.
+    RecordForm<fields::kProgramFields> info_;
+    std::string infoSatellite_;
     int channelSlot_ = -1;  // the slot the TV/Radio list shows
     // Satellite names as shown, per fill of a list; "" not made yet.
     mutable std::vector<std::string> satelliteNames_;

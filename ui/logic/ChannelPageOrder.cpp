@@ -7,8 +7,8 @@
 
 #include "database/EditOps.h"
 #include "text/NameKeys.h"
-#include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/ChannelPageLogic.h"
+#include "ui/logic/EntryDialogLogic.h"
 #include "ui/logic/PageModel.h"
 
 namespace sonvik {
@@ -53,7 +53,8 @@ std::vector<int> ChannelPageLogic::MovableEntries(int list) {
         return {};
     }
     // The list, its rows and the group must still describe the same entries.
-    if (EntryCount(db_.groups[static_cast<size_t>(slot)]) != rows.EntryCount() ||
+    const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
+    if (InUse(group.count, group.programIndices) != rows.EntryCount() ||
         ViewOf(list).RowCount() != rows.ShownCount()) {
         return {};
     }
@@ -102,7 +103,7 @@ void ChannelPageLogic::SortList(int list, SortBy by) {
         !text::ProgramNameKeys(db_, s_.codec->codePage().name(), keys).ok()) {
         // A code page the converter does not know: names sort as the lists show them.
         keys.clear();
-        for (int p = 0; p < ProgramCount(db_); ++p) {
+        for (int p = 0; p < InUse(db_.programCount, db_.programs); ++p) {
             keys.push_back(text::FoldedKey(ProgramName(db_, *s_.codec, p)));
         }
     }
@@ -112,7 +113,7 @@ void ChannelPageLogic::SortList(int list, SortBy by) {
 }
 
 void ChannelPageLogic::Reorder(int list, const char* step, const std::vector<int>& selected,
-                         const std::function<Status(ChannelDatabase&, int slot)>& edit) {
+                               const std::function<Status(ChannelDatabase&, int slot)>& edit) {
     const int slot = SlotOf(list);
     if (slot < 0) return;
     ListRows& rows = RowsOf(list);
@@ -121,8 +122,8 @@ void ChannelPageLogic::Reorder(int list, const char* step, const std::vector<int
     if (!doc_.Apply(step, [&](ChannelDatabase& db) { return edit(db, slot); }).changed()) return;
 
     const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
-    const std::vector<int> place =
-        rows.Reorder({group.programIndices, group.programIndices + EntryCount(group)});
+    const std::vector<int> place = rows.Reorder(
+        {group.programIndices, group.programIndices + InUse(group.count, group.programIndices)});
     if (place.empty()) {
         // Not the entries the rows held: show the group as it is now.
         if (list == kFavoriteList) {

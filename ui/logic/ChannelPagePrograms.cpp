@@ -24,11 +24,22 @@ void SelectAgain(IListView& view, std::vector<int> rows, int current) {
 }  // namespace
 
 ChannelPageLogic::ChannelPageLogic(DocumentCore& document, const Controls& controls,
-                       const PageServices& services)
+                                   const PageServices& services)
     : channelRows(channel_.rows),
       favoriteRows(favorite_.rows),
       channel_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
       favorite_(true, [this](int p, int e, int c) { return ProgramCell(p, e, c); }),
+      info_({{"cas", controls.cas},
+             {"lock", controls.lock},
+             {"name", controls.name},
+             {"serviceType", controls.serviceType},
+             {"ageLimit", controls.ageLimit},
+             {"videoPid", controls.videoPid},
+             {"pcrPid", controls.pcrPid},
+             {"teletextPid", controls.teletextPid},
+             {"audioPid", controls.audioPid},
+             {"serviceId", controls.serviceId},
+             {"pmtPid", controls.pmtPid}}),
       doc_(document),
       db_(document.database()),
       c_(controls),
@@ -38,7 +49,7 @@ ChannelPageLogic::ChannelPageLogic(DocumentCore& document, const Controls& contr
 }
 
 void ChannelPageLogic::ShowGroup(const FavoriteGroup& group, ListRows& rows, IListView& view) {
-    const int count = EntryCount(group);
+    const int count = InUse(group.count, group.programIndices);
     std::vector<int> items(group.programIndices, group.programIndices + count);
     std::vector<std::string> names;
     names.reserve(items.size());
@@ -52,7 +63,7 @@ void ChannelPageLogic::ShowGroup(const FavoriteGroup& group, ListRows& rows, ILi
 
 const std::string& ChannelPageLogic::SatelliteText(int satellite) const {
     static const std::string none;
-    if (satellite < 0 || satellite >= SatelliteCount(db_)) return none;
+    if (satellite < 0 || satellite >= InUse(db_.satelliteCount, db_.satellites)) return none;
     const auto at = static_cast<size_t>(satellite);
     if (satelliteNames_.size() <= at) {
         satelliteNames_.resize(kMaxSatellites);
@@ -67,10 +78,10 @@ const std::string& ChannelPageLogic::SatelliteText(int satellite) const {
 
 std::string ChannelPageLogic::ProgramCell(int program, int entry, int column) const {
     if (column == kColumnNumber) return std::to_string(entry + 1);
-    if (program < 0 || program >= ProgramCount(db_)) return {};
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) return {};
     const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
     const int transponder = static_cast<int>(p.transponderIndex());
-    const TransponderRecord* tp = transponder < TransponderCount(db_)
+    const TransponderRecord* tp = transponder < InUse(db_.transponderCount, db_.transponders)
                                       ? &db_.transponders[static_cast<size_t>(transponder)]
                                       : nullptr;
     switch (column) {
@@ -121,7 +132,7 @@ void ChannelPageLogic::Reload() {
         c_.channelCombo->SetCurrentIndex(kRadioListSlot);
         FillChannelList(kRadioListSlot);
     }
-    const int groups = GroupCount(db_);
+    const int groups = InUse(db_.groupCount, db_.groups);
     if (groups > firstFavoriteGroup) {
         curGroup = std::clamp(group, firstFavoriteGroup, groups - 1);
         c_.favoriteCombo->SetCurrentIndex(curGroup - firstFavoriteGroup);
@@ -137,7 +148,7 @@ void ChannelPageLogic::Reload() {
 
 void ChannelPageLogic::FillFavoriteCombo() {
     std::vector<std::string> names;
-    for (int slot = firstFavoriteGroup; slot < GroupCount(db_); ++slot) {
+    for (int slot = firstFavoriteGroup; slot < InUse(db_.groupCount, db_.groups); ++slot) {
         names.push_back(GroupName(db_, *s_.codec, slot));
     }
     c_.favoriteCombo->SetItems(names);
@@ -150,7 +161,7 @@ void ChannelPageLogic::FillChannelList(int list) {
 
 void ChannelPageLogic::FillFavoriteList(int item) {
     const int slot = item + firstFavoriteGroup;
-    FillList(kFavoriteList, item >= 0 && slot < GroupCount(db_) ? slot : -1);
+    FillList(kFavoriteList, item >= 0 && slot < InUse(db_.groupCount, db_.groups) ? slot : -1);
 }
 
 void ChannelPageLogic::FillList(int list, int slot) {
@@ -180,81 +191,44 @@ int ChannelPageLogic::SlotOf(int list) const {
 }
 
 void ChannelPageLogic::ShowProgram(int program) {
-    if (program < 0 || program >= ProgramCount(db_)) {
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) {
         // A reference past the table: show nothing rather than another record.
-        info = Info{};
+        info_.Reset();
+        infoSatellite_.clear();
         shownProgram = -1;
         ShowInfo();
         return;
     }
-    const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
-    info.satellite = SatelliteName(db_, *s_.codec, SatelliteOfProgram(db_, program));
-    info.cas = p.cas() == 2;
-    info.lock = p.lock() != 0;
-    info.name = ProgramName(db_, *s_.codec, program);
-    info.serviceType = static_cast<int>(p.serviceType());
-    info.ageLimit = static_cast<int>(p.ageLimit());
-    info.videoPid = p.videoPid;
-    info.audioPid = p.audioPid();
-    info.pcrPid = p.pcrPid;
-    info.serviceId = p.serviceId;
-    info.teletextPid = p.teletextPid;
-    info.pmtPid = p.pmtPid;
+    infoSatellite_ = SatelliteName(db_, *s_.codec, SatelliteOfProgram(db_, program));
+    info_.Read(db_.programs[static_cast<size_t>(program)], ProgramName(db_, *s_.codec, program));
     shownProgram = program;
     ShowInfo();
 }
 
 void ChannelPageLogic::ShowInfo() {
-    c_.satellite->SetText(info.satellite);
-    c_.cas->SetChecked(info.cas);
-    c_.lock->SetChecked(info.lock);
-    c_.name->SetText(info.name);
-    c_.serviceType->SetCurrentIndex(info.serviceType);
-    c_.ageLimit->SetCurrentIndex(info.ageLimit);
-    c_.videoPid->SetText(std::to_string(info.videoPid));
-    c_.audioPid->SetText(std::to_string(info.audioPid));
-    c_.pcrPid->SetText(std::to_string(info.pcrPid));
-    c_.serviceId->SetText(std::to_string(info.serviceId));
-    c_.teletextPid->SetText(std::to_string(info.teletextPid));
-    c_.pmtPid->SetText(std::to_string(info.pmtPid));
+    c_.satellite->SetText(infoSatellite_);
+    info_.Show();
 }
 
 void ChannelPageLogic::ApplyProgramInfo() {
     FieldExchange exchange(*s_.messages);
-    exchange.Text(*c_.name, info.name);
-    exchange.Unsigned16(*c_.videoPid, info.videoPid);
-    exchange.Combo(*c_.serviceType, info.serviceType);
-    exchange.Unsigned16(*c_.audioPid, info.audioPid);
-    exchange.Unsigned16(*c_.pcrPid, info.pcrPid);
-    exchange.Unsigned16(*c_.pmtPid, info.pmtPid);
-    exchange.Unsigned16(*c_.serviceId, info.serviceId);
-    exchange.Combo(*c_.ageLimit, info.ageLimit);
-    exchange.Check(*c_.lock, info.lock);
-    exchange.Check(*c_.cas, info.cas);
-    exchange.Unsigned16(*c_.teletextPid, info.teletextPid);
+    info_.TakeOver(exchange);
 
     const std::vector<int>& rows = activeList == 1 ? favoriteRows : channelRows;
     const int row = activeList == 1 ? curFavoriteRow : curChannelRow;
     const int program =
         row >= 0 && row < static_cast<int>(rows.size()) ? rows[static_cast<size_t>(row)] : -1;
     // Never write the "Info." group into a program other than the one it shows.
-    if (program < 0 || program != shownProgram || program >= ProgramCount(db_)) {
+    if (program < 0 || program != shownProgram ||
+        program >= InUse(db_.programCount, db_.programs)) {
         s_.host->SetStatusText(Translate(kStatusStaleProgram));
         return;
     }
 
     const ProgramRecord& p = db_.programs[static_cast<size_t>(program)];
-    ProgramInfo values;
-    values.cas = info.cas;
-    values.lock = info.lock;
-    values.name = EditedName(*s_.codec, p.name, kProgramNameLength, info.name, kProgramNameLength);
-    values.ageLimit = info.ageLimit;
-    values.videoPid = info.videoPid;
-    values.audioPid = info.audioPid;
-    values.pcrPid = info.pcrPid;
-    values.serviceId = info.serviceId;
-    values.teletextPid = info.teletextPid;
-    values.pmtPid = info.pmtPid;
+    ProgramInfo values = info_.Values();
+    values.name =
+        EditedName(*s_.codec, p.name, kProgramNameLength, info_.name(), kProgramNameLength);
     const Status status = doc_.Apply(kStepUpdateProgram, [&](ChannelDatabase& db) {
         return sonvik::ApplyProgramInfo(db, program, values);
     });
@@ -349,7 +323,7 @@ void ChannelPageLogic::PromptEditPrograms() {
         if (row < 0 || row >= static_cast<int>(shown.size())) continue;
         const int program = shown[static_cast<size_t>(row)];
         // An entry naming no program has nothing to edit.
-        if (program < ProgramCount(db_) &&
+        if (program < InUse(db_.programCount, db_.programs) &&
             std::find(programs.begin(), programs.end(), program) == programs.end()) {
             programs.push_back(program);
         }
@@ -407,8 +381,9 @@ void ChannelPageLogic::OnItemChanged(int list) {
 }
 
 bool ChannelPageLogic::SelectEntry(int slot, int entry) {
-    if (slot < 0 || slot >= GroupCount(db_) || entry < 0 ||
-        entry >= EntryCount(db_.groups[static_cast<size_t>(slot)])) {
+    if (slot < 0 || slot >= InUse(db_.groupCount, db_.groups) || entry < 0 ||
+        entry >= InUse(db_.groups[static_cast<size_t>(slot)].count,
+                       db_.groups[static_cast<size_t>(slot)].programIndices)) {
         return false;
     }
     int list = kChannelList;
@@ -432,11 +407,11 @@ bool ChannelPageLogic::SelectEntry(int slot, int entry) {
 }
 
 bool ChannelPageLogic::SelectProgram(int program) {
-    if (program < 0 || program >= ProgramCount(db_)) return false;
+    if (program < 0 || program >= InUse(db_.programCount, db_.programs)) return false;
     for (int slot : {kTvListSlot, kRadioListSlot}) {
-        if (slot >= GroupCount(db_)) break;
+        if (slot >= InUse(db_.groupCount, db_.groups)) break;
         const FavoriteGroup& group = db_.groups[static_cast<size_t>(slot)];
-        const uint16_t* end = group.programIndices + EntryCount(group);
+        const uint16_t* end = group.programIndices + InUse(group.count, group.programIndices);
         const uint16_t* at = std::find(group.programIndices, end, program);
         if (at != end) return SelectEntry(slot, static_cast<int>(at - group.programIndices));
     }

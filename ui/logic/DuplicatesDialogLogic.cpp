@@ -23,7 +23,7 @@ DuplicatesDialogLogic::DuplicatesDialogLogic(const ChannelDatabase& db, const Te
             row.name = ProgramName(db, codec, program);
             row.satellite = SatelliteName(db, codec, SatelliteOfProgram(db, program));
             const int transponder = static_cast<int>(p.transponderIndex());
-            if (transponder < TransponderCount(db)) {
+            if (transponder < InUse(db.transponderCount, db.transponders)) {
                 const TransponderRecord& tp = db.transponders[static_cast<size_t>(transponder)];
                 row.frequency = std::to_string(tp.frequencyMhz) + " " +
                                 Translate(PolarizationShort(tp.polarization()));

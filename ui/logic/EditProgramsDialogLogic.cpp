@@ -4,21 +4,28 @@
 #include "ui/logic/EditProgramsDialogLogic.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "database/fields/FieldControls.h"
+#include "database/fields/ProgramFields.h"
 #include "ui/logic/EntryDialogLogic.h"
 
 namespace sonvik {
 namespace {
 
-constexpr int kAgeItems = 21;  // "0" to "20"
+// The program fields the dialog shows, as the program page's controls show them.
+constexpr const auto& kCas = fields::FieldNamed<fields::kProgramFields>("cas");
+constexpr const auto& kLock = fields::FieldNamed<fields::kProgramFields>("lock");
+constexpr const auto& kAgeLimit = fields::FieldNamed<fields::kProgramFields>("ageLimit");
 
-// Checked when `on` holds for every program, clear when for none.
-template <typename On>
-CheckState Shared(const ChannelDatabase& db, const std::vector<int>& programs, On on) {
+// Checked when the field's check box shows checked for every program, clear
+// when for none.
+CheckState Shared(const ChannelDatabase& db, const std::vector<int>& programs,
+                  const fields::ProgramField& field) {
     size_t count = 0;
     for (int p : programs) {
-        if (on(db.programs[static_cast<size_t>(p)])) ++count;
+        if (fields::ShownValue(field, db.programs[static_cast<size_t>(p)]) != 0) ++count;
     }
     if (count == 0) return CheckState::kUnchecked;
     return count == programs.size() ? CheckState::kChecked : CheckState::kPartial;
@@ -43,14 +50,15 @@ EditProgramsDialogLogic::EditProgramsDialogLogic(const ChannelDatabase& db,
     : programs_(std::move(programs)) {
     if (!programs_.empty()) {
         // The page shows "CAS" checked for the scrambled value 2 only.
-        casStart_ = Shared(db, programs_, [](const ProgramRecord& p) { return p.cas() == 2; });
-        lockStart_ = Shared(db, programs_, [](const ProgramRecord& p) { return p.lock() != 0; });
-        const uint32_t age = db.programs[static_cast<size_t>(programs_.front())].ageLimit();
+        casStart_ = Shared(db, programs_, kCas);
+        lockStart_ = Shared(db, programs_, kLock);
+        const int64_t age =
+            fields::ShownValue(kAgeLimit, db.programs[static_cast<size_t>(programs_.front())]);
         const bool shared = std::all_of(programs_.begin(), programs_.end(), [&](int p) {
-            return db.programs[static_cast<size_t>(p)].ageLimit() == age;
+            return fields::ShownValue(kAgeLimit, db.programs[static_cast<size_t>(p)]) == age;
         });
         // An age the drop-down has no item for (a receiver's 25) starts at "keep".
-        ageItemStart_ = shared && age < kAgeItems ? static_cast<int>(age) + 1 : 0;
+        ageItemStart_ = shared && age < kAgeLimit.control.items ? static_cast<int>(age) + 1 : 0;
     }
     cas = casStart_;
     lock = lockStart_;
@@ -71,9 +79,13 @@ void EditProgramsDialogLogic::TakeOver(const Controls& controls) {
 
 ProgramInfo EditProgramsDialogLogic::Changes() const {
     ProgramInfo info;
-    info.cas = Changed(cas, casStart_);
-    info.lock = Changed(lock, lockStart_);
-    if (ageItem != ageItemStart_ && ageItem > 0) info.ageLimit = ageItem - 1;
+    if (const std::optional<bool> checked = Changed(cas, casStart_)) {
+        info.Set(kCas.name, *checked ? 1 : 0);
+    }
+    if (const std::optional<bool> checked = Changed(lock, lockStart_)) {
+        info.Set(kLock.name, *checked ? 1 : 0);
+    }
+    if (ageItem != ageItemStart_ && ageItem > 0) info.Set(kAgeLimit.name, ageItem - 1);
     return info;
 }
 

@@ -70,13 +70,13 @@ bool TransponderInfoDialogLogic::TakeOver(const Controls& controls, IMessageServ
 
 void ProgramInfoDialogLogic::Initialize(const Controls& controls) {
     std::vector<std::string> satellites;
-    const int satelliteCount = SatelliteCount(db_);
+    const int satelliteCount = InUse(db_.satelliteCount, db_.satellites);
     satellites.reserve(static_cast<size_t>(satelliteCount));
     for (int s = 0; s < satelliteCount; ++s) satellites.push_back(SatelliteName(db_, codec_, s));
     controls.satellite->SetItems(satellites);
     // The owner of the first transponder; with no transponder, the first satellite.
     int first = satelliteCount > 0 ? 0 : -1;
-    if (TransponderCount(db_) > 0) {
+    if (InUse(db_.transponderCount, db_.transponders) > 0) {
         const int owner = static_cast<int>(db_.transponders[0].satelliteIndex());
         if (owner < satelliteCount) first = owner;
     }
@@ -128,7 +128,7 @@ bool ProgramInfoDialogLogic::TakeOver(const Controls& controls, IMessageService&
     FieldExchange exchange(messages);
     const bool chosenListed = std::find(transponderItems_.begin(), transponderItems_.end(),
                                         chosenTransponder) != transponderItems_.end();
-    if (!chosenListed || chosenTransponder >= TransponderCount(db_)) {
+    if (!chosenListed || chosenTransponder >= InUse(db_.transponderCount, db_.transponders)) {
         exchange.Reject(*controls.satellite, Translate(kNoTransponderMessage));
         return false;
     }

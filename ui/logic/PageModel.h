@@ -3,8 +3,8 @@
 
 #pragma once
 
-// What the pages read of the database, guarded: counts are bounded by their
-// tables and a reference past its table yields no record, so a damaged file
+// What the pages read of the database, guarded: counts are read through
+// InUse and a reference past its table yields no record, so a damaged file
 // never makes a page index outside a table.
 #include <algorithm>
 #include <string>
@@ -63,22 +63,6 @@ inline constexpr char kStepSortList[] = QT_TRANSLATE_NOOP("sonvik", "Sort List")
 inline constexpr char kStepDeletePrograms[] = QT_TRANSLATE_NOOP("sonvik", "Delete Programs");
 inline constexpr char kStepDeleteDuplicates[] = QT_TRANSLATE_NOOP("sonvik", "Delete Duplicates");
 inline constexpr char kStepEditPrograms[] = QT_TRANSLATE_NOOP("sonvik", "Edit Programs");
-
-inline int SatelliteCount(const ChannelDatabase& db) {
-    return std::clamp<int>(db.settings.satelliteCount, 0, kMaxSatellites);
-}
-inline int TransponderCount(const ChannelDatabase& db) {
-    return std::clamp<int>(db.settings.transponderCount, 0, kMaxTransponders);
-}
-inline int ProgramCount(const ChannelDatabase& db) {
-    return std::clamp<int>(db.settings.programCount, 0, kMaxPrograms);
-}
-inline int GroupCount(const ChannelDatabase& db) {
-    return std::clamp<int>(db.settings.groupCount, 0, kMaxGroups);
-}
-inline int EntryCount(const FavoriteGroup& group) {
-    return std::min<int>(group.count, kMaxGroupEntries);
-}
 
 // The satellite-name bytes the active model stores.
 size_t SatelliteNameLimit(const ChannelDatabase& db);

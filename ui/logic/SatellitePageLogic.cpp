@@ -23,17 +23,26 @@ std::vector<std::string> LnbPowerItems() {
 }
 
 SatellitePageLogic::SatellitePageLogic(DocumentCore& document, const Controls& controls,
-                       const PageServices& services)
+                                       const PageServices& services)
     : satelliteRows(satellites_.rows),
       transponderRows(transponders_.rows),
       satellites_(true),
       transponders_(false, [this](int t, int, int column) { return TransponderCell(t, column); }),
+      satInfo_({{"name", controls.name},
+                {"selected", controls.selected},
+                {"lnbType", controls.lnbType},
+                {"lnbFreqHigh", controls.lnbFreqHigh},
+                {"lnbFreqLow", controls.lnbFreqLow},
+                {"diseqcPort", controls.diseqcPort},
+                {"tone22k", controls.tone22k},
+                {"lnbPower", controls.lnbPower},
+                {"motor", controls.motor}}),
       doc_(document),
       db_(document.database()),
       c_(controls),
       s_(services) {
     // The controls start with the initial values: "Update" then finds numbers.
-    ShowSatInfo();
+    satInfo_.Show();
 }
 
 void SatellitePageLogic::Refresh() {
@@ -58,7 +67,7 @@ void SatellitePageLogic::RebuildSatelliteList() {
     c_.transponderList->Clear();
     satellites_.Clear();
     transponders_.Clear();
-    const int count = SatelliteCount(db_);
+    const int count = InUse(db_.satelliteCount, db_.satellites);
     if (count == 0) return;
 
     // Entry i is satellite i; a filter may hide some of them.
@@ -84,7 +93,7 @@ void SatellitePageLogic::RebuildSatelliteList() {
 }
 
 std::string SatellitePageLogic::TransponderCell(int transponder, int column) const {
-    if (transponder < 0 || transponder >= TransponderCount(db_)) return {};
+    if (transponder < 0 || transponder >= InUse(db_.transponderCount, db_.transponders)) return {};
     const TransponderRecord& tp = db_.transponders[static_cast<size_t>(transponder)];
     return column == 1   ? std::to_string(tp.symbolRate)
            : column == 2 ? Translate(PolarizationShort(tp.polarization()))
@@ -112,58 +121,22 @@ int SatellitePageLogic::FillTransponderList(int satellite) {
 }
 
 void SatellitePageLogic::ShowSatellite(int satellite) {
-    if (satellite < 0 || satellite >= SatelliteCount(db_)) return;
-    const SatelliteRecord& sat = db_.satellites[static_cast<size_t>(satellite)];
-    satInfo.tone22k = sat.tone22k() != 0;
-    satInfo.motor = sat.motor() != 0;
-    satInfo.selected = sat.selected() != 0;
-    satInfo.lnbPower = static_cast<int>(sat.lnbPower());
-    satInfo.diseqcPort = static_cast<int>(sat.diseqcPort());
-    satInfo.lnbType = static_cast<int>(sat.lnbType());
-    satInfo.name = SatelliteName(db_, *s_.codec, satellite);
-    satInfo.lnbFreqHigh = sat.lnbFreqHigh;
-    satInfo.lnbFreqLow = sat.lnbFreqLow;
-    ShowSatInfo();
-}
-
-void SatellitePageLogic::ShowSatInfo() {
-    c_.tone22k->SetChecked(satInfo.tone22k);
-    c_.motor->SetChecked(satInfo.motor);
-    c_.selected->SetChecked(satInfo.selected);
-    c_.lnbPower->SetCurrentIndex(satInfo.lnbPower);
-    c_.diseqcPort->SetCurrentIndex(satInfo.diseqcPort);
-    c_.lnbType->SetCurrentIndex(satInfo.lnbType);
-    c_.name->SetText(satInfo.name);
-    c_.lnbFreqHigh->SetText(std::to_string(satInfo.lnbFreqHigh));
-    c_.lnbFreqLow->SetText(std::to_string(satInfo.lnbFreqLow));
+    if (satellite < 0 || satellite >= InUse(db_.satelliteCount, db_.satellites)) return;
+    satInfo_.Read(db_.satellites[static_cast<size_t>(satellite)],
+                  SatelliteName(db_, *s_.codec, satellite));
+    satInfo_.Show();
 }
 
 void SatellitePageLogic::ApplySatelliteInfo() {
     FieldExchange exchange(*s_.messages);
-    exchange.Check(*c_.tone22k, satInfo.tone22k);
-    exchange.Check(*c_.motor, satInfo.motor);
-    exchange.Check(*c_.selected, satInfo.selected);
-    exchange.Combo(*c_.lnbPower, satInfo.lnbPower);
-    exchange.Combo(*c_.diseqcPort, satInfo.diseqcPort);
-    exchange.Combo(*c_.lnbType, satInfo.lnbType);
-    exchange.Text(*c_.name, satInfo.name);
-    exchange.Unsigned16(*c_.lnbFreqHigh, satInfo.lnbFreqHigh);
-    exchange.Unsigned16(*c_.lnbFreqLow, satInfo.lnbFreqLow);
+    satInfo_.TakeOver(exchange);
 
     // The values are written whatever the take-over found; a slot not in use is not.
-    if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) return;
+    if (curSatellite < 0 || curSatellite >= InUse(db_.satelliteCount, db_.satellites)) return;
     const SatelliteRecord& sat = db_.satellites[static_cast<size_t>(curSatellite)];
-    SatelliteInfo values;
-    values.tone22k = satInfo.tone22k;
-    values.motor = satInfo.motor;
-    values.selected = satInfo.selected;
-    values.lnbPower = satInfo.lnbPower;
-    values.diseqcPort = satInfo.diseqcPort;
-    values.lnbType = satInfo.lnbType;
-    values.name = EditedName(*s_.codec, sat.name, kSatelliteNameLength, satInfo.name,
+    SatelliteInfo values = satInfo_.Values();
+    values.name = EditedName(*s_.codec, sat.name, kSatelliteNameLength, satInfo_.name(),
                              SatelliteNameLimit(db_));
-    values.lnbFreqHigh = satInfo.lnbFreqHigh;
-    values.lnbFreqLow = satInfo.lnbFreqLow;
     const bool nameChanged = !FieldEquals(sat.name, kSatelliteNameLength, *values.name);
     const int satellite = curSatellite;
     const Status status = doc_.Apply(kStepUpdateSatellite, [&](ChannelDatabase& db) {
@@ -218,7 +191,7 @@ bool SatellitePageLogic::PromptTransponder(bool add) {
             s_.host->SetStatusText(status.message());
             return false;
         }
-    } else if (curSatellite < 0 || curSatellite >= SatelliteCount(db_)) {
+    } else if (curSatellite < 0 || curSatellite >= InUse(db_.satelliteCount, db_.satellites)) {
         return false;
     }
     TransponderInfoDialogLogic dialog;
@@ -274,7 +247,8 @@ void SatellitePageLogic::OnSatelliteItemChanged() {
 
 bool SatellitePageLogic::SelectSatellite(int satellite) {
     const int row = satellites_.RowOfEntry(satellite);
-    if (satellite < 0 || satellite >= SatelliteCount(db_) || row < 0) return false;
+    if (satellite < 0 || satellite >= InUse(db_.satelliteCount, db_.satellites) || row < 0)
+        return false;
     curSatellite = satellite;
     curTransponderRow = 0;
     c_.satelliteList->SelectRow(row);
@@ -284,7 +258,8 @@ bool SatellitePageLogic::SelectSatellite(int satellite) {
 }
 
 bool SatellitePageLogic::SelectTransponder(int transponder) {
-    if (transponder < 0 || transponder >= TransponderCount(db_)) return false;
+    if (transponder < 0 || transponder >= InUse(db_.transponderCount, db_.transponders))
+        return false;
     const auto satellite =
         static_cast<int>(db_.transponders[static_cast<size_t>(transponder)].satelliteIndex());
     if (!SelectSatellite(satellite)) return false;

@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "database/Document.h"
+#include "database/fields/SatelliteFields.h"
 #include "ui/logic/ListRows.h"
 #include "ui/logic/PageServices.h"
+#include "ui/logic/RecordForm.h"
 
 namespace sonvik {
 
@@ -33,20 +35,8 @@ public:
         ICheckBox* selected = nullptr;
     };
 
-    // The editable copy of the shown satellite's settings.
-    struct SatInfo {
-        bool tone22k = false;
-        bool motor = false;
-        bool selected = false;
-        int lnbPower = -1;
-        int diseqcPort = -1;
-        int lnbType = -1;
-        std::string name;
-        uint16_t lnbFreqHigh = 0;
-        uint16_t lnbFreqLow = 0;
-    };
-
-    SatellitePageLogic(DocumentCore& document, const Controls& controls, const PageServices& services);
+    SatellitePageLogic(DocumentCore& document, const Controls& controls,
+                       const PageServices& services);
 
     // Rebuilds the lists while a database is loaded.
     void Refresh();
@@ -91,14 +81,14 @@ public:
     // Shown row -> satellite and transponder index (under the filters).
     std::vector<int>& satelliteRows;
     std::vector<int>& transponderRows;
-    SatInfo satInfo;
 
 private:
-    void ShowSatInfo();
     std::string TransponderCell(int transponder, int column) const;
 
     ListRows satellites_;
     ListRows transponders_;
+    // The Sat. Info controls and the editable copy of the shown satellite's settings.
+    RecordForm<fields::kSatelliteFields> satInfo_;
 
     // Edits go through the document, so they can be undone; the page reads
     // the records and never writes them.

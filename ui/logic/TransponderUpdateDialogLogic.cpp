@@ -24,7 +24,8 @@ static_assert(std::size(kColumnTitles) == TransponderUpdateDialogLogic::kColumnC
 
 std::vector<std::string> Names(const ChannelDatabase& db, const TextCodec& codec) {
     std::vector<std::string> names;
-    for (int s = 0; s < SatelliteCount(db); ++s) names.push_back(SatelliteName(db, codec, s));
+    for (int s = 0; s < InUse(db.satelliteCount, db.satellites); ++s)
+        names.push_back(SatelliteName(db, codec, s));
     return names;
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Sonvik2 developers
 
+#pragma once
+
 // Model 5: the reference layout every other model is described against.
 #include "database/Texts.h"
 #include "database/layouts/ModelLayout.h"
 
 namespace sonvik {
 
-const ModelLayout kLayout5 = {
+inline constexpr ModelLayout kLayout5 = {
     .code = kModel5,
     .name = QT_TRANSLATE_NOOP("sonvik", "model 5"),
     .capacity = {.modelFlags = {0, 0, 0, 0, 0, 0, 0, 0, 0},
@@ -22,10 +24,10 @@ const ModelLayout kLayout5 = {
                  .maxSatellites = 400,
                  .maxGroups = 30},
     .imageLength = 0xE0040,
-    .groupIndexSlots = 3900,
-    .satellite = kSatellite32,
-    .program = kProgram84,
-    .settings = kSettings268,
+    .satellite = fields::kSatellite32,
+    .program = fields::kProgram84,
+    .group = fields::kGroup3900,
+    .settings = fields::kSettings268,
     .sections = kModel5Sections,
 };
 
