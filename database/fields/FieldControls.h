@@ -144,40 +144,35 @@ void StoreControlValues(const ControlValues<Table>& values,
     }
 }
 
-// The fields shown by controls, in the order the page takes them over.
-template <const auto& Table>
-constexpr auto TakeOverOrder() {
-    constexpr size_t kShown = [] {
+// The indices of the fields whose control has a place in `Place` (from 1; 0
+// for none), in the order of those places.
+template <const auto& Table, uint8_t Control::*Place>
+constexpr auto OrderOfPlaces() {
+    constexpr size_t kPlaced = [] {
         size_t n = 0;
-        for (const auto& field : Table) n += field.control.takeOver > 0 ? 1 : 0;
+        for (const auto& field : Table) n += field.control.*Place > 0 ? 1 : 0;
         return n;
     }();
-    std::array<size_t, kShown> order{};
+    std::array<size_t, kPlaced> order{};
     size_t n = 0;
-    for (size_t place = 1; n < kShown; ++place) {
+    for (size_t place = 1; n < kPlaced; ++place) {
         for (size_t i = 0; i < Table.size(); ++i) {
-            if (Table[i].control.takeOver == place) order[n++] = i;
+            if (Table[i].control.*Place == place) order[n++] = i;
         }
     }
     return order;
 }
 
+// The fields shown by controls, in the order the page takes them over.
+template <const auto& Table>
+constexpr auto TakeOverOrder() {
+    return OrderOfPlaces<Table, &Control::takeOver>();
+}
+
 // The fields irdtool edit offers, in the order it lists them.
 template <const auto& Table>
 constexpr auto ListedOrder() {
-    constexpr size_t kListed = [] {
-        size_t n = 0;
-        for (const auto& field : Table) n += field.control.listed > 0 ? 1 : 0;
-        return n;
-    }();
-    std::array<size_t, kListed> order{};
-    size_t n = 0;
-    for (size_t place = 1; n < kListed; ++place) {
-        for (size_t i = 0; i < Table.size(); ++i) {
-            if (Table[i].control.listed == place) order[n++] = i;
-        }
-    }
-    return order;
+    return OrderOfPlaces<Table, &Control::listed>();
 }
 
 }  // namespace sonvik::fields
